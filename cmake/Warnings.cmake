@@ -1,0 +1,18 @@
+# Warnings and sanitizers, applied to every target of the project.
+add_compile_options(-Wall -Wextra)
+if(NUX_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(NUX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Helper for test executables: one binary per folder, each case its own ctest entry.
+function(nux_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

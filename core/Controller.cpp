@@ -1,0 +1,34 @@
+#include "core/Controller.h"
+
+namespace NUX::CORE {
+
+Controller& Controller::Instance() {
+    static Controller instance;
+    return instance;
+}
+
+Controller::Controller() {
+    for (int i = 0; i < kCardCount; ++i) {
+        CardNames[i] = std::string(RankName(static_cast<Rank>(i / 4))) +
+                       SuitName(static_cast<Suit>(i % 4));
+    }
+}
+
+void Controller::SetRankValue(Rank r, int val) {
+    RankValues.Set(r, val);
+    RefreshCardValues();
+}
+
+void Controller::SetSuitValue(Suit s, int val) {
+    SuitValues.Set(s, val);
+    RefreshCardValues();
+}
+
+void Controller::RefreshCardValues() {
+    for (int i = 0; i < kCardCount; ++i) {
+        _cardValues[i] =
+            4 * RankValues.Get(static_cast<Rank>(i / 4)) + SuitValues.Get(static_cast<Suit>(i % 4));
+    }
+}
+
+}  // namespace NUX::CORE

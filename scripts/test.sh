@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds, and runs every test: once in a normal
+# build with warnings as errors, once under AddressSanitizer + UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs="$(nproc)"
+
+run_suite() {
+  local dir="$1"; shift
+  cmake -S . -B "$dir" -G Ninja -DNUX_WERROR=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
+}
+
+run_suite build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF
