@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What one frame asks the screen to show, in world units. The scene side
+// (widgets) fills it; a renderer (SDL2 window, software PNG) draws it. The
+// camera is orthographic: the view is cameraSize * 2 units tall and
+// designAspect times that wide, centred on cameraCenter, letterboxed into
+// whatever window shape the renderer has.
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+using TextureId = std::uint32_t;  // 0 = no texture (draws a plain tinted rectangle)
+using FontId = std::uint32_t;     // 0 = the renderer's default font
+
+enum class TextAlign { Left, Center, Right };
+
+struct SpriteDraw {
+    TextureId texture = 0;
+    Vec2 center;          // world units
+    Vec2 size;            // world units
+    float rotationDeg = 0;  // counter-clockwise
+    Color tint;           // multiplies the texture; alpha included
+};
+
+struct TextDraw {
+    FontId font = 0;
+    std::string utf8;
+    float lineHeight = 0.3f;  // world units (font size)
+    Color color;
+    TextAlign align = TextAlign::Center;
+    Vec2 anchor;          // world point: left/centre/right of the text's middle line
+    float maxWidth = 0;   // world units; 0 = no wrapping
+};
+
+struct DrawItem {
+    enum class Kind { Sprite, Text } kind = Kind::Sprite;
+    int order = 0;  // drawing order: higher draws later (on top); ties keep insertion order
+    SpriteDraw sprite;
+    TextDraw text;
+};
+
+struct Camera {
+    Vec2 center;
+    float size = 5.0f;           // half the view height in world units
+    float designAspect = 16.0f / 9.0f;
+};
+
+struct DrawList {
+    Camera camera;
+    Color clear{0, 0, 0, 1};
+    std::vector<DrawItem> items;  // renderers draw in stable order of `order`
+};
+
+}  // namespace engine
