@@ -4,6 +4,14 @@ if(NUX_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# Population counts sit on the search's hot path; every x86-64 CPU of the
+# last fifteen years has the instruction.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-mpopcnt NUX_HAS_MPOPCNT)
+if(NUX_HAS_MPOPCNT AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  add_compile_options(-mpopcnt)
+endif()
+
 if(NUX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)

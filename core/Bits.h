@@ -1,22 +1,25 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace NUX::CORE {
 
-// Branch-free 64-bit population count (pairwise sums, no table, no loop).
+// Branch-free 64-bit population count: one instruction where the build
+// enables it, the pairwise-sum method otherwise.
 constexpr int PopCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+    return std::popcount(x);
 }
 
 // Bit number of the lowest set bit; x must not be 0.
-constexpr int LowestBit(std::uint64_t x) { return __builtin_ctzll(x); }
+constexpr int LowestBit(std::uint64_t x) {
+    return __builtin_ctzll(x);
+}
 
 // x without its lowest set bit.
-constexpr std::uint64_t PopLowest(std::uint64_t x) { return x & (x - 1); }
+constexpr std::uint64_t PopLowest(std::uint64_t x) {
+    return x & (x - 1);
+}
 
 // Per-rank card counts: nibble r of the result holds how many cards of rank r
 // the mask has (0..4).
@@ -42,7 +45,9 @@ constexpr std::uint64_t CompactRanks(std::uint64_t x) {
 }
 
 // Rank mask (bit r per rank present) of a card mask.
-constexpr std::uint64_t RankBits(std::uint64_t m) { return CompactRanks(RankPresence(m)); }
+constexpr std::uint64_t RankBits(std::uint64_t m) {
+    return CompactRanks(RankPresence(m));
+}
 
 // Spreads a 13-bit rank mask back to bit 4r per rank.
 constexpr std::uint64_t SpreadRanks(std::uint64_t r) {
@@ -58,7 +63,8 @@ constexpr std::uint64_t SpreadRanks(std::uint64_t r) {
 // Bit 4r set for every rank holding at least n cards (n in 1..4).
 constexpr std::uint64_t RanksWithAtLeast(std::uint64_t m, int n) {
     // Nibble counts are 0..4; adding 8 - n carries into bit 3 exactly when count >= n.
-    const std::uint64_t c = NibbleCounts(m) + 0x1111111111111ull * static_cast<std::uint64_t>(8 - n);
+    const std::uint64_t c =
+        NibbleCounts(m) + 0x1111111111111ull * static_cast<std::uint64_t>(8 - n);
     return (c >> 3) & 0x1111111111111ull;
 }
 

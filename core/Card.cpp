@@ -25,8 +25,12 @@ Card::Card(std::uint64_t mask) : _index(Utils::MaskToIndex(mask)) {
     _mask = 1ull << _index;
 }
 
-std::int32_t Card::SuitValue() const { return Controller::Instance().GetSuitValue(_suit); }
+std::int32_t Card::SuitValue() const {
+    return Controller::Instance().GetSuitValue(_suit);
+}
 
-std::int32_t Card::RankValue() const { return Controller::Instance().GetRankValue(_rank); }
+std::int32_t Card::RankValue() const {
+    return Controller::Instance().GetRankValue(_rank);
+}
 
 }  // namespace NUX::CORE

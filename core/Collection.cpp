@@ -22,6 +22,8 @@ std::vector<int> Collection::GetCardsIndex() const {
     return indexes;
 }
 
-std::vector<std::uint64_t> Collection::GetCardsMask() const { return Utils::GetSets(_mask); }
+std::vector<std::uint64_t> Collection::GetCardsMask() const {
+    return Utils::GetSets(_mask);
+}
 
 }  // namespace NUX::CORE

@@ -12,7 +12,7 @@ namespace NUX::CORE {
 // always come out in ascending card index; later code relies on that order.
 // Sets are compared through Mask(), never through the object.
 class Collection {
-public:
+  public:
     Collection() = default;
     explicit Collection(std::uint64_t mask) : _mask(mask) {}
     explicit Collection(const Card& card) : _mask(card.Mask()) {}
@@ -35,7 +35,7 @@ public:
     // Single-bit masks, ascending.
     std::vector<std::uint64_t> GetCardsMask() const;
 
-private:
+  private:
     std::uint64_t _mask = 0;
 };
 

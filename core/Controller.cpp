@@ -8,9 +8,10 @@ Controller& Controller::Instance() {
 }
 
 Controller::Controller() {
+    RefreshCardValues();
     for (int i = 0; i < kCardCount; ++i) {
-        CardNames[i] = std::string(RankName(static_cast<Rank>(i / 4))) +
-                       SuitName(static_cast<Suit>(i % 4));
+        CardNames[i] =
+            std::string(RankName(static_cast<Rank>(i / 4))) + SuitName(static_cast<Suit>(i % 4));
     }
 }
 
@@ -28,6 +29,7 @@ void Controller::RefreshCardValues() {
     for (int i = 0; i < kCardCount; ++i) {
         _cardValues[i] =
             4 * RankValues.Get(static_cast<Rank>(i / 4)) + SuitValues.Get(static_cast<Suit>(i % 4));
+        _cardBits[i] = static_cast<unsigned>(_cardValues[i]) < 64u ? 1ull << _cardValues[i] : 0;
     }
 }
 

@@ -11,7 +11,7 @@ namespace NUX::CORE {
 // A small fixed map from an enumeration to an int: absent entries read 0.
 template <class Key, int N>
 class ValueTable {
-public:
+  public:
     void Set(Key key, int value) {
         const int i = static_cast<int>(key);
         if (i >= 0 && i < N) {
@@ -29,7 +29,7 @@ public:
     }
     int Count() const { return __builtin_popcount(_present); }
 
-private:
+  private:
     std::array<int, N> _values{};
     std::uint32_t _present = 0;
 };
@@ -37,7 +37,7 @@ private:
 // Process-wide card vocabulary: printable names and the scoring values of
 // ranks and suits, which the game installs at start-up.
 class Controller {
-public:
+  public:
     static Controller& Instance();
 
     void SetRankValue(Rank r, int val);
@@ -48,16 +48,19 @@ public:
     // 4 * rank value + suit value of card index 0..51, kept up to date by the
     // setters: the scoring hot path reads it instead of two lookups.
     int CardValue(int index) const { return _cardValues[index]; }
+    // 2^CardValue(index), 0 for values outside 0..63: one bit per card in high-card scores.
+    std::uint64_t CardBit(int index) const { return _cardBits[index]; }
 
     std::array<std::string, kCardCount> CardNames;
     ValueTable<Rank, kRankCount> RankValues;
     ValueTable<Suit, kSuitCount> SuitValues;
 
-private:
+  private:
     Controller();
     void RefreshCardValues();
 
     std::array<int, kCardCount> _cardValues{};
+    std::array<std::uint64_t, kCardCount> _cardBits{};
 };
 
 }  // namespace NUX::CORE

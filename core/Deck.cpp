@@ -4,7 +4,9 @@
 
 namespace NUX::CORE {
 
-Deck::Deck() { Reset(); }
+Deck::Deck() {
+    Reset();
+}
 
 void Deck::Reset() {
     _cards.clear();
@@ -15,7 +17,9 @@ void Deck::Reset() {
     Shuffle();
 }
 
-void Deck::Shuffle() { _cards = Utils::Randomize(_cards); }
+void Deck::Shuffle() {
+    _cards = Utils::Randomize(_cards);
+}
 
 std::vector<Card> Deck::GetCards(int count) {
     std::vector<Card> dealt;

@@ -8,7 +8,7 @@ namespace NUX::CORE {
 
 // The 52-card deck; the front of the list is the next card dealt.
 class Deck {
-public:
+  public:
     Deck();
 
     // Refills the deck in index order and shuffles it.
@@ -22,7 +22,7 @@ public:
     int Count() const { return static_cast<int>(_cards.size()); }
     const std::vector<Card>& Cards() const { return _cards; }
 
-private:
+  private:
     std::vector<Card> _cards;
 };
 

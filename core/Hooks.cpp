@@ -34,7 +34,9 @@ std::int64_t MillisecondsSinceStartup() {
         .count();
 }
 
-void SetMillisecondsClock(MillisecondsClock clock) { ClockSlot() = std::move(clock); }
+void SetMillisecondsClock(MillisecondsClock clock) {
+    ClockSlot() = std::move(clock);
+}
 
 int Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
@@ -47,8 +49,12 @@ int Range(int minInclusive, int maxExclusive) {
     return pick(DefaultGenerator());
 }
 
-void SetRandomRange(RandomRange range) { RangeSlot() = std::move(range); }
+void SetRandomRange(RandomRange range) {
+    RangeSlot() = std::move(range);
+}
 
-void SeedDefaultRandom(std::uint32_t seed) { DefaultGenerator().seed(seed); }
+void SeedDefaultRandom(std::uint32_t seed) {
+    DefaultGenerator().seed(seed);
+}
 
 }  // namespace NUX::CORE::Hooks

@@ -4,7 +4,7 @@ namespace NUX::CORE {
 
 // Base of a game's hand classifier: it installs its card values and tables.
 class Logic {
-public:
+  public:
     virtual ~Logic() = default;
     virtual void Initialize() = 0;
 };

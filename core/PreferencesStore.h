@@ -8,7 +8,7 @@ namespace NUX::CORE {
 // The engine implements it (a file in the data folder, or memory for tests).
 // Values set are visible at once; Save() makes them survive the process.
 class PreferencesStore {
-public:
+  public:
     virtual ~PreferencesStore() = default;
 
     virtual bool HasKey(const std::string& key) const = 0;

@@ -3,7 +3,7 @@
 namespace NUX::CORE {
 
 const char* RankName(Rank r) {
-    static constexpr const char* kNames[kRankCount] = {"3", "4", "5", "6", "7", "8", "9",
+    static constexpr const char* kNames[kRankCount] = {"3",  "4", "5", "6", "7", "8", "9",
                                                        "10", "J", "Q", "K", "A", "2"};
     const int i = static_cast<int>(r);
     return (i >= 0 && i < kRankCount) ? kNames[i] : "";

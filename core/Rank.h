@@ -41,10 +41,14 @@ inline constexpr std::uint64_t kFullDeckMask = 0xFFFFFFFFFFFFFull;
 inline constexpr std::uint64_t kSpadeBits = 0x1111111111111ull;
 
 // Card mask of the four cards of rank r.
-constexpr std::uint64_t RankMask(Rank r) { return 0xFull << (4 * static_cast<int>(r)); }
+constexpr std::uint64_t RankMask(Rank r) {
+    return 0xFull << (4 * static_cast<int>(r));
+}
 
 // Card mask of the thirteen cards of suit s.
-constexpr std::uint64_t SuitMask(Suit s) { return kSpadeBits << static_cast<int>(s); }
+constexpr std::uint64_t SuitMask(Suit s) {
+    return kSpadeBits << static_cast<int>(s);
+}
 
 // Printable rank name ("3" ... "A", "2").
 const char* RankName(Rank r);

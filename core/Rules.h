@@ -14,7 +14,7 @@ namespace NUX::CORE {
 // bits (every hand type is) live in a bit table so lookups are two loads; any
 // other key falls back to ordered maps.
 class Rules {
-public:
+  public:
     virtual ~Rules() = default;
 
     virtual void Initialize() = 0;
@@ -32,7 +32,7 @@ public:
     // The pair (rhs, lhs) was entered.
     bool IsLhsSmallerThanRhs(std::uint64_t lhs, std::uint64_t rhs) const;
 
-private:
+  private:
     static bool IsSingleBit(std::uint64_t key) { return key != 0 && (key & (key - 1)) == 0; }
     static bool Contains(const std::array<std::uint64_t, 64>& bits,
                          const std::map<std::uint64_t, std::set<std::uint64_t>>& sets,

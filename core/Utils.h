@@ -11,7 +11,7 @@ namespace NUX::CORE {
 
 // Mask helpers shared by the card library, and the dealing shuffle.
 class Utils {
-public:
+  public:
     // Number of set bits.
     static int NumberOfSetBits(std::uint64_t i) { return PopCount(i); }
 
@@ -32,7 +32,7 @@ public:
     // Randomize calls so far, modulo 10000.
     static int CallCount() { return _CallCount; }
 
-private:
+  private:
     // Advances the call counter and returns the next shuffle seed.
     static std::uint32_t NextSeed();
 
