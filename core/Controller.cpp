@@ -26,6 +26,7 @@ void Controller::SetSuitValue(Suit s, int val) {
 }
 
 void Controller::RefreshCardValues() {
+    ++_valuesVersion;
     for (int i = 0; i < kCardCount; ++i) {
         _cardValues[i] =
             4 * RankValues.Get(static_cast<Rank>(i / 4)) + SuitValues.Get(static_cast<Suit>(i % 4));

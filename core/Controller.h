@@ -50,6 +50,9 @@ class Controller {
     int CardValue(int index) const { return _cardValues[index]; }
     // 2^CardValue(index), 0 for values outside 0..63: one bit per card in high-card scores.
     std::uint64_t CardBit(int index) const { return _cardBits[index]; }
+    // Bumped by every change of a rank or suit value, so callers can cache
+    // what they derive from the values.
+    std::uint32_t ValuesVersion() const { return _valuesVersion; }
 
     std::array<std::string, kCardCount> CardNames;
     ValueTable<Rank, kRankCount> RankValues;
@@ -61,6 +64,7 @@ class Controller {
 
     std::array<int, kCardCount> _cardValues{};
     std::array<std::uint64_t, kCardCount> _cardBits{};
+    std::uint32_t _valuesVersion = 0;
 };
 
 }  // namespace NUX::CORE

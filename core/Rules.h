@@ -28,15 +28,26 @@ class Rules {
     // Enters "bigger beats or equals smaller"; entering a pair twice changes nothing.
     void AddBiggerSmaller(std::uint64_t bigger, std::uint64_t smaller);
     // The pair (lhs, rhs) was entered.
-    bool IsLhsBiggerThanRhs(std::uint64_t lhs, std::uint64_t rhs) const;
+    bool IsLhsBiggerThanRhs(std::uint64_t lhs, std::uint64_t rhs) const {
+        return Contains(_biggerSmallerBits, _BiggerSmaller, lhs, rhs);
+    }
     // The pair (rhs, lhs) was entered.
-    bool IsLhsSmallerThanRhs(std::uint64_t lhs, std::uint64_t rhs) const;
+    bool IsLhsSmallerThanRhs(std::uint64_t lhs, std::uint64_t rhs) const {
+        return Contains(_smallerBiggerBits, _SmallerBigger, lhs, rhs);
+    }
 
   private:
     static bool IsSingleBit(std::uint64_t key) { return key != 0 && (key & (key - 1)) == 0; }
     static bool Contains(const std::array<std::uint64_t, 64>& bits,
                          const std::map<std::uint64_t, std::set<std::uint64_t>>& sets,
-                         std::uint64_t key, std::uint64_t other);
+                         std::uint64_t key, std::uint64_t other) {
+        if (IsSingleBit(key) && IsSingleBit(other)) {
+            return (bits[__builtin_ctzll(key)] & other) != 0;
+        }
+        return ContainsInMaps(sets, key, other);
+    }
+    static bool ContainsInMaps(const std::map<std::uint64_t, std::set<std::uint64_t>>& sets,
+                               std::uint64_t key, std::uint64_t other);
 
     // For single-bit key 1 << k: the OR of its single-bit partners.
     std::array<std::uint64_t, 64> _biggerSmallerBits{};

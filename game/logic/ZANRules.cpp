@@ -39,8 +39,11 @@ bool ZANRules::IsBigger(std::uint64_t lhs, std::uint64_t rhs) const {
 }
 
 bool ZANRules::IsSmaller(std::uint64_t lhs, std::uint64_t rhs) const {
-    const ZANCardType a = RowType(lhs);
-    const ZANCardType b = RowType(rhs);
+    return IsSmallerTyped(lhs, RowType(lhs), rhs, RowType(rhs));
+}
+
+bool ZANRules::IsSmallerTyped(std::uint64_t lhs, ZANCardType a, std::uint64_t rhs,
+                              ZANCardType b) const {
     if (a == ZANCardType::Unknown || b == ZANCardType::Unknown) {
         return false;
     }

@@ -25,6 +25,8 @@ class ZANRules : public NUX::CORE::Rules {
     // Mask forms of the two row questions, for the search's hot path.
     bool IsBigger(std::uint64_t lhs, std::uint64_t rhs) const;
     bool IsSmaller(std::uint64_t lhs, std::uint64_t rhs) const;
+    // IsSmaller with both rows already classified.
+    bool IsSmallerTyped(std::uint64_t lhs, ZANCardType a, std::uint64_t rhs, ZANCardType b) const;
 
     using Rules::IsLhsBiggerThanRhs;
     using Rules::IsLhsSmallerThanRhs;

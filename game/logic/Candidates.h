@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/logic/Stage.h"
+
+// The candidate arrangements of a thirteen-card hand, produced in list order
+// by hand-written generators, one per strong back-row kind, plus one built
+// around the three-of-a-kinds and one around the pairs. Candidates are passed
+// to a visitor as they are produced (before the legal-order screening), so
+// the robot can pick its best without building the list.
+namespace NUX::TARVIO::Candidates {
+
+// Receives each produced arrangement; the reference is valid during the call.
+class Sink {
+  public:
+    virtual void operator()(const Stage& stage) = 0;
+
+  protected:
+    ~Sink() = default;
+};
+
+// Back-row kinds of the ladder generators, strongest first.
+enum class Kind { StraightFlush, FourOfAKind, FullHouse, Flush, Straight, Triples };
+
+// One ladder generator: every back row of the kind, each with the middle rows
+// of the first kind down the ladder that the eight cards left still hold.
+void Ladder(std::uint64_t hand, Kind back, Sink& sink);
+// One arrangement around the three-of-a-kinds (empty unless there are 1 to 3).
+void FromTriples(std::uint64_t hand, Sink& sink);
+// One arrangement around the pairs (empty without pairs); with four pairs it
+// draws 0 or 1 from the shared random generator to choose the layout.
+void FromPairs(std::uint64_t hand, Sink& sink);
+// Everything, in list order.
+void All(std::uint64_t hand, Sink& sink);
+
+// Card value of a single-card mask; 0 for anything else.
+int CardValueOf(std::uint64_t mask);
+// Sorts card masks into descending card value (exchange sort, strict compare).
+void SortDescending(std::uint64_t* masks, int count);
+
+}  // namespace NUX::TARVIO::Candidates
