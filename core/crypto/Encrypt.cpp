@@ -1,7 +1,6 @@
 #include "core/crypto/Encrypt.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "core/crypto/Utf16.h"
 
@@ -35,8 +34,12 @@ Encrypt::Bytes Encrypt::DecryptFile(const std::filesystem::path& inputFile, std:
         }
         return {};
     }
-    Bytes data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    Bytes data(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    if (size < 0 || !in) {
         if (error) {
             *error = "cannot read " + inputFile.string();
         }
