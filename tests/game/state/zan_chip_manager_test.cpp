@@ -57,11 +57,18 @@ struct PlusCase {
 };
 
 TEST_F(ZANChipManagerTest, AdditionsHaveNoFloorButSaturate) {
+    // No floor: callers that must not go below zero clamp themselves.
     const PlusCase cases[] = {
-        {1000, 250, 1250},   {1000, -1000, 0},   {1000, -5000, -4000},  // callers clamp where they
-                                                                        // must
-        {kMax - 1, 5, kMax}, {kMax, kMax, kMax}, {kMin + 1, -5, kMin}, {-10, kMin, kMin},
+        // clang-format off
+        {1000, 250, 1250},
+        {1000, -1000, 0},
+        {1000, -5000, -4000},
+        {kMax - 1, 5, kMax},
+        {kMax, kMax, kMax},
+        {kMin + 1, -5, kMin},
+        {-10, kMin, kMin},
         {kMax, kMin, -1},
+        // clang-format on
     };
     for (const auto& c : cases) {
         ZANChipManager::_SetChipPlayer(1, c.start);
