@@ -1,0 +1,92 @@
+#include "core/crypto/Encrypt.h"
+
+#include <fstream>
+
+#include "core/crypto/Utf16.h"
+
+namespace NUX::UTILS {
+
+Encrypt::Bytes Encrypt::KeyDecryptFile;
+Encrypt::Bytes Encrypt::KeyDecryptMiniFile;
+
+Encrypt::Bytes Encrypt::Utf16LeBytes(std::string_view text) {
+    Bytes bytes;
+    for (char16_t unit : ToUtf16(text)) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return bytes;
+}
+
+void Encrypt::Initialize(std::string_view _keyLarge, std::string_view _keyFast) {
+    KeyDecryptFile = Utf16LeBytes(_keyLarge);
+    KeyDecryptMiniFile = Utf16LeBytes(_keyFast);
+}
+
+Encrypt::Bytes Encrypt::DecryptFile(const std::filesystem::path& inputFile, std::string* error) {
+    if (error) {
+        error->clear();
+    }
+    std::ifstream in(inputFile, std::ios::binary);
+    if (!in) {
+        if (error) {
+            *error = "cannot open " + inputFile.string();
+        }
+        return {};
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    Bytes data(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    if (size < 0 || !in) {
+        if (error) {
+            *error = "cannot read " + inputFile.string();
+        }
+        return {};
+    }
+    return DecryptBytes(std::move(data));
+}
+
+Encrypt::Bytes Encrypt::DecryptBytes(Bytes data) {
+    return DecryptBytes(std::move(data), KeyDecryptFile);
+}
+
+Encrypt::Bytes Encrypt::DecryptBytes(Bytes data, const Bytes& key) {
+    const std::size_t n = data.size();
+    const std::size_t k = key.size();
+    if (k == 0) {
+        return data;
+    }
+    std::size_t b = 0;
+    for (; b < n && b < k; ++b) {
+        data[b] ^= key[b];
+    }
+    // Sparse tail: the stride (1 to 15) follows from n alone, so scrambling
+    // and unscrambling visit the same positions.
+    std::size_t c = n % 7;
+    while (b < n) {
+        data[b] ^= key[b % k];
+        c %= 15;
+        b += c + 1;
+        c += b % 5;
+    }
+    return data;
+}
+
+std::string Encrypt::EncryptName(std::string_view key, std::string_view data) {
+    const std::u16string units = ToUtf16(data);
+    const std::u16string keyUnits = ToUtf16(key);
+    std::string out;
+    out.reserve(units.size() * 2);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char16_t v = units[i];
+        if (!keyUnits.empty()) {
+            v = static_cast<char16_t>(v ^ keyUnits[i % keyUnits.size()]);
+        }
+        out += HexCode(v);
+    }
+    return out;
+}
+
+}  // namespace NUX::UTILS

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace NUX::CORE {
+
+// Stored records (the saved match, the history, the statistics) are compact
+// JSON objects whose members keep their declaration order.
+using StoredJson = nlohmann::ordered_json;
+
+// Compact text of a record; text that is not valid UTF-8 is replaced, not thrown.
+std::string ToStoredText(const StoredJson& record);
+
+// The record held by stored text. Empty text means no record yet; it and
+// damaged text both give nullopt, never an exception.
+std::optional<StoredJson> FromStoredText(std::string_view text);
+
+}  // namespace NUX::CORE

@@ -1,0 +1,71 @@
+#include "game/state/ZANChipManager.h"
+
+#include <limits>
+#include <string>
+
+#include "core/io/IOManager.h"
+#include "core/io/StoredNumber.h"
+#include "game/state/ZANConfig.h"
+
+namespace NUX::TARVIO {
+
+using CORE::IOManager;
+using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+
+ZANChipManager* ZANChipManager::instance = nullptr;
+
+ZANChipManager::~ZANChipManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void ZANChipManager::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    }
+    _FirstTimeReiceveChip();
+}
+
+const char* ZANChipManager::ChipKey(int index) {
+    switch (index) {
+        case 0:
+            return Keys::KEY_PLAYER_CHIP;
+        case 1:
+            return Keys::KEY_ROBOT_01_CHIP;
+        case 2:
+            return Keys::KEY_ROBOT_02_CHIP;
+        default:
+            return Keys::KEY_ROBOT_03_CHIP;
+    }
+}
+
+std::int64_t ZANChipManager::_GetChipPlayer(int index) {
+    return CORE::ParseStoredInt64(IOManager::Instance().GetString(ChipKey(index), ""));
+}
+
+void ZANChipManager::_SetChipPlayer(int index, std::int64_t chipSet) {
+    IOManager::Instance().Set(ChipKey(index), CORE::FormatStoredInt64(chipSet), false);
+    IOManager::Instance().SaveAll();
+}
+
+void ZANChipManager::_PlusChipPlayer(int index, std::int64_t chipSet) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(_GetChipPlayer(index), chipSet, &sum)) {
+        sum = chipSet > 0 ? std::numeric_limits<std::int64_t>::max()
+                          : std::numeric_limits<std::int64_t>::min();
+    }
+    _SetChipPlayer(index, sum);
+}
+
+void ZANChipManager::_FirstTimeReiceveChip() {
+    IOManager& io = IOManager::Instance();
+    if (io.HasKey(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP)) {
+        return;
+    }
+    io.Set(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP, 0, true);
+    const auto firstChips = ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[0];
+    io.Set(Keys::KEY_PLAYER_CHIP, std::to_string(firstChips), true);
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace NUX::TARVIO {
+
+// Chip balances of the four seats (0 the player, 1 to 3 the robots), kept only
+// in the store. Each scene that shows or changes balances holds one; the scene
+// object's wake calls Awake.
+class ZANChipManager {
+  public:
+    // The live chip manager, or null.
+    static ZANChipManager* instance;
+
+    ZANChipManager() = default;
+    ~ZANChipManager();
+    ZANChipManager(const ZANChipManager&) = delete;
+    ZANChipManager& operator=(const ZANChipManager&) = delete;
+
+    // Becomes the instance unless a live one exists, then grants the first
+    // chips on a fresh installation.
+    void Awake();
+
+    // Seat's balance; damaged or missing text reads as 0.
+    static std::int64_t _GetChipPlayer(int index);
+    // Stores chipSet as the seat's balance and saves.
+    static void _SetChipPlayer(int index, std::int64_t chipSet);
+    // Adds chipSet (negative takes chips) and saves. The sum stops at the
+    // 64-bit limits instead of wrapping; there is no floor at zero.
+    static void _PlusChipPlayer(int index, std::int64_t chipSet);
+
+    // Seat's stored key: 0 the player, 1 and 2 their robots, others robot 3.
+    static const char* ChipKey(int index);
+
+    // On a fresh installation: marks the grant and gives the player 1000 chips.
+    static void _FirstTimeReiceveChip();
+};
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,381 @@
+#include "game/state/ZANGameManager.h"
+
+#include <limits>
+#include <utility>
+
+#include "core/Hooks.h"
+#include "core/io/IOManager.h"
+#include "core/io/StoredNumber.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANConfig.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using CORE::IOManager;
+using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+
+IOManager& Store() {
+    return IOManager::Instance();
+}
+
+std::function<void()>& LogicInitializer() {
+    static std::function<void()> initialize;
+    return initialize;
+}
+
+std::int64_t GetInt64(const char* key) {
+    return CORE::ParseStoredInt64(Store().GetString(key, ""));
+}
+
+void SetInt64(const char* key, std::int64_t value) {
+    Store().Set(key, CORE::FormatStoredInt64(value), true);
+}
+
+// stake * factor, stopping at the 64-bit limits.
+std::int64_t Times(std::int64_t stake, int factor) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(stake, static_cast<std::int64_t>(factor), &product)) {
+        return stake > 0 ? std::numeric_limits<std::int64_t>::max()
+                         : std::numeric_limits<std::int64_t>::min();
+    }
+    return product;
+}
+
+int DrawChipFactor() {
+    return CORE::Hooks::Range(30, 100);
+}
+
+}  // namespace
+
+ZANGameManager* ZANGameManager::instance = nullptr;
+
+ZANGameManager::~ZANGameManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+bool ZANGameManager::Awake() {
+    const bool survivor = instance == nullptr || instance == this;
+    if (survivor) {
+        instance = this;
+    }
+    _FirstTimeToPlay();
+    OpenApp();
+    return survivor;
+}
+
+void ZANGameManager::_FirstTimeToPlay() {
+    IOManager& io = Store();
+    const auto setInt = [&io](const char* key, int value) {
+        if (!io.HasKey(key)) {
+            io.Set(key, value, false);
+        }
+    };
+    const auto setString = [&io](const char* key, const char* value) {
+        if (!io.HasKey(key)) {
+            io.Set(key, value, false);
+        }
+    };
+    setInt(Keys::KEY_ZAN_FIRST_TIME_TO_PLAY, 0);
+    setInt(Keys::KEY_SETTING_SOUND_ENABLE, 1);
+    setInt(Keys::KEY_SETTING_MUSIC_ENABLE, 1);
+    setString(Keys::KEY_HIDE_RATTING, "0");
+    setString(Keys::KEY_REWARD, "0");
+    setInt(Keys::KEY_COUNT_DAY_RATE, 0);
+    setInt(Keys::KEY_SETTING_BACKGOUND_INDEX, 0);
+    setInt(Keys::KEY_PLAYER_AVARTAR_INDEX, 0);
+    setInt(Keys::KEY_SETTING_FRONTCARD_INDEX, 1);
+    setInt(Keys::KEY_SETTING_BACKCARD_INDEX, 0);
+    setInt(Keys::KEY_ZAN_PLAYING, 0);
+    setString(Keys::KEY_SELECT_TABLE, "0");
+    setString(Keys::KEY_ZAN_CARD_SAVING, "");
+    setString(Keys::KEY_ZAN_HISTORY, "");
+    setString(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "");
+    setString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, "");
+    setInt(Keys::KEY_ZAN_EXIT_BUTTON, 1);
+    setInt(Keys::KEY_ZAN_RATE_NOW, 0);
+    setInt(Keys::KEY_ZAN_NO_THANKS, 0);
+    setInt(Keys::KEY_ZAN_REMIND_ME_LATER, 0);
+    if (!io.HasKey(Keys::KEY_HINT)) {
+        io.Set(Keys::KEY_HINT, false, false);
+    }
+    setInt(Keys::KEY_ROBOT_01_NAME_INDEX, 0);
+    setInt(Keys::KEY_ROBOT_02_NAME_INDEX, 0);
+    setInt(Keys::KEY_ROBOT_03_NAME_INDEX, 0);
+    setInt(Keys::KEY_ROBOT_01_AVARTAR_INDEX, 0);
+    setInt(Keys::KEY_ROBOT_02_AVARTAR_INDEX, 0);
+    setInt(Keys::KEY_ROBOT_03_AVARTAR_INDEX, 0);
+
+    // One read of each setting loads it into the caches.
+    io.GetInt(Keys::KEY_SETTING_SOUND_ENABLE, 1);
+    io.GetInt(Keys::KEY_SETTING_MUSIC_ENABLE, 1);
+    io.GetString(Keys::KEY_HIDE_RATTING, "0");
+    io.GetString(Keys::KEY_REWARD, "0");
+    io.GetInt(Keys::KEY_COUNT_DAY_RATE, 0);
+    io.GetInt(Keys::KEY_SETTING_BACKGOUND_INDEX, 0);
+    io.GetInt(Keys::KEY_PLAYER_AVARTAR_INDEX, 0);
+    io.GetInt(Keys::KEY_SETTING_FRONTCARD_INDEX, 1);
+    io.GetInt(Keys::KEY_SETTING_BACKCARD_INDEX, 0);
+    io.GetInt(Keys::KEY_ZAN_PLAYING, 0);
+    io.GetString(Keys::KEY_SELECT_TABLE, "0");
+    io.GetString(Keys::KEY_ZAN_CARD_SAVING, "");
+    io.GetString(Keys::KEY_ZAN_HISTORY, "");
+    io.GetString(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "");
+    io.GetString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, "");
+    io.GetInt(Keys::KEY_ZAN_EXIT_BUTTON, 1);
+    io.GetInt(Keys::KEY_ZAN_RATE_NOW, 0);
+    io.GetInt(Keys::KEY_ZAN_NO_THANKS, 0);
+    io.GetInt(Keys::KEY_ZAN_REMIND_ME_LATER, 0);
+    io.GetBool(Keys::KEY_HINT, false);
+    io.SaveAll();
+}
+
+void ZANGameManager::OpenApp() {
+    IOManager& io = Store();
+    const int count =
+        io.HasKey(Keys::KEY_COUNT_DAY_RATE) ? io.GetInt(Keys::KEY_COUNT_DAY_RATE, 0) : 0;
+    // Stops at the top instead of wrapping to a negative count.
+    const int next = count == std::numeric_limits<int>::max() ? count : count + 1;
+    io.Set(Keys::KEY_COUNT_DAY_RATE, count == 0 ? 1 : next, true);
+}
+
+std::int64_t ZANGameManager::_GetMoneyBetting() {
+    return GetInt64(Keys::KEY_SELECT_TABLE);
+}
+void ZANGameManager::_SetMoneyBetting(std::int64_t Money) {
+    SetInt64(Keys::KEY_SELECT_TABLE, Money);
+}
+
+int ZANGameManager::_GetPlaying() {
+    return Store().GetInt(Keys::KEY_ZAN_PLAYING, 0);
+}
+void ZANGameManager::_SetPlaying(int index) {
+    Store().Set(Keys::KEY_ZAN_PLAYING, index % 2 != 0 ? 1 : 0, true);
+}
+
+int ZANGameManager::_GetNameBot_1() {
+    return Store().GetInt(Keys::KEY_ROBOT_01_NAME_INDEX, 0);
+}
+int ZANGameManager::_GetNameBot_2() {
+    return Store().GetInt(Keys::KEY_ROBOT_02_NAME_INDEX, 0);
+}
+int ZANGameManager::_GetNameBot_3() {
+    return Store().GetInt(Keys::KEY_ROBOT_03_NAME_INDEX, 0);
+}
+void ZANGameManager::_SetNameBot_1(int name) {
+    Store().Set(Keys::KEY_ROBOT_01_NAME_INDEX, name, true);
+}
+void ZANGameManager::_SetNameBot_2(int name) {
+    Store().Set(Keys::KEY_ROBOT_02_NAME_INDEX, name, true);
+}
+void ZANGameManager::_SetNameBot_3(int name) {
+    Store().Set(Keys::KEY_ROBOT_03_NAME_INDEX, name, true);
+}
+
+int ZANGameManager::_GetIndexAvatarBot_1() {
+    return Store().GetInt(Keys::KEY_ROBOT_01_AVARTAR_INDEX, 0);
+}
+int ZANGameManager::_GetIndexAvatarBot_2() {
+    return Store().GetInt(Keys::KEY_ROBOT_02_AVARTAR_INDEX, 0);
+}
+int ZANGameManager::_GetIndexAvatarBot_3() {
+    return Store().GetInt(Keys::KEY_ROBOT_03_AVARTAR_INDEX, 0);
+}
+void ZANGameManager::_SetIndexAvatarBot_1(int index) {
+    Store().Set(Keys::KEY_ROBOT_01_AVARTAR_INDEX, index, true);
+}
+void ZANGameManager::_SetIndexAvatarBot_2(int index) {
+    Store().Set(Keys::KEY_ROBOT_02_AVARTAR_INDEX, index, true);
+}
+void ZANGameManager::_SetIndexAvatarBot_3(int index) {
+    Store().Set(Keys::KEY_ROBOT_03_AVARTAR_INDEX, index, true);
+}
+
+int ZANGameManager::GetIndexAvatarPlayer(int index) {
+    switch (index) {
+        case 0:
+            return _GetIndexAvatarMainPlayer();
+        case 1:
+            return _GetIndexAvatarBot_1();
+        case 2:
+            return _GetIndexAvatarBot_2();
+        case 3:
+            return _GetIndexAvatarBot_3();
+        default:
+            return 0;
+    }
+}
+
+std::string ZANGameManager::GetNameBotInList(int index) {
+    const auto& names = ZANConfig::KEY_ZAN_NAME_BOT::KEY_ZAN_LIST_NAME_BOT;
+    if (index < 0 || index >= static_cast<int>(names.size())) {
+        return "";
+    }
+    return names[static_cast<std::size_t>(index)];
+}
+
+std::int64_t ZANGameManager::GetRateAppDialog() {
+    return GetInt64(Keys::KEY_HIDE_RATTING);
+}
+void ZANGameManager::SetRateAppDialog(std::int64_t ticks) {
+    SetInt64(Keys::KEY_HIDE_RATTING, ticks);
+}
+std::int64_t ZANGameManager::GetRewardDialog() {
+    return GetInt64(Keys::KEY_REWARD);
+}
+void ZANGameManager::SetRewardDialog(std::int64_t ticks) {
+    SetInt64(Keys::KEY_REWARD, ticks);
+}
+
+int ZANGameManager::_GetOpenAppCount() {
+    return Store().GetInt(Keys::KEY_COUNT_DAY_RATE, 0);
+}
+void ZANGameManager::_ResetOpenAppCount() {
+    Store().Set(Keys::KEY_COUNT_DAY_RATE, 0, true);
+}
+
+int ZANGameManager::_GetIndexBackGround() {
+    return Store().GetInt(Keys::KEY_SETTING_BACKGOUND_INDEX, 0);
+}
+void ZANGameManager::_SetIndexBackGround(int index) {
+    Store().Set(Keys::KEY_SETTING_BACKGOUND_INDEX, index, true);
+}
+int ZANGameManager::_GetIndexAvatarMainPlayer() {
+    return Store().GetInt(Keys::KEY_PLAYER_AVARTAR_INDEX, 0);
+}
+void ZANGameManager::_SetIndexAvatarMainPlayer(int index) {
+    Store().Set(Keys::KEY_PLAYER_AVARTAR_INDEX, index, true);
+}
+int ZANGameManager::_GetIndexCardBack() {
+    return Store().GetInt(Keys::KEY_SETTING_BACKCARD_INDEX, 0);
+}
+void ZANGameManager::_SetIndexCardBack(int index) {
+    Store().Set(Keys::KEY_SETTING_BACKCARD_INDEX, index, true);
+}
+int ZANGameManager::_GetIndexCardIcon() {
+    return Store().GetInt(Keys::KEY_SETTING_FRONTCARD_INDEX, 0);
+}
+void ZANGameManager::_SetIndexCardIcon(int index) {
+    Store().Set(Keys::KEY_SETTING_FRONTCARD_INDEX, index, true);
+}
+
+bool ZANGameManager::GetHint() {
+    return Store().GetBool(Keys::KEY_HINT, false);
+}
+void ZANGameManager::SetHint(bool status) {
+    Store().Set(Keys::KEY_HINT, status, false);
+}
+
+std::string ZANGameManager::_GetCardSaving() {
+    return Store().GetString(Keys::KEY_ZAN_CARD_SAVING, "");
+}
+void ZANGameManager::_SetCardSaving(const std::string& cardSave) {
+    Store().Set(Keys::KEY_ZAN_CARD_SAVING, cardSave, true);
+}
+std::string ZANGameManager::GetHisToryGame() {
+    return Store().GetString(Keys::KEY_ZAN_HISTORY, "");
+}
+void ZANGameManager::SetHistoryGame(const std::string& json) {
+    Store().Set(Keys::KEY_ZAN_HISTORY, json, true);
+}
+std::string ZANGameManager::GetStatisticScoreBot() {
+    return Store().GetString(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "");
+}
+void ZANGameManager::SetStatisticScoreBot(const std::string& json) {
+    Store().Set(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, json, true);
+}
+std::string ZANGameManager::GetStatisticMainPlayer() {
+    return Store().GetString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, "");
+}
+void ZANGameManager::SetStatisticMainPlayer(const std::string& json) {
+    Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, json, true);
+}
+
+int ZANGameManager::DrawFreeRobotIndex() {
+    const int count = static_cast<int>(ZANConfig::KEY_ZAN_NAME_BOT::KEY_ZAN_LIST_NAME_BOT.size());
+    // At most three of the ten indexes are taken, so a free one turns up.
+    for (;;) {
+        const int drawn = CORE::Hooks::Range(0, count);
+        if (drawn != _GetIndexAvatarBot_1() && drawn != _GetIndexAvatarBot_2() &&
+            drawn != _GetIndexAvatarBot_3()) {
+            return drawn;
+        }
+    }
+}
+
+void ZANGameManager::AssignRobot(int robot, int drawn) {
+    switch (robot) {
+        case 1:
+            _SetNameBot_1(drawn);
+            _SetIndexAvatarBot_1(drawn);
+            break;
+        case 2:
+            _SetNameBot_2(drawn);
+            _SetIndexAvatarBot_2(drawn);
+            break;
+        default:
+            _SetNameBot_3(drawn);
+            _SetIndexAvatarBot_3(drawn);
+            break;
+    }
+}
+
+void ZANGameManager::_RandomBotFirstTime() {
+    _RandomBot1();
+    _RandomBot2();
+    _RandomBot3();
+}
+
+void ZANGameManager::_RandomBot(int index) {
+    switch (index) {
+        case 0:
+            _RandomBot1();
+            break;
+        case 1:
+            _RandomBot2();
+            break;
+        case 2:
+            _RandomBot3();
+            break;
+        default:
+            break;
+    }
+}
+
+void ZANGameManager::_RandomBot1() {
+    AssignRobot(1, DrawFreeRobotIndex());
+}
+void ZANGameManager::_RandomBot2() {
+    AssignRobot(2, DrawFreeRobotIndex());
+}
+void ZANGameManager::_RandomBot3() {
+    AssignRobot(3, DrawFreeRobotIndex());
+}
+
+void ZANGameManager::_RandomChipFirstTimeForBot() {
+    for (int seat = 1; seat <= 3; ++seat) {
+        _RandomChipForBot(seat);
+    }
+}
+
+void ZANGameManager::_RandomChipForBot(int index) {
+    if (index < 1) {
+        return;  // seat 0 is the player, whose chips are never drawn
+    }
+    const int factor = DrawChipFactor();
+    ZANChipManager::_SetChipPlayer(index, Times(_GetMoneyBetting(), factor));
+}
+
+void ZANGameManager::DoWhenWSDone() {
+    if (const auto& initialize = LogicInitializer()) {
+        initialize();
+    }
+}
+
+void ZANGameManager::SetLogicInitializer(std::function<void()> initialize) {
+    LogicInitializer() = std::move(initialize);
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace NUX::TARVIO {
+
+// The game's stored settings and robots, plus a few flags shared between
+// scenes. One object survives scene changes; the scene object's wake calls
+// Awake, and a later duplicate removes itself (but still counts an opening).
+// Every value goes through IOManager::Instance(); setters save unless noted.
+class ZANGameManager {
+  public:
+    // The surviving game manager, or null.
+    static ZANGameManager* instance;
+
+    ZANGameManager() = default;
+    ~ZANGameManager();
+    ZANGameManager(const ZANGameManager&) = delete;
+    ZANGameManager& operator=(const ZANGameManager&) = delete;
+
+    // Becomes the instance unless one exists, then runs the first-run step and
+    // counts an opening. False for a duplicate, which its owner then removes.
+    bool Awake();
+
+    // First-run defaults for every key not yet present, then one SaveAll.
+    void _FirstTimeToPlay();
+    // Counts one opening for the rating prompt.
+    void OpenApp();
+
+    // Stake of the current table.
+    std::int64_t _GetMoneyBetting();
+    void _SetMoneyBetting(std::int64_t Money);
+
+    // 1 while an unfinished match is saved; any odd index stores 1.
+    int _GetPlaying();
+    void _SetPlaying(int index);
+
+    // Robot name indexes into the robot-name table.
+    int _GetNameBot_1();
+    int _GetNameBot_2();
+    int _GetNameBot_3();
+    void _SetNameBot_1(int name);
+    void _SetNameBot_2(int name);
+    void _SetNameBot_3(int name);
+
+    int _GetIndexAvatarBot_1();
+    int _GetIndexAvatarBot_2();
+    int _GetIndexAvatarBot_3();
+    void _SetIndexAvatarBot_1(int index);
+    void _SetIndexAvatarBot_2(int index);
+    void _SetIndexAvatarBot_3(int index);
+
+    // Seat 0 the player's avatar, 1 to 3 the robots', other seats 0.
+    int GetIndexAvatarPlayer(int index);
+    // Robot name at index; "" outside the table.
+    std::string GetNameBotInList(int index);
+
+    // Time (ticks) of the last answer to the rating prompt.
+    std::int64_t GetRateAppDialog();
+    void SetRateAppDialog(std::int64_t ticks);
+    // Time (ticks) the daily reward was last claimed or became available.
+    std::int64_t GetRewardDialog();
+    void SetRewardDialog(std::int64_t ticks);
+
+    int _GetOpenAppCount();
+    void _ResetOpenAppCount();
+
+    int _GetIndexBackGround();
+    void _SetIndexBackGround(int index);
+    int _GetIndexAvatarMainPlayer();
+    void _SetIndexAvatarMainPlayer(int index);
+    int _GetIndexCardBack();
+    void _SetIndexCardBack(int index);
+    int _GetIndexCardIcon();
+    void _SetIndexCardIcon(int index);
+
+    // Quick-choice panel switch; the setter does not save (the next SaveAll does).
+    bool GetHint();
+    void SetHint(bool status);
+
+    std::string _GetCardSaving();
+    void _SetCardSaving(const std::string& cardSave);
+    std::string GetHisToryGame();
+    void SetHistoryGame(const std::string& json);
+    std::string GetStatisticScoreBot();
+    void SetStatisticScoreBot(const std::string& json);
+    std::string GetStatisticMainPlayer();
+    void SetStatisticMainPlayer(const std::string& json);
+
+    // New identities for the three robots, each different from its old one and
+    // from the others; name and avatar share the drawn index.
+    void _RandomBotFirstTime();
+    // index 0 to 2 picks robot 1 to 3; other values do nothing.
+    void _RandomBot(int index);
+    void _RandomBot1();
+    void _RandomBot2();
+    void _RandomBot3();
+
+    // Robots 1 to 3 get the stake times a draw from 30 to 99.
+    void _RandomChipFirstTimeForBot();
+    // Robot seat index (1 to 3) gets the stake times a draw from 30 to 99;
+    // the product stops at the 64-bit limits. Seat 0 (the player) is left alone.
+    void _RandomChipForBot(int index);
+
+    bool _GetDeadlCardDone() const { return dealCardDone; }
+    void _SetDeadlCardDone(bool set) { dealCardDone = set; }
+    bool _GetDealsCardInit() const { return dealsCardInit; }
+    void _SetDealsCardInit(bool value) { dealsCardInit = value; }
+    bool _GetChanged() const { return Changed; }
+    void _SetChanged(bool status) { Changed = status; }
+    bool _GetDailyRewardStatus() const { return _DailyReward; }
+    void _SetDailyRewardStatus(bool status) { _DailyReward = status; }
+
+    // Runs the game-wide logic initialisation once the app information has
+    // arrived; the app installs it with SetLogicInitializer.
+    void DoWhenWSDone();
+    static void SetLogicInitializer(std::function<void()> initialize);
+
+    bool dealsCardInit = true;
+    bool dealCardDone = false;
+    bool Changed = false;
+    bool _DailyReward = false;
+
+  private:
+    // Draws a robot index not held by any robot's current avatar.
+    int DrawFreeRobotIndex();
+    void AssignRobot(int robot, int drawn);
+};
+
+}  // namespace NUX::TARVIO
