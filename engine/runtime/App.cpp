@@ -460,7 +460,7 @@ void App::RunFrame() {
     if (!pendingScene_.empty())
         PerformSceneLoad();  // asked for between frames
 
-    unscaledDelta_ = static_cast<float>(std::clamp(clock_->FrameDelta(), 0.0, kMaxFrameDelta));
+    unscaledDelta_ = std::clamp(clock_->FrameDelta(), 0.0, kMaxFrameDelta);
     deltaTime_ = unscaledDelta_ * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += unscaledDelta_;

@@ -96,10 +96,10 @@ class App {
     static std::string SceneNameOf(std::string_view path);
 
     // --- Time ---
-    float deltaTime() const { return deltaTime_; }              // scaled, seconds
-    float unscaledDeltaTime() const { return unscaledDelta_; }  // seconds
-    double time() const { return time_; }                       // scaled since start
-    double unscaledTime() const { return unscaledTime_; }       // real since start
+    float deltaTime() const { return static_cast<float>(deltaTime_); }              // scaled, s
+    float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }  // seconds
+    double time() const { return time_; }                  // scaled since start
+    double unscaledTime() const { return unscaledTime_; }  // real since start
     float timeScale() const { return timeScale_; }
     // 0 stops scaled waits, tweens and animations; 1 is normal speed.
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -188,7 +188,8 @@ class App {
     Scheduler scheduler_;
     Tweens tweens_;
 
-    float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+    double deltaTime_ = 0, unscaledDelta_ = 0;  // doubles: long runs must not drift
+    float timeScale_ = 1;
     double time_ = 0, unscaledTime_ = 0;
     long long frame_ = 0;
 

@@ -64,7 +64,7 @@ void Tweens::Apply(Tween& t, float fraction) {
     }
 }
 
-void Tweens::Update(float deltaTime) {
+void Tweens::Update(double deltaTime) {
     std::vector<std::function<void()>> done;
     for (auto& t : tweens_) {
         if (!t.object.alive()) {
@@ -72,9 +72,9 @@ void Tweens::Update(float deltaTime) {
             continue;
         }
         t.elapsed += deltaTime;
-        const float fraction = t.duration > 0 ? t.elapsed / t.duration : 1.0f;
-        Apply(t, std::min(fraction, 1.0f));
-        if (fraction >= 1.0f) {
+        const bool finished = t.elapsed + 1e-6 >= t.duration;
+        Apply(t, finished ? 1.0f : static_cast<float>(t.elapsed / t.duration));
+        if (finished) {
             if (t.onComplete)
                 done.push_back(std::move(t.onComplete));
             t.id = 0;

@@ -38,7 +38,9 @@ class Tweens {
     std::size_t Count() const { return tweens_.size(); }
 
     // Advances every tween by a scaled delta; the app calls it once per frame.
-    void Update(float deltaTime);
+    // Like the routine waits, a tween ends on the first frame whose elapsed
+    // time reaches its duration (within 1e-6 s).
+    void Update(double deltaTime);
     // Ends everything.
     void Clear() { tweens_.clear(); }
 
@@ -49,7 +51,8 @@ class Tweens {
         Handle<GameObject> object;
         Channel channel;
         Vec3 from, to;
-        float duration, elapsed = 0;
+        float duration;
+        double elapsed = 0;
         Ease ease;
         std::function<void()> onComplete;
     };
