@@ -18,6 +18,8 @@ void Image::SetTexture(TextureId texture) {
 
 void Image::AppendDraw(std::vector<DrawItem>& items) const {
     const GameObject& o = gameObject();
+    if (texture_ == 0 && !sprite_.empty())
+        texture_ = o.app().ResolveSprite(sprite_);
     const Vec3 p = o.WorldPosition();
     const Vec3 s = o.WorldScale();
     DrawItem& item = items.emplace_back();

@@ -16,7 +16,8 @@ class Image : public Graphic {
     Color color;          // tint; color.a is the alpha
     bool greyed = false;  // the disabled look: colour halved, alpha kept
 
-    // Shows a sprite by name (resolved through the app's sprite lookup).
+    // Shows a sprite by name, resolved through the app's sprite lookup; a name
+    // the lookup does not know yet is asked again each frame until it does.
     void SetSprite(const std::string& name);
     const std::string& sprite() const { return sprite_; }
     // Shows a texture directly (clears the sprite name).
@@ -30,7 +31,7 @@ class Image : public Graphic {
 
   private:
     std::string sprite_;
-    TextureId texture_ = 0;
+    mutable TextureId texture_ = 0;  // filled late when the sprite resolves after SetSprite
 };
 
 }  // namespace engine

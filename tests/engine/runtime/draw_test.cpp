@@ -72,6 +72,19 @@ TEST(DrawList, ActiveGraphicsSortedByOrderInWorldUnits) {
     EXPECT_EQ(renderer.frames[0].camera.size, 5.0f);
 }
 
+TEST(DrawList, SpriteNamedBeforeItsBundleLoadedShowsOnceItResolves) {
+    Harness h;
+    GameObject& o = h.app().CreateObject("Avatar");
+    auto& image = o.AddComponent<Image>();
+    image.SetSprite("avatar_3");
+    h.Advance(1);
+    EXPECT_EQ(h.app().drawList().items.at(0).sprite.texture, 0u);
+    h.app().SetSpriteResolver([](const std::string& name) { return name == "avatar_3" ? 4u : 0u; });
+    h.Advance(1);
+    EXPECT_EQ(h.app().drawList().items.at(0).sprite.texture, 4u);
+    EXPECT_EQ(image.texture(), 4u);
+}
+
 TEST(DrawList, NonInteractableButtonLooksGrey) {
     Harness h;
     GameObject& o = h.app().CreateObject("Done");
