@@ -448,11 +448,12 @@ void App::BuildDrawList() {
     graphics_.clear();
     for (const GameObject* r : roots_)
         WalkGraphics(*r, graphics_);
+    // Sort the pointers, not the items: items carry strings and are large.
+    auto byOrder = [](const Graphic* a, const Graphic* b) { return a->order < b->order; };
+    if (!std::is_sorted(graphics_.begin(), graphics_.end(), byOrder))
+        std::stable_sort(graphics_.begin(), graphics_.end(), byOrder);
     for (const Graphic* g : graphics_)
         g->AppendDraw(drawList_.items);
-    auto byOrder = [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; };
-    if (!std::is_sorted(drawList_.items.begin(), drawList_.items.end(), byOrder))
-        std::stable_sort(drawList_.items.begin(), drawList_.items.end(), byOrder);
 }
 
 void App::RunFrame() {

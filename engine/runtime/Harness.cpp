@@ -102,6 +102,8 @@ void Harness::ReleaseAt(Vec2 world) {
 
 void Harness::PressBack() {
     InputFrame f;
+    f.pointer = window_.lastPointer();  // a held drag stays where it is
+    f.pointerHeld = window_.held();
     f.backPressed = true;
     window_.Push(f);
     Advance(1);

@@ -16,6 +16,9 @@ class HeadlessWindow : public Window {
     void Push(InputFrame frame) { script_.push_back(frame); }
     // Frames queued and not yet polled.
     std::size_t Pending() const { return script_.size(); }
+    // Where the pointer was last and whether it is held, as the app saw it.
+    Vec2 lastPointer() const { return lastPointer_; }
+    bool held() const { return held_; }
     // Pixel size reported to the app.
     Vec2 size{1920, 1080};
 

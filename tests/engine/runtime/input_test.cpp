@@ -169,10 +169,13 @@ TEST(PointerHandlers, TopMostHitGetsDownDragAndUp) {
     EXPECT_EQ(cards[0]->events, (std::vector<std::string>{"down"}));
 }
 
-TEST(Keys, BackKeyIsSeenForOneFrame) {
+TEST(Keys, BackKeyIsSeenForOneFrameAndKeepsAHeldPointer) {
     Harness h;
+    h.PressAt({2, 1});
     h.PressBack();
     EXPECT_TRUE(h.app().backPressed());
+    EXPECT_TRUE(h.app().pointerHeld());
+    EXPECT_FLOAT_EQ(h.app().pointer().x, 2);
     h.Advance(1);
     EXPECT_FALSE(h.app().backPressed());
 }
