@@ -65,7 +65,8 @@ App::~App() {
     components_.clear();
     roots_.clear();
     objects_.clear();
-    if (hooksInstalled_) {
+    // Only the current app's hooks are installed; a later app replaced ours.
+    if (hooksInstalled_ && g_current == this) {
         NUX::CORE::Hooks::SetMillisecondsClock({});
         NUX::CORE::Hooks::SetRandomRange({});
     }
