@@ -109,4 +109,8 @@ void Harness::PressBack() {
     Advance(1);
 }
 
+bool Harness::SaveFramePng(const std::string& path) {
+    return options_.renderer && options_.renderer->SaveFramePng(path);
+}
+
 }  // namespace engine

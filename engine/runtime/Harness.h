@@ -72,6 +72,9 @@ class Harness {
     void ReleaseAt(Vec2 world);
     // Press and release of the back key (one frame runs).
     void PressBack();
+    // Writes the last drawn frame to a PNG through the renderer of the
+    // options; false without one or when it fails.
+    bool SaveFramePng(const std::string& path);
 
   private:
     Options options_;

@@ -23,7 +23,11 @@ class RecordingRenderer : public engine::Renderer {
         return static_cast<float>(s.size()) * h * 0.5f;
     }
     void Render(const engine::DrawList& list) override { frames.push_back(list); }
-    bool SaveFramePng(const std::string&) override { return false; }
+    bool SaveFramePng(const std::string& path) override {
+        saved.push_back(path);
+        return !frames.empty();
+    }
+    std::vector<std::string> saved;
 
     std::vector<engine::DrawList> frames;
     engine::TextureId next = 0;
@@ -70,6 +74,9 @@ TEST(DrawList, ActiveGraphicsSortedByOrderInWorldUnits) {
     EXPECT_FLOAT_EQ(items[1].sprite.tint.a, 0.5f);
     EXPECT_EQ(items[2].sprite.texture, 0u);
     EXPECT_EQ(renderer.frames[0].camera.size, 5.0f);
+    EXPECT_TRUE(h.SaveFramePng("/tmp/frame.png"));
+    EXPECT_EQ(renderer.saved, (std::vector<std::string>{"/tmp/frame.png"}));
+    EXPECT_FALSE(Harness().SaveFramePng("/tmp/none.png"));  // no renderer, nothing written
 }
 
 TEST(DrawList, SpriteNamedBeforeItsBundleLoadedShowsOnceItResolves) {
