@@ -128,6 +128,29 @@ TEST_F(Scenes, ReloadKillsOldObjectsKeepsSurvivorsAndAllowsNewInstances) {
     EXPECT_EQ(h.app().FindAll("Table").size(), 1u);
 }
 
+engine::Routine CountFrames(int* frames) {
+    for (;;) {
+        ++*frames;
+        co_await engine::NextFrame{};
+    }
+}
+
+TEST_F(Scenes, SurvivorKeepsItsChildrenAndRoutinesThroughALoad) {
+    ASSERT_TRUE(h.Load("Assets/Scenes/GamePlay.scene"));
+    GameObject& keeper = h.app().CreateObject("Keeper");
+    GameObject& child = h.app().CreateObject("KeeperChild", &keeper);
+    auto& host = child.AddComponent<enginetest::Recorder>(log, "K");
+    h.app().DontDestroyOnLoad(child);  // keeps its root
+    int frames = 0;
+    host.StartRoutine(CountFrames(&frames));
+    Handle<GameObject> kept = &child;
+    ASSERT_TRUE(h.Load("Assets/Scenes/Menu.scene"));
+    h.Advance(2);
+    EXPECT_TRUE(kept.alive());
+    EXPECT_EQ(frames, 4);  // started, then the load frame and two more
+    EXPECT_EQ(enginetest::Only(log, "K.OnDisable"), Log{});
+}
+
 TEST_F(Scenes, UnknownOrUnavailableNameIsRefusedAndNothingChanges) {
     ASSERT_TRUE(h.Load("Assets/Scenes/GamePlay.scene"));
     h.app().RegisterScene("Assets/Scenes/Secret.scene", [](App& app) { app.CreateObject("S"); });
