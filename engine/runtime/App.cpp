@@ -1,0 +1,494 @@
+#include "engine/runtime/App.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/Hooks.h"
+#include "engine/runtime/Button.h"
+#include "engine/runtime/Graphic.h"
+#include "engine/runtime/Headless.h"
+#include "engine/runtime/PointerHandler.h"
+#include "engine/runtime/Random.h"
+
+namespace engine {
+
+namespace {
+
+App* g_current = nullptr;
+
+// A long stall (debugger, window drag) must not fast-forward the game.
+constexpr double kMaxFrameDelta = 1.0 / 3.0;
+
+// Nearest Button on the object or above it.
+Button* ButtonAbove(GameObject* o) {
+    return o ? o->GetComponentInParent<Button>() : nullptr;
+}
+
+}  // namespace
+
+App::App(AppConfig config)
+    : window_(config.window),
+      renderer_(config.renderer),
+      audio_(config.audio),
+      clock_(config.clock) {
+    if (!window_) {
+        ownWindow_ = std::make_unique<HeadlessWindow>();
+        window_ = ownWindow_.get();
+    }
+    if (!audio_) {
+        ownAudio_ = std::make_unique<RecordingAudio>();
+        audio_ = ownAudio_.get();
+    }
+    if (!clock_) {
+        ownClock_ = std::make_unique<FixedStepClock>();
+        clock_ = ownClock_.get();
+    }
+    Random::Seed(config.randomSeed);
+    if (config.installCoreHooks) {
+        Clock* clock = clock_;
+        NUX::CORE::Hooks::SetMillisecondsClock(
+            [clock] { return clock->MillisecondsSinceStartup(); });
+        NUX::CORE::Hooks::SetRandomRange([](int lo, int hi) { return Random::Range(lo, hi); });
+        hooksInstalled_ = true;
+    }
+    g_current = this;
+}
+
+App::~App() {
+    // Quit: everything gets its OnDisable / OnDestroy, persistent objects too.
+    const auto roots = roots_;
+    for (GameObject* r : roots)
+        if (!r->gone_)
+            Teardown(*r);
+    scheduler_.Clear();
+    tweens_.Clear();
+    components_.clear();
+    roots_.clear();
+    objects_.clear();
+    // Only the current app's hooks are installed; a later app replaced ours.
+    if (hooksInstalled_ && g_current == this) {
+        NUX::CORE::Hooks::SetMillisecondsClock({});
+        NUX::CORE::Hooks::SetRandomRange({});
+    }
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+App* App::Current() {
+    return g_current;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& App::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& o = *objects_.back();
+    if (parent && !parent->gone_) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(&o);
+    }
+    return o;
+}
+
+void App::Destroy(GameObject* object) {
+    if (!object || object->destroying_)
+        return;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroying_ = true;
+        stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+    pendingDestroy_.push_back(object);
+}
+
+void App::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_)
+        root = root->parent_;
+    root->persistent_ = true;
+}
+
+GameObject* App::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view first = nameOrPath.substr(0, slash);
+        for (GameObject* r : roots_)
+            if (!r->destroying_ && r->name_ == first)
+                if (GameObject* hit = r->FindChild(nameOrPath.substr(slash + 1)))
+                    return hit;
+        return nullptr;
+    }
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->name_ == nameOrPath)
+            return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> App::FindAll(std::string_view name) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->name_ == name)
+            out.push_back(o.get());
+    return out;
+}
+
+// -------------------------------------------------------------- lifecycle
+
+void App::Attached(Component& c) {
+    c.graphic_ = dynamic_cast<Graphic*>(&c);
+    components_.push_back(&c);
+    if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
+        Wake(c);
+}
+
+void App::Wake(Component& c) {
+    if (c.destroyed_)
+        return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    // Awake may have switched things off again.
+    if (c.enabled_ && !c.live_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {
+        c.live_ = true;
+        c.OnEnable();
+    }
+}
+
+void App::Goodbye(Component& c) {
+    if (!c.live_)
+        return;
+    c.live_ = false;
+    scheduler_.StopAll(&c);
+    c.OnDisable();
+}
+
+void App::EnabledChanged(Component& c) {
+    if (building_ || !c.owner_->activeInHierarchy_)
+        return;
+    if (c.enabled_) {
+        Wake(c);
+    } else if (c.live_) {
+        // Switching a component off keeps its routines; deactivating the object ends them.
+        c.live_ = false;
+        c.OnDisable();
+    }
+}
+
+void App::RefreshActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& changed) {
+    const bool now = parentActive && o.activeSelf_;
+    if (now != o.activeInHierarchy_) {
+        o.activeInHierarchy_ = now;
+        changed.push_back(&o);
+    }
+    for (GameObject* c : o.children_)
+        RefreshActivity(*c, now, changed);
+}
+
+void App::ActivityChanged(GameObject& root) {
+    std::vector<GameObject*> changed;
+    RefreshActivity(root, root.parent_ ? root.parent_->activeInHierarchy_ : true, changed);
+    if (building_)
+        return;
+    for (GameObject* o : changed) {
+        if (o->gone_)
+            continue;
+        // Index loop: a hook may add components to the object.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (o->activeInHierarchy_)
+                Wake(c);
+            else
+                Goodbye(c);
+        }
+    }
+}
+
+void App::Detach(GameObject& o) {
+    auto& list = o.parent_ ? o.parent_->children_ : roots_;
+    std::erase(list, &o);
+    o.parent_ = nullptr;
+}
+
+void App::Teardown(GameObject& root) {
+    std::vector<GameObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        subtree.insert(subtree.end(), subtree[i]->children_.begin(), subtree[i]->children_.end());
+    for (GameObject* o : subtree) {
+        o->destroying_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            Goodbye(*o->components_[i]);
+    }
+    for (GameObject* o : subtree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.destroyed_)
+                continue;
+            c.destroyed_ = true;
+            scheduler_.StopAll(&c);
+            if (c.awoken_)
+                c.OnDestroy();
+        }
+    for (GameObject* o : subtree)
+        o->gone_ = true;
+    Detach(root);
+}
+
+void App::FlushDestroys() {
+    bool any = false;
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (GameObject* o : batch)
+            if (!o->gone_)
+                Teardown(*o);
+        any = true;
+    }
+    if (!any)
+        return;
+    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
+}
+
+// ----------------------------------------------------------------- scenes
+
+std::string App::SceneNameOf(std::string_view path) {
+    const auto slash = path.find_last_of("/\\");
+    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = file.rfind('.');
+    if (dot != std::string_view::npos && dot > 0)
+        file = file.substr(0, dot);
+    return std::string(file);
+}
+
+void App::RegisterScene(const std::string& path, SceneBuilder builder) {
+    for (auto& s : scenes_)
+        if (s.path == path) {
+            s.builder = std::move(builder);
+            return;
+        }
+    scenes_.push_back({path, SceneNameOf(path), std::move(builder), false});
+}
+
+void App::AddLoadableScenePath(const std::string& path) {
+    for (auto& s : scenes_)
+        if (s.path == path) {
+            s.loadable = true;
+            return;
+        }
+    // A bundle may list a scene before its builder is registered.
+    scenes_.push_back({path, SceneNameOf(path), nullptr, true});
+}
+
+const App::SceneEntry* App::FindScene(std::string_view name) const {
+    for (const auto& s : scenes_)
+        if (s.name == name && s.builder && s.loadable)
+            return &s;
+    return nullptr;
+}
+
+bool App::CanLoadScene(std::string_view name) const {
+    return FindScene(name) != nullptr;
+}
+
+bool App::LoadScene(std::string_view name) {
+    if (CanLoadScene(name)) {
+        pendingScene_ = std::string(name);
+        return true;
+    }
+    const bool known = std::any_of(scenes_.begin(), scenes_.end(),
+                                   [name](const SceneEntry& s) { return s.name == name; });
+    std::fprintf(stderr, "engine: cannot load scene \"%.*s\": %s\n", static_cast<int>(name.size()),
+                 name.data(),
+                 known ? "it is not available (no loaded bundle lists it, or it has no builder)"
+                       : "no scene has that name");
+    return false;
+}
+
+void App::PerformSceneLoad() {
+    const SceneEntry* scene = FindScene(pendingScene_);
+    pendingScene_.clear();
+    if (!scene)
+        return;
+    const SceneBuilder builder = scene->builder;  // the builder may register scenes
+    const std::string name = scene->name;
+
+    const auto roots = roots_;
+    for (GameObject* r : roots)
+        if (!r->persistent_ && !r->gone_)
+            Teardown(*r);
+    FlushDestroys();
+    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
+
+    const std::size_t firstNew = objects_.size();
+    building_ = true;
+    builder(*this);
+    building_ = false;
+    activeScene_ = name;
+
+    // Awake (and OnEnable) every active object of the new scene, in tree
+    // order; their Starts come on the next frame, after all of these.
+    std::vector<GameObject*> fresh;
+    for (std::size_t i = firstNew; i < objects_.size(); ++i)
+        fresh.push_back(objects_[i].get());
+    std::vector<GameObject*> ordered;
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (std::find(fresh.begin(), fresh.end(), o) != fresh.end())
+            ordered.push_back(o);
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+    for (GameObject* o : ordered) {
+        if (!o->activeInHierarchy_ || o->gone_)
+            continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            Wake(*o->components_[i]);
+    }
+}
+
+// ------------------------------------------------------------------ frame
+
+void App::StartAndUpdate() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && !c->started_ && !c->destroyed_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->destroyed_)
+            c->Update();
+    }
+}
+
+Graphic* App::HitTest(Vec2 world) const {
+    std::vector<const Graphic*> list;
+    for (const GameObject* r : roots_)
+        WalkGraphics(*r, list);
+    const Graphic* best = nullptr;
+    for (const Graphic* g : list)  // ties go to the later one, drawn on top
+        if (g->raycastTarget && g->Contains(world) && (!best || g->order >= best->order))
+            best = g;
+    return const_cast<Graphic*>(best);
+}
+
+void App::DispatchPointer() {
+    const Vec2 p = input_.pointer;
+    if (input_.pointerDown) {
+        pressedButton_.reset();
+        pointerTarget_.reset();
+        pointerHandler_ = nullptr;
+        pressedAt_ = lastPointer_ = p;
+        if (Graphic* hit = HitTest(p)) {
+            for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
+                for (const auto& c : o->components_)
+                    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+                        h && c->isActiveAndEnabled()) {
+                        pointerHandler_ = h;
+                        pointerTarget_ = c.get();
+                        break;
+                    }
+            if (Button* b = ButtonAbove(&hit->gameObject()))
+                pressedButton_ = b;
+        }
+        if (pointerHandler_)
+            pointerHandler_->OnPointerDown({p, p, {0, 0}});
+    } else if (input_.pointerHeld && pointerTarget_.alive() && pointerHandler_) {
+        pointerHandler_->OnDrag({p, pressedAt_, p - lastPointer_});
+        lastPointer_ = p;
+    }
+    if (input_.pointerUp) {
+        if (pointerTarget_.alive() && pointerHandler_)
+            pointerHandler_->OnPointerUp({p, pressedAt_, p - lastPointer_});
+        auto* pressed = static_cast<Button*>(pressedButton_.get());
+        pressedButton_.reset();
+        pointerTarget_.reset();
+        pointerHandler_ = nullptr;
+        if (pressed && pressed->isActiveAndEnabled() && pressed->interactable()) {
+            Graphic* hit = HitTest(p);
+            if (hit && ButtonAbove(&hit->gameObject()) == pressed)
+                pressed->Invoke();
+        }
+    }
+}
+
+void App::WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const {
+    if (!o.activeInHierarchy_ || o.gone_)
+        return;
+    for (const auto& c : o.components_)
+        if (c->graphic_ && c->live_)
+            out.push_back(c->graphic_);
+    for (const GameObject* child : o.children_)
+        WalkGraphics(*child, out);
+}
+
+void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
+    spriteResolver_ = std::move(resolver);
+}
+
+TextureId App::ResolveSprite(const std::string& name) const {
+    return spriteResolver_ ? spriteResolver_(name) : 0;
+}
+
+void App::BuildDrawList() {
+    drawList_.camera = camera_;
+    drawList_.clear = clearColor;
+    drawList_.items.clear();
+    graphics_.clear();
+    for (const GameObject* r : roots_)
+        WalkGraphics(*r, graphics_);
+    // Sort the pointers, not the items: items carry strings and are large.
+    auto byOrder = [](const Graphic* a, const Graphic* b) { return a->order < b->order; };
+    if (!std::is_sorted(graphics_.begin(), graphics_.end(), byOrder))
+        std::stable_sort(graphics_.begin(), graphics_.end(), byOrder);
+    for (const Graphic* g : graphics_)
+        g->AppendDraw(drawList_.items);
+}
+
+void App::RunFrame() {
+    inFrame_ = true;
+    if (!pendingScene_.empty())
+        PerformSceneLoad();  // asked for between frames
+
+    unscaledDelta_ = std::clamp(clock_->FrameDelta(), 0.0, kMaxFrameDelta);
+    deltaTime_ = unscaledDelta_ * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDelta_;
+    ++frame_;
+    scheduler_.BeginFrame(frame_, time_, unscaledTime_);
+
+    input_ = window_->PollInput(camera_);
+    if (input_.quitRequested)
+        quit_ = true;
+    DispatchPointer();
+    StartAndUpdate();
+    scheduler_.Advance();
+    tweens_.Update(deltaTime_);
+    FlushDestroys();
+    if (!pendingScene_.empty())
+        PerformSceneLoad();
+
+    BuildDrawList();
+    if (renderer_)
+        renderer_->Render(drawList_);
+    inFrame_ = false;
+}
+
+void App::Run() {
+    while (!quit_)
+        RunFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/media/Backend.h"
+#include "engine/media/DrawList.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Tweens.h"
+
+namespace engine {
+
+class Graphic;
+class Button;
+class PointerHandler;
+
+// What the app runs on. Null members fall back to headless ones: no input,
+// silent recording audio, a fixed 60 fps clock, no drawing.
+struct AppConfig {
+    Window* window = nullptr;
+    Renderer* renderer = nullptr;
+    Audio* audio = nullptr;
+    Clock* clock = nullptr;
+    std::uint64_t randomSeed = 0x5EED;
+    bool installCoreHooks = true;  // route the card library's clock and random through us
+};
+
+// Builds a scene's objects; runs with lifecycle calls held until it returns.
+using SceneBuilder = std::function<void(App&)>;
+
+// The application: owns the scene tree, the routines, the tweens and time,
+// and runs one frame at a time. RunFrame does, in order:
+//   1 time step    2 poll input    3 pointer dispatch (buttons, handlers)
+//   4 Start of new components, then Update of all
+//   5 routines     6 tweens        7 deferred destroys
+//   8 pending scene load           9 build the DrawList and render
+// One app is current at a time (App::Current), reachable from anywhere.
+class App {
+  public:
+    explicit App(AppConfig config = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The app being run (the last one made), or nullptr.
+    static App* Current();
+
+    // --- Frame loop ---
+    // Runs one frame.
+    void RunFrame();
+    // Runs frames until quit is asked (window closed or Quit()).
+    void Run();
+    // Asks the loop to end.
+    void Quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // --- Objects ---
+    // Makes an active object under `parent` (nullptr: a root of the current scene).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Destroys an object and its subtree at the end of this frame (OnDisable,
+    // OnDestroy, then handles go dead). Null or already-dying objects are ignored.
+    void Destroy(GameObject* object);
+    // Keeps a root object (the object's root if it is a child) through scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // First object, active or not, with this name; a path "A/B" walks from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // Every object with this name.
+    std::vector<GameObject*> FindAll(std::string_view name) const;
+    // Every component of type T on live objects, active or not.
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = true) const;
+    // Root objects, in creation order (persistent ones included).
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+    // --- Scenes ---
+    // Registers a builder under a scene path such as "Assets/Scenes/Menu.scene".
+    void RegisterScene(const std::string& path, SceneBuilder builder);
+    // Makes a registered path loadable (a loaded bundle lists it).
+    void AddLoadableScenePath(const std::string& path);
+    // True when a scene of this name is registered and loadable.
+    bool CanLoadScene(std::string_view name) const;
+    // Asks for a load at the end of this frame (or at the start of the next
+    // one when asked between frames). An unknown or unavailable name is
+    // reported on stderr and answers false; nothing else changes.
+    bool LoadScene(std::string_view name);
+    // Name of the scene last loaded ("" before any).
+    const std::string& activeScene() const { return activeScene_; }
+    // The scene name of a path: its file name without extension.
+    static std::string SceneNameOf(std::string_view path);
+
+    // --- Time ---
+    float deltaTime() const { return static_cast<float>(deltaTime_); }              // scaled, s
+    float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }  // seconds
+    double time() const { return time_; }                  // scaled since start
+    double unscaledTime() const { return unscaledTime_; }  // real since start
+    float timeScale() const { return timeScale_; }
+    // 0 stops scaled waits, tweens and animations; 1 is normal speed.
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    long long frameCount() const { return frame_; }
+    // Local date and time, ticks of 100 ns since 1 January of year 1.
+    std::int64_t LocalNowTicks() const { return clock_->LocalNowTicks(); }
+    // Milliseconds since the system started.
+    std::int64_t MillisecondsSinceStartup() const { return clock_->MillisecondsSinceStartup(); }
+
+    // --- Input (this frame) ---
+    const InputFrame& input() const { return input_; }
+    Vec2 pointer() const { return input_.pointer; }
+    bool pointerDown() const { return input_.pointerDown; }
+    bool pointerHeld() const { return input_.pointerHeld; }
+    bool pointerUp() const { return input_.pointerUp; }
+    bool backPressed() const { return input_.backPressed; }
+    // The top-most raycast-target graphic under a world point, or nullptr.
+    Graphic* HitTest(Vec2 world) const;
+
+    // --- Services ---
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Audio& audio() { return *audio_; }
+    Renderer* renderer() { return renderer_; }
+    Window* window() { return window_; }
+    Camera& camera() { return camera_; }
+    // Background colour of every frame.
+    Color clearColor{0, 0, 0, 1};
+    // Resolves sprite names to textures (set by start-up code once bundles load).
+    void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver);
+    // The texture for a sprite name; 0 when unknown or no resolver is set.
+    TextureId ResolveSprite(const std::string& name) const;
+    // The list handed to the renderer by the last frame.
+    const DrawList& drawList() const { return drawList_; }
+    // Builds this moment's draw list (the frame does it itself).
+    void BuildDrawList();
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    struct SceneEntry {
+        std::string path, name;
+        SceneBuilder builder;
+        bool loadable = false;
+    };
+
+    // Lifecycle plumbing called by objects and components.
+    void Attached(Component& c);
+    void ActivityChanged(GameObject& root);
+    void EnabledChanged(Component& c);
+    void Wake(Component& c);
+    void Goodbye(Component& c);
+    void RefreshActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& changed);
+    void Detach(GameObject& o);
+
+    void StartAndUpdate();
+    void DispatchPointer();
+    void FlushDestroys();
+    void PerformSceneLoad();
+    void Teardown(GameObject& o);
+    void WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const;
+    const SceneEntry* FindScene(std::string_view name) const;
+
+    Window* window_;
+    Renderer* renderer_;
+    Audio* audio_;
+    Clock* clock_;
+    std::unique_ptr<Window> ownWindow_;
+    std::unique_ptr<Audio> ownAudio_;
+    std::unique_ptr<Clock> ownClock_;
+    bool hooksInstalled_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;  // creation order: the update order
+    std::vector<GameObject*> pendingDestroy_;
+    bool building_ = false;
+    bool inFrame_ = false;
+    bool quit_ = false;
+
+    std::vector<SceneEntry> scenes_;
+    std::string pendingScene_;
+    std::string activeScene_;
+
+    Scheduler scheduler_;
+    Tweens tweens_;
+
+    double deltaTime_ = 0, unscaledDelta_ = 0;  // doubles: long runs must not drift
+    float timeScale_ = 1;
+    double time_ = 0, unscaledTime_ = 0;
+    long long frame_ = 0;
+
+    InputFrame input_;
+    Handle<Component> pressedButton_;
+    Handle<Component> pointerTarget_;
+    PointerHandler* pointerHandler_ = nullptr;
+    Vec2 pressedAt_, lastPointer_;
+
+    Camera camera_;
+    DrawList drawList_;
+    std::vector<const Graphic*> graphics_;  // scratch for walks
+    std::function<TextureId(const std::string&)> spriteResolver_;
+};
+
+template <class T>
+std::vector<T*> App::FindComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const GameObject* root : roots_) {
+        if (root->destroying())
+            continue;
+        auto part = root->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+}  // namespace engine

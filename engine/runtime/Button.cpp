@@ -1,0 +1,25 @@
+#include "engine/runtime/Button.h"
+
+#include "engine/runtime/Image.h"
+
+namespace engine {
+
+void Button::Awake() {
+    SetInteractable(interactable_);
+}
+
+void Button::SetInteractable(bool on) {
+    interactable_ = on;
+    if (Image* image = GetComponent<Image>())
+        image->greyed = !on;
+}
+
+void Button::Invoke() {
+    // A handler may change the list (or load a scene): run a copy.
+    const auto handlers = onClick;
+    for (const auto& h : handlers)
+        if (h)
+            h();
+}
+
+}  // namespace engine

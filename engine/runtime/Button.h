@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/runtime/Component.h"
+
+namespace engine {
+
+// Makes its object clickable. The hit area is a raycast-target graphic on the
+// object or one of its children (usually an Image). A click is the primary
+// button going down and up on the same button while it is interactable; only
+// the top-most hit object is asked, so a button under another one gets nothing.
+class Button : public Component {
+  public:
+    // Adds a click handler; handlers run in the order they were added.
+    void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
+    // Removes every handler.
+    void RemoveAllListeners() { onClick.clear(); }
+    // Accepts clicks or not; the object's Image shows the grey look when not.
+    void SetInteractable(bool on);
+    bool interactable() const { return interactable_; }
+    // Runs the handlers as a click would (no check of activity).
+    void Invoke();
+
+    std::vector<std::function<void()>> onClick;
+
+  protected:
+    void Awake() override;
+
+  private:
+    bool interactable_ = true;
+};
+
+}  // namespace engine

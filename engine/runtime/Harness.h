@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/App.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Headless.h"
+
+namespace engine {
+
+// Runs real scenes without a window for end-to-end tests: 60 fps fixed
+// clock, seeded random, silent recording audio, scripted input.
+//
+//   Harness h;
+//   h.app().RegisterScene("Assets/Scenes/Menu.scene", BuildMenu);
+//   h.Load("Assets/Scenes/Menu.scene");    // available + loaded + started
+//   h.Click("PlayButton");
+//   h.AdvanceSeconds(2);
+//   EXPECT_EQ(h.TextOf("Balance"), "1,000");
+class Harness {
+  public:
+    struct Options {
+        double framesPerSecond = 60;
+        std::uint64_t seed = 0x5EED;
+        Renderer* renderer = nullptr;  // e.g. a software renderer to save PNGs
+        std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
+    };
+    Harness();
+    explicit Harness(Options options);
+
+    App& app() { return *app_; }
+    HeadlessWindow& window() { return window_; }
+    RecordingAudio& audio() { return audio_; }
+    FixedStepClock& clock() { return clock_; }
+
+    // Registers (if a builder is given), makes available and loads a scene
+    // by path, then runs one frame so that its Starts have run. False when
+    // the scene cannot be loaded.
+    bool Load(const std::string& scenePath, SceneBuilder builder = nullptr);
+    // Runs n frames.
+    void Advance(int frames = 1);
+    // Runs frames until at least this much real (fixed-clock) time passed.
+    void AdvanceSeconds(double seconds);
+    // Runs frames until the predicate holds or maxFrames ran; true when it held.
+    bool AdvanceUntil(const std::function<bool()>& done, int maxFrames = 100000);
+
+    // Object by name or path (active or not); nullptr if none.
+    GameObject* Find(std::string_view nameOrPath) const { return app_->Find(nameOrPath); }
+    // First component T on the named object; nullptr if either is missing.
+    template <class T>
+    T* Get(std::string_view nameOrPath) const {
+        GameObject* o = Find(nameOrPath);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // The Text on the named object ("" when none).
+    std::string TextOf(std::string_view nameOrPath) const;
+    // The object exists and is active in the hierarchy.
+    bool IsVisible(std::string_view nameOrPath) const;
+
+    // Clicks the named object at its world centre: pointer down on one frame,
+    // up on the next (two frames run). False when no such active object.
+    bool Click(std::string_view nameOrPath);
+    // Clicks a world point (two frames run).
+    void ClickAt(Vec2 world);
+    // Pointer down at a point (one frame runs).
+    void PressAt(Vec2 world);
+    // Held pointer moves to a point (one frame runs).
+    void MoveTo(Vec2 world);
+    // Pointer up at a point (one frame runs).
+    void ReleaseAt(Vec2 world);
+    // Press and release of the back key (one frame runs).
+    void PressBack();
+    // Writes the last drawn frame to a PNG through the renderer of the
+    // options; false without one or when it fails.
+    bool SaveFramePng(const std::string& path);
+
+  private:
+    Options options_;
+    FixedStepClock clock_;
+    HeadlessWindow window_;
+    RecordingAudio audio_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/runtime/Routine.h"
+
+namespace engine {
+
+class Component;
+
+using RoutineId = std::uint64_t;  // 0 = none
+
+// Runs routines. A routine starts at once and runs to its first wait; from
+// then on Advance resumes it on the first frame its wait is over. A wait never
+// ends on the frame it began:
+//   WaitSeconds(s) begun at scaled time t ends on the first later frame whose
+//   scaled time >= t + s (a 1e-6 s tolerance absorbs float sums);
+//   WaitRealSeconds the same with unscaled time; NextFrame on the next frame;
+//   WaitUntil on the first later frame where the predicate holds.
+class Scheduler {
+  public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Sets the clock the waits compare against; the app calls it each frame.
+    void BeginFrame(long long frame, double scaledTime, double realTime);
+    // Starts a routine owned by `owner` (may be null); 0 when nothing to run
+    // or it finished before its first wait.
+    RoutineId Start(Routine routine, const Component* owner);
+    // Resumes every routine whose wait is over.
+    void Advance();
+    // Ends a routine; a routine may stop itself (it then ends at its next wait).
+    void Stop(RoutineId id);
+    // Ends every routine of one owner.
+    void StopAll(const Component* owner);
+    // Ends everything.
+    void Clear();
+    // True while the routine has not ended.
+    bool IsRunning(RoutineId id) const;
+    // Routines not yet ended.
+    std::size_t Count() const;
+
+  private:
+    struct Entry {
+        RoutineId id = 0;
+        Routine::Handle root;
+        const Component* owner = nullptr;
+        bool hasOwner = false;
+        std::weak_ptr<const int> ownerLife;
+        bool stopped = false;
+        bool running = false;
+    };
+
+    // Resumes one entry's innermost routine; false when the entry has ended.
+    bool Step(std::size_t index);
+    // Gives the innermost routine's new wait its targets.
+    void Arm(Routine::Handle root);
+    bool Ready(Routine::Wait& wait) const;
+    void Finish(Entry& e);
+    Entry* Find(RoutineId id);
+
+    std::vector<Entry> entries_;
+    RoutineId nextId_ = 1;
+    long long frame_ = 0;
+    double scaledTime_ = 0;
+    double realTime_ = 0;
+};
+
+}  // namespace engine
