@@ -98,6 +98,10 @@ std::string DeviceIdentifier(const std::filesystem::path& dataFolder) {
         }
         created = WriteFileAtomically(file, id + "\n", &error);
     }
+    if (!created && !error.empty()) {
+        // Folders without hard links (link() refused): a plain atomic write.
+        created = WriteFileAtomically(file, id + "\n", &error);
+    }
     if (!created) {
         std::cerr << "device id: cannot keep it in " << file.string() << ": " << error << "\n";
     }
