@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <iostream>
 #include <system_error>
 
@@ -81,7 +82,14 @@ bool FilePreferences::Save() {
     if (file_.has_parent_path()) {
         std::filesystem::create_directories(file_.parent_path(), ec);  // a failure shows below
     }
-    return WriteFileAtomically(file_, EncodePreferences(values_), &lastError_, hook_);
+    std::string text;
+    try {
+        text = EncodePreferences(values_);
+    } catch (const std::exception& error) {
+        lastError_ = std::string("cannot encode preferences: ") + error.what();
+        return false;
+    }
+    return WriteFileAtomically(file_, text, &lastError_, hook_);
 }
 
 }  // namespace engine

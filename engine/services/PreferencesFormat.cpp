@@ -228,7 +228,7 @@ std::string EncodePreferences(const PreferenceMap& values) {
     return document.dump(1) + "\n";
 }
 
-Result<PreferenceMap> DecodePreferences(std::string_view text) {
+Result<PreferenceMap> DecodePreferences(std::string_view text) try {
     json document = json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) {
         return Decoded::Failure("not valid JSON");
@@ -251,6 +251,9 @@ Result<PreferenceMap> DecodePreferences(std::string_view text) {
         }
     }
     return values;
+} catch (const json::exception& error) {
+    // Every field is type-checked first; this only keeps a missed case from crashing.
+    return Decoded::Failure(error.what());
 }
 
 }  // namespace engine

@@ -258,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BadHex", kValidHead + R"([{"key_hex":"zz","type":"int","value":1}]})"},
         CorruptCase{"RepeatedKey", kValidHead + R"([{"key":"a","type":"int","value":1},)" +
                                        R"({"key":"a","type":"int","value":2}]})"},
-        CorruptCase{"NoKey", kValidHead + R"([{"type":"int","value":1}]})"}),
+        CorruptCase{"NoKey", kValidHead + R"([{"type":"int","value":1}]})"},
+        CorruptCase{"DeepNesting", std::string(200000, '[')},
+        CorruptCase{"DeepNestingClosed", std::string(100000, '[') + std::string(100000, ']')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a reload sees when the saving process dies at a given moment.
