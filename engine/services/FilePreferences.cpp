@@ -1,0 +1,95 @@
+#include "engine/services/FilePreferences.h"
+
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <system_error>
+
+#include "engine/services/PlatformFolders.h"
+#include "engine/services/PreferencesFormat.h"
+
+namespace engine {
+namespace {
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
+
+FilePreferences FilePreferences::InDataFolder() {
+    return FilePreferences(DataFolder() / "prefs.json");
+}
+
+void FilePreferences::Load() {
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(file_, ec);
+    if (!std::filesystem::exists(status)) {
+        return;  // first run
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        // Not ours to move: Save() will report that it cannot replace it.
+        std::cerr << "preferences: " << file_.string()
+                  << " is not a regular file; starting with empty preferences\n";
+        return;
+    }
+    std::string text;
+    if (!ReadWholeFile(file_, &text)) {
+        std::cerr << "preferences: cannot read " << file_.string()
+                  << "; starting with empty preferences\n";
+        return;
+    }
+    Result<PreferenceMap> decoded = DecodePreferences(text);
+    if (!decoded) {
+        MoveAside(decoded.error());
+        return;
+    }
+    values_ = std::move(decoded.value());
+}
+
+// Keeps the unreadable file for a person to look at instead of overwriting it.
+void FilePreferences::MoveAside(const std::string& reason) {
+    std::string base = file_.string() + ".corrupt-" + UtcStamp();
+    std::filesystem::path aside = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        std::cerr << "preferences: " << file_.string() << " is corrupt (" << reason
+                  << ") and could not be moved aside (" << ec.message()
+                  << "); starting with empty preferences\n";
+        return;
+    }
+    movedAside_ = aside;
+    std::cerr << "preferences: " << file_.string() << " is corrupt (" << reason << "); moved it to "
+              << aside.string() << " and starting with empty preferences\n";
+}
+
+bool FilePreferences::Save() {
+    std::error_code ec;
+    if (file_.has_parent_path()) {
+        std::filesystem::create_directories(file_.parent_path(), ec);  // a failure shows below
+    }
+    std::string text;
+    try {
+        text = EncodePreferences(values_);
+    } catch (const std::exception& error) {
+        lastError_ = std::string("cannot encode preferences: ") + error.what();
+        return false;
+    }
+    return WriteFileAtomically(file_, text, &lastError_, hook_);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/services/PlatformFolders.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include "engine/services/BuildInfo.h"
+
+namespace engine {
+namespace {
+
+// An environment value, or empty when unset.
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+std::filesystem::path DefaultDataFolder() {
+    // XDG says relative values are to be ignored.
+    std::filesystem::path xdg = FromEnvironment("XDG_DATA_HOME");
+    if (xdg.is_absolute()) {
+        return xdg / "tarvio";
+    }
+    std::filesystem::path home = FromEnvironment("HOME");
+    if (home.empty()) {
+        home = ".";
+    }
+    return home / ".local" / "share" / "tarvio";
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder() {
+    std::filesystem::path folder = FromEnvironment("TARVIO_DATA_DIR");
+    if (folder.empty()) {
+        folder = DefaultDataFolder();
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            std::cerr << "data folder: cannot create " << folder.string() << ": " << ec.message()
+                      << "\n";
+        }
+    }
+    return folder;
+}
+
+std::filesystem::path AppDataFolder() {
+    std::filesystem::path folder = FromEnvironment("TARVIO_APP_DIR");
+    if (!folder.empty()) {
+        return folder;
+    }
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "StreamingAssets", ec)) {
+        return exe.parent_path();
+    }
+    return std::filesystem::path(build::kInstallDataDir);
+}
+
+std::filesystem::path StreamingAssetsFolder() {
+    return AppDataFolder() / "StreamingAssets";
+}
+
+}  // namespace engine

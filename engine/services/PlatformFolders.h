@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The persistent data folder, where preferences, the device id and caches
+// live: $TARVIO_DATA_DIR when set (tests point it at a temporary folder),
+// else $XDG_DATA_HOME/tarvio, else ~/.local/share/tarvio. Created on demand;
+// a folder that cannot be created is still returned (and reported on standard
+// error), so that writers fail with their own clear error.
+std::filesystem::path DataFolder();
+
+// The folder of the installed game's data: $TARVIO_APP_DIR when set, else the
+// executable's folder when it holds a StreamingAssets folder (a build tree),
+// else the install data folder fixed when the game was configured.
+std::filesystem::path AppDataFolder();
+
+// AppDataFolder() / "StreamingAssets": where the desktop game reads its bundles.
+std::filesystem::path StreamingAssetsFolder();
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/services/MemoryPreferences.h"
+#include "engine/services/Result.h"
+
+namespace engine {
+
+// The text form of the preferences file, a JSON document:
+//
+//   {"format": "tarvio-preferences", "version": 1,
+//    "entries": [{"key": "KEY_A", "type": "int", "value": 3},
+//                {"key": "KEY_B", "type": "float", "value": 0.5},
+//                {"key": "KEY_C", "type": "string", "value": "text"}]}
+//
+// Entries are sorted by key. A key or string that is not valid UTF-8 is kept
+// byte for byte as lower-case hex under "key_hex" / "value_hex" instead.
+// Floats that JSON cannot hold are the strings "nan", "inf" and "-inf".
+std::string EncodePreferences(const PreferenceMap& values);
+
+// Parses the text form; an error names what is wrong with it.
+Result<PreferenceMap> DecodePreferences(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <ostream>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "TempFolder.h"
+#include "engine/services/FilePreferences.h"
+#include "engine/services/MemoryPreferences.h"
+#include "engine/services/PreferencesFormat.h"
+
+namespace engine {
+namespace {
+
+using testing::TempFolder;
+
+TEST(MemoryPreferences, KeyHoldsOneTypeAndOtherTypesReadAsDefault) {
+    MemoryPreferences prefs;
+    prefs.SetInt("k", 7);
+    EXPECT_EQ(prefs.GetInt("k", -1), 7);
+    EXPECT_EQ(prefs.GetFloat("k", 2.5f), 2.5f);
+    EXPECT_EQ(prefs.GetString("k", "d"), "d");
+
+    prefs.SetString("k", "text");  // replaces value and type
+    EXPECT_EQ(prefs.GetInt("k", -1), -1);
+    EXPECT_EQ(prefs.GetString("k"), "text");
+
+    prefs.SetFloat("k", 0.25f);
+    EXPECT_EQ(prefs.GetFloat("k"), 0.25f);
+    EXPECT_EQ(prefs.GetString("k", "d"), "d");
+}
+
+TEST(MemoryPreferences, HasAndDelete) {
+    MemoryPreferences prefs;
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_EQ(prefs.GetInt("a", 5), 5);
+    EXPECT_FALSE(prefs.HasKey("a")) << "a read must not create the key";
+    prefs.SetInt("a", 1);
+    EXPECT_TRUE(prefs.HasKey("a"));
+    prefs.DeleteKey("a");
+    EXPECT_FALSE(prefs.HasKey("a"));
+    prefs.DeleteKey("never there");
+    EXPECT_TRUE(prefs.Save());
+}
+
+// Values that a text format can easily get wrong.
+PreferenceMap AwkwardValues() {
+    return {
+        {"int.max", std::numeric_limits<int>::max()},
+        {"int.min", std::numeric_limits<int>::min()},
+        {"int.zero", 0},
+        {"float.tenth", 0.1f},
+        {"float.negzero", -0.0f},
+        {"float.max", std::numeric_limits<float>::max()},
+        {"float.denorm", std::numeric_limits<float>::denorm_min()},
+        {"float.inf", std::numeric_limits<float>::infinity()},
+        {"float.-inf", -std::numeric_limits<float>::infinity()},
+        {"str.empty", std::string()},
+        {"str.json", std::string("{\"a\": [1, \"\\\\\"]}\n\t\r")},
+        {"str.nul", std::string("a\0b", 3)},
+        {"str.utf8", std::string("\xE2\x99\xA0 \xF0\x9F\x82\xA1 \xC3\xA9")},
+        {"str.bad-utf8", std::string("\xFF\xFE\xC0\xAF\xED\xA0\x80 end")},
+        {"str.json-record", std::string(R"({"cards":[1,2,3],"stake":"200000000000"})")},
+        {std::string("key\xFF with bad utf8"), 3},
+        {"", std::string("empty key")},
+    };
+}
+
+void ExpectSameValues(const PreferenceMap& expected, const NUX::CORE::PreferencesStore& store) {
+    for (const auto& [key, value] : expected) {
+        SCOPED_TRACE("key " + key);
+        ASSERT_TRUE(store.HasKey(key));
+        if (const int* number = std::get_if<int>(&value)) {
+            EXPECT_EQ(store.GetInt(key, 12345), *number);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            float got = store.GetFloat(key, 12345.f);
+            EXPECT_EQ(std::signbit(got), std::signbit(*real));
+            EXPECT_EQ(got, *real);
+        } else {
+            EXPECT_EQ(store.GetString(key, "<default>"), std::get<std::string>(value));
+        }
+    }
+}
+
+TEST(PreferencesFormat, RoundTripKeepsEveryValueAndType) {
+    PreferenceMap values = AwkwardValues();
+    Result<PreferenceMap> decoded = DecodePreferences(EncodePreferences(values));
+    ASSERT_TRUE(decoded) << decoded.error();
+    ExpectSameValues(values, MemoryPreferences(decoded.value()));
+    EXPECT_EQ(decoded->size(), values.size());
+}
+
+TEST(PreferencesFormat, NanSurvives) {
+    PreferenceMap values{{"nan", std::numeric_limits<float>::quiet_NaN()}};
+    Result<PreferenceMap> decoded = DecodePreferences(EncodePreferences(values));
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_TRUE(std::isnan(std::get<float>(decoded->at("nan"))));
+}
+
+class FilePreferencesTest : public ::testing::Test {
+  protected:
+    std::filesystem::path File() const { return folder_.path() / "prefs.json"; }
+
+    void WriteRaw(const std::string& text) {
+        std::ofstream out(File(), std::ios::binary);
+        out << text;
+    }
+
+    std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& item : std::filesystem::directory_iterator(folder_.path())) {
+            if (item.path().filename().string().rfind(prefix, 0) == 0) {
+                found.push_back(item.path());
+            }
+        }
+        return found;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(FilePreferencesTest, ValuesSurviveARestart) {
+    {
+        FilePreferences prefs(File());
+        for (const auto& [key, value] : AwkwardValues()) {
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>) {
+                        prefs.SetInt(key, v);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        prefs.SetFloat(key, v);
+                    } else {
+                        prefs.SetString(key, v);
+                    }
+                },
+                value);
+        }
+        ASSERT_TRUE(prefs.Save()) << prefs.LastError();
+    }
+    FilePreferences reopened(File());
+    ExpectSameValues(AwkwardValues(), reopened);
+    EXPECT_TRUE(reopened.MovedAside().empty());
+}
+
+TEST_F(FilePreferencesTest, DeletionAndUnsavedChanges) {
+    {
+        FilePreferences prefs(File());
+        prefs.SetInt("kept", 1);
+        prefs.SetInt("deleted", 2);
+        ASSERT_TRUE(prefs.Save());
+        prefs.DeleteKey("deleted");
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("unsaved", 3);
+    }
+    FilePreferences reopened(File());
+    EXPECT_TRUE(reopened.HasKey("kept"));
+    EXPECT_FALSE(reopened.HasKey("deleted"));
+    EXPECT_FALSE(reopened.HasKey("unsaved"));
+}
+
+TEST_F(FilePreferencesTest, FirstRunStartsEmptyWithoutMessage) {
+    ::testing::internal::CaptureStderr();
+    FilePreferences prefs(File());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(prefs.Values().empty());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(FilePreferencesTest, SaveCreatesMissingFolder) {
+    FilePreferences prefs(folder_.path() / "new" / "deeper" / "prefs.json");
+    prefs.SetInt("a", 1);
+    EXPECT_TRUE(prefs.Save()) << prefs.LastError();
+    EXPECT_EQ(FilePreferences(prefs.File()).GetInt("a"), 1);
+}
+
+TEST_F(FilePreferencesTest, SaveIntoUnwritablePlaceReportsFailure) {
+    // A regular file where the folder should be: refused even for root.
+    WriteRaw("not a folder");
+    FilePreferences prefs(File() / "prefs.json");
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.LastError().empty());
+}
+
+TEST_F(FilePreferencesTest, FailedSaveKeepsOldFileAndLeavesNoTemporary) {
+    {
+        FilePreferences prefs(File());
+        prefs.SetInt("a", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    // A folder in place of the target makes the rename fail after the temp write.
+    std::filesystem::path blocked = folder_.path() / "blocked.json";
+    std::filesystem::create_directories(blocked / "child");
+    FilePreferences prefs(blocked);
+    prefs.SetInt("a", 2);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(FilesStartingWith("blocked.json.tmp").empty());
+    EXPECT_EQ(FilePreferences(File()).GetInt("a"), 1);
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string contents;
+};
+
+std::ostream& operator<<(std::ostream& out, const CorruptCase& c) {
+    return out << c.name;
+}
+
+class CorruptFileTest : public FilePreferencesTest,
+                        public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptFileTest, IsMovedAsideAndStoreStartsEmpty) {
+    const std::string contents = GetParam().contents;
+    WriteRaw(contents);
+
+    ::testing::internal::CaptureStderr();
+    FilePreferences prefs(File());
+    std::string message = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(prefs.Values().empty());
+    EXPECT_NE(message.find("corrupt"), std::string::npos) << message;
+    EXPECT_NE(message.find(File().string()), std::string::npos) << message;
+    ASSERT_FALSE(prefs.MovedAside().empty());
+    EXPECT_EQ(prefs.MovedAside().filename().string().rfind("prefs.json.corrupt-", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(prefs.MovedAside(), &kept));
+    EXPECT_EQ(kept, contents) << "the damaged file must be kept as it was";
+
+    prefs.SetInt("fresh", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(FilePreferences(File()).GetInt("fresh"), 1);
+}
+
+const std::string kValidHead = R"({"format":"tarvio-preferences","version":1,"entries":)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorruptFileTest,
+    ::testing::Values(
+        CorruptCase{"Empty", ""}, CorruptCase{"Garbage", "\x01\x02garbage\xFF"},
+        CorruptCase{"Truncated", kValidHead + R"([{"key":"a","type":"int","val)"},
+        CorruptCase{"OtherDocument", R"({"format":"something-else","version":1,"entries":[]})"},
+        CorruptCase{"FutureVersion", R"({"format":"tarvio-preferences","version":9,"entries":[]})"},
+        CorruptCase{"NotAnArray", kValidHead + "{}}"},
+        CorruptCase{"UnknownType", kValidHead + R"([{"key":"a","type":"bool","value":true}]})"},
+        CorruptCase{"IntTooBig", kValidHead + R"([{"key":"a","type":"int","value":4294967296}]})"},
+        CorruptCase{"IntIsFraction", kValidHead + R"([{"key":"a","type":"int","value":1.5}]})"},
+        CorruptCase{"FloatIsText", kValidHead + R"([{"key":"a","type":"float","value":"x"}]})"},
+        CorruptCase{"FloatTooBig", kValidHead + R"([{"key":"a","type":"float","value":1e300}]})"},
+        CorruptCase{"StringIsNumber", kValidHead + R"([{"key":"a","type":"string","value":1}]})"},
+        CorruptCase{"BadHex", kValidHead + R"([{"key_hex":"zz","type":"int","value":1}]})"},
+        CorruptCase{"RepeatedKey", kValidHead + R"([{"key":"a","type":"int","value":1},)" +
+                                       R"({"key":"a","type":"int","value":2}]})"},
+        CorruptCase{"NoKey", kValidHead + R"([{"type":"int","value":1}]})"},
+        CorruptCase{"DeepNesting", std::string(200000, '[')},
+        CorruptCase{"DeepNestingClosed", std::string(100000, '[') + std::string(100000, ']')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a reload sees when the saving process dies at a given moment.
+struct KillCase {
+    const char* name;
+    AtomicWriteStep killAt;
+    bool sigkill;  // else _exit, skipping every destructor
+    int expected;  // value of "v" after the reload
+};
+
+std::ostream& operator<<(std::ostream& out, const KillCase& c) {
+    return out << c.name;
+}
+
+class KillDuringSaveTest : public FilePreferencesTest,
+                           public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(KillDuringSaveTest, LeavesOldOrNewContentNeverTorn) {
+    {
+        FilePreferences prefs(File());
+        prefs.SetInt("v", 1);
+        prefs.SetString("big", std::string(100000, 'o'));
+        ASSERT_TRUE(prefs.Save());
+    }
+    const KillCase& c = GetParam();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FilePreferences prefs(File());
+        prefs.SetInt("v", 2);
+        prefs.SetString("big", std::string(100000, 'n'));
+        prefs.SetSaveHookForTest([&](AtomicWriteStep step) {
+            if (step == c.killAt) {
+                if (c.sigkill) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                ::_exit(0);
+            }
+        });
+        prefs.Save();
+        ::_exit(3);  // the hook did not fire
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (c.sigkill) {
+        ASSERT_TRUE(WIFSIGNALED(status));
+    } else {
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    FilePreferences reloaded(File());
+    EXPECT_TRUE(reloaded.MovedAside().empty()) << "file was torn";
+    EXPECT_EQ(reloaded.GetInt("v"), c.expected);
+    char fill = c.expected == 1 ? 'o' : 'n';
+    EXPECT_EQ(reloaded.GetString("big"), std::string(100000, fill));
+    // A temporary left by the dead writer must not stop later saves.
+    reloaded.SetInt("v", 4);
+    ASSERT_TRUE(reloaded.Save());
+    EXPECT_EQ(FilePreferences(File()).GetInt("v"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KillDuringSaveTest,
+    ::testing::Values(KillCase{"ExitBeforeRename", AtomicWriteStep::TempWritten, false, 1},
+                      KillCase{"KilledBeforeRename", AtomicWriteStep::TempWritten, true, 1},
+                      KillCase{"KilledAfterRename", AtomicWriteStep::Renamed, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
