@@ -147,8 +147,8 @@ Picture BigFace(int index) {
                 CardBody(cr, w, h);
                 SetColor(cr, SuitColor(suit));
                 TextCentered(cr, RankText(rank), w * 0.36, h * 0.25, 92, w * 0.62);
-                DrawSuit(cr, suit, w * 0.36, h * 0.52, 34);
-                DrawSuit(cr, suit, w * 0.62, h * 0.74, 92);
+                DrawSuit(cr, suit, w * 0.36, h * 0.48, 28);
+                DrawSuit(cr, suit, w * 0.64, h * 0.76, 84);
             }};
 }
 

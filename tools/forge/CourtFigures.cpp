@@ -6,6 +6,10 @@ namespace forge {
 
 namespace {
 
+// Head placement inside the half-card box, as fractions of its height.
+constexpr double kHeadY = 0.4;
+constexpr double kHeadR = 0.19;
+
 // Robe colours per suit: black suits wear blue, red suits wear red, both with gold.
 Rgb RobeColor(SuitShape suit) {
     return SuitColor(suit).r > 0.5 ? palette::kRed : Hex(0x2B4C8C);
@@ -65,15 +69,17 @@ void Item(cairo_t* cr, int rank, double w, double h) {
 
 void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
     const Rgb robe = RobeColor(suit);
-    cairo_move_to(cr, w * 0.04, h);
-    cairo_curve_to(cr, w * 0.06, h * 0.78, w * 0.14, h * 0.68, w * 0.34, h * 0.64);
-    cairo_line_to(cr, w * 0.66, h * 0.64);
-    cairo_curve_to(cr, w * 0.86, h * 0.68, w * 0.94, h * 0.78, w * 0.96, h);
+    cairo_move_to(cr, w * 0.03, h);
+    cairo_line_to(cr, w * 0.06, h * 0.8);
+    cairo_curve_to(cr, w * 0.1, h * 0.7, w * 0.2, h * 0.68, w * 0.34, h * 0.66);
+    cairo_line_to(cr, w * 0.66, h * 0.66);
+    cairo_curve_to(cr, w * 0.8, h * 0.68, w * 0.9, h * 0.7, w * 0.94, h * 0.8);
+    cairo_line_to(cr, w * 0.97, h);
     cairo_close_path(cr);
     FillStroke(cr, robe);
     // Gold collar and a centre band with the suit.
-    cairo_move_to(cr, w * 0.32, h * 0.64);
-    cairo_curve_to(cr, w * 0.4, h * 0.78, w * 0.6, h * 0.78, w * 0.68, h * 0.64);
+    cairo_move_to(cr, w * 0.32, h * 0.66);
+    cairo_curve_to(cr, w * 0.4, h * 0.8, w * 0.6, h * 0.8, w * 0.68, h * 0.66);
     cairo_close_path(cr);
     FillStroke(cr, palette::kGold);
     cairo_rectangle(cr, w * 0.44, h * 0.76, w * 0.12, h * 0.24);
@@ -91,7 +97,7 @@ void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
 }
 
 void Head(cairo_t* cr, int rank, double w, double h) {
-    const double cx = w * 0.5, cy = h * 0.42, r = h * 0.17;
+    const double cx = w * 0.5, cy = h * kHeadY, r = h * kHeadR;
     const Rgb hair = HairColor(rank);
     if (rank == 9) {
         // Long hair falls behind the shoulders.
@@ -144,8 +150,8 @@ void Head(cairo_t* cr, int rank, double w, double h) {
 }
 
 void Headwear(cairo_t* cr, int rank, double w, double h) {
-    const double cx = w * 0.5, top = h * 0.42 - h * 0.17;
-    const double r = h * 0.17;
+    const double r = h * kHeadR;
+    const double cx = w * 0.5, top = h * kHeadY - r;
     if (rank == 10) {
         // Crown with three points and jewels.
         cairo_move_to(cr, cx - r * 0.95, top + r * 0.25);
@@ -225,9 +231,9 @@ void DrawCourt(cairo_t* cr, int rank, SuitShape suit, double x, double y, double
         Bust(cr, rank, suit, w, h / 2);
         cairo_restore(cr);
     }
-    // Slanted divider between the two heads.
-    cairo_move_to(cr, x, y + h / 2 + 6);
-    cairo_line_to(cr, x + w, y + h / 2 - 6);
+    // Divider between the two heads.
+    cairo_move_to(cr, x, y + h / 2);
+    cairo_line_to(cr, x + w, y + h / 2);
     SetColor(cr, SuitColor(suit));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
