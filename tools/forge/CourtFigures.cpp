@@ -7,8 +7,8 @@ namespace forge {
 namespace {
 
 // Head placement inside the half-card box, as fractions of its height.
-constexpr double kHeadY = 0.4;
-constexpr double kHeadR = 0.19;
+constexpr double kHeadY = 0.45;
+constexpr double kHeadR = 0.22;
 
 // Robe colours per suit: black suits wear blue, red suits wear red, both with gold.
 Rgb RobeColor(SuitShape suit) {
@@ -70,19 +70,19 @@ void Item(cairo_t* cr, int rank, double w, double h) {
 void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
     const Rgb robe = RobeColor(suit);
     cairo_move_to(cr, w * 0.03, h);
-    cairo_line_to(cr, w * 0.06, h * 0.8);
-    cairo_curve_to(cr, w * 0.1, h * 0.7, w * 0.2, h * 0.68, w * 0.34, h * 0.66);
-    cairo_line_to(cr, w * 0.66, h * 0.66);
-    cairo_curve_to(cr, w * 0.8, h * 0.68, w * 0.9, h * 0.7, w * 0.94, h * 0.8);
+    cairo_line_to(cr, w * 0.06, h * 0.84);
+    cairo_curve_to(cr, w * 0.1, h * 0.76, w * 0.2, h * 0.74, w * 0.34, h * 0.72);
+    cairo_line_to(cr, w * 0.66, h * 0.72);
+    cairo_curve_to(cr, w * 0.8, h * 0.74, w * 0.9, h * 0.76, w * 0.94, h * 0.84);
     cairo_line_to(cr, w * 0.97, h);
     cairo_close_path(cr);
     FillStroke(cr, robe);
     // Gold collar and a centre band with the suit.
-    cairo_move_to(cr, w * 0.32, h * 0.66);
-    cairo_curve_to(cr, w * 0.4, h * 0.8, w * 0.6, h * 0.8, w * 0.68, h * 0.66);
+    cairo_move_to(cr, w * 0.32, h * 0.72);
+    cairo_curve_to(cr, w * 0.4, h * 0.8, w * 0.6, h * 0.8, w * 0.68, h * 0.72);
     cairo_close_path(cr);
     FillStroke(cr, palette::kGold);
-    cairo_rectangle(cr, w * 0.44, h * 0.76, w * 0.12, h * 0.24);
+    cairo_rectangle(cr, w * 0.44, h * 0.8, w * 0.12, h * 0.2);
     FillStroke(cr, palette::kGold);
     DrawSuit(cr, suit, w * 0.5, h * 0.9, h * 0.12);
     // Stripes of trim on the shoulders.
@@ -155,11 +155,11 @@ void Headwear(cairo_t* cr, int rank, double w, double h) {
     if (rank == 10) {
         // Crown with three points and jewels.
         cairo_move_to(cr, cx - r * 0.95, top + r * 0.25);
-        cairo_line_to(cr, cx - r * 1.0, top - r * 0.75);
-        cairo_line_to(cr, cx - r * 0.5, top - r * 0.25);
-        cairo_line_to(cr, cx, top - r * 0.95);
-        cairo_line_to(cr, cx + r * 0.5, top - r * 0.25);
-        cairo_line_to(cr, cx + r * 1.0, top - r * 0.75);
+        cairo_line_to(cr, cx - r * 1.0, top - r * 0.6);
+        cairo_line_to(cr, cx - r * 0.5, top - r * 0.15);
+        cairo_line_to(cr, cx, top - r * 0.75);
+        cairo_line_to(cr, cx + r * 0.5, top - r * 0.15);
+        cairo_line_to(cr, cx + r * 1.0, top - r * 0.6);
         cairo_line_to(cr, cx + r * 0.95, top + r * 0.25);
         cairo_close_path(cr);
         FillStroke(cr, palette::kGold);

@@ -16,9 +16,10 @@ void AceFan(cairo_t* cr, double cx, double cy, double scale) {
                                 SuitShape::Spade};
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, cx, cy + 40 * scale);
-        cairo_rotate(cr, (i - 1.5) * 0.28);
-        cairo_translate(cr, 0, -40 * scale);
+        // Pivot well below the cards so the fan opens and every suit shows.
+        cairo_translate(cr, cx, cy + 95 * scale);
+        cairo_rotate(cr, (i - 1.5) * 0.26);
+        cairo_translate(cr, 0, -95 * scale);
         RoundedRect(cr, -30 * scale, -44 * scale, 60 * scale, 84 * scale, 7 * scale);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
         cairo_fill(cr);
@@ -30,7 +31,7 @@ void AceFan(cairo_t* cr, double cx, double cy, double scale) {
         cairo_stroke(cr);
         SetColor(cr, SuitColor(suits[i]));
         TextCentered(cr, "A", -21 * scale, -34 * scale, 14 * scale, 14 * scale);
-        DrawSuit(cr, suits[i], -1 * scale, -2 * scale, 30 * scale);
+        DrawSuit(cr, suits[i], -15 * scale, -10 * scale, 22 * scale);
         cairo_restore(cr);
     }
 }
@@ -143,7 +144,7 @@ Picture GameIcon(int size) {
                 SetColor(cr, palette::kGold);
                 cairo_set_line_width(cr, 8);
                 cairo_stroke(cr);
-                AceFan(cr, 128, 118, 1.45);
+                AceFan(cr, 124, 116, 1.3);
                 DrawChip(cr, 190, 196, 30, 0);
             }};
 }
@@ -166,8 +167,8 @@ Picture StartupPicture() {
 
 Picture Logo() {
     return {560, 180, [](cairo_t* cr) {
-                AceFan(cr, 90, 86, 1.0);
-                Title(cr, 330, 78, 86);
+                AceFan(cr, 78, 84, 0.9);
+                Title(cr, 340, 78, 84);
                 SetColor(cr, palette::kWhite, 0.9);
                 TextCentered(cr, "Chinese Poker", 330, 148, 30, 380, Weight::Regular);
             }};
@@ -175,7 +176,7 @@ Picture Logo() {
 
 Picture RewardImage(bool available) {
     return {240, 200, [available](cairo_t* cr) {
-                GiftBox(cr, 120, 104, 170, available, !available);
+                GiftBox(cr, 120, 116, 150, available, !available);
                 if (!available) {
                     Clock(cr, 186, 152, 28);
                 }

@@ -59,7 +59,11 @@ void TextCentered(cairo_t* cr, const char* text, double cx, double cy, double si
         UseFont(cr, size * maxWidth / e.width, weight);
         cairo_text_extents(cr, text, &e);
     }
-    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+    // Centre on the capital height, not the ink, so captions with and without
+    // descenders sit on the same line.
+    cairo_text_extents_t cap;
+    cairo_text_extents(cr, "H", &cap);
+    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - cap.height / 2 - cap.y_bearing);
     cairo_show_text(cr, text);
 }
 
