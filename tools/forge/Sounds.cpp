@@ -168,16 +168,31 @@ constexpr Chord kProgression[8] = {
 
 constexpr double kBar = 4.0;
 
+// Sine oscillator by rotation: one complex multiply per sample instead of a
+// sin() call keeps a minute of music quick to render.
+struct Osc {
+    double c = 1, s = 0, dc, ds;
+    explicit Osc(double freq)
+        : dc(std::cos(kTau * freq / kSampleRate)), ds(std::sin(kTau * freq / kSampleRate)) {}
+    double Next() {
+        const double out = s;
+        const double nc = c * dc - s * ds;
+        s = s * dc + c * ds;
+        c = nc;
+        return out;
+    }
+};
+
 // Warm pad: slightly detuned pair with a slow swell and release that ends at `end`.
 void Pad(std::vector<double>& mix, double start, double end, double freq, double amp) {
     const size_t a = static_cast<size_t>(start * kSampleRate);
     const size_t b = std::min(mix.size(), static_cast<size_t>(end * kSampleRate));
     const double len = end - start;
+    Osc up(freq * 1.002), down(freq * 0.998), octave(freq * 2);
     for (size_t i = a; i < b; ++i) {
         const double t = static_cast<double>(i - a) / kSampleRate;
         const double env = std::min({1.0, t / 0.6, (len - t) / 0.9});
-        const double v = std::sin(kTau * freq * 1.002 * t) + std::sin(kTau * freq * 0.998 * t) +
-                         0.25 * std::sin(kTau * 2 * freq * t);
+        const double v = up.Next() + down.Next() + 0.25 * octave.Next();
         mix[i] += amp * std::max(0.0, env) * v;
     }
 }

@@ -68,6 +68,8 @@ void Club(cairo_t* cr) {
     // Fill the gap between the three lobes.
     cairo_move_to(cr, 0, -0.12);
     cairo_line_to(cr, 0.16, 0.1);
+    cairo_line_to(cr, 0.05, 0.2);
+    cairo_line_to(cr, -0.05, 0.2);
     cairo_line_to(cr, -0.16, 0.1);
     cairo_close_path(cr);
     Stem(cr);
