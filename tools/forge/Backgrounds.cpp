@@ -30,8 +30,10 @@ std::uint32_t Next(std::uint32_t& s) {
     return s;
 }
 
-// Fine grain of the cloth: a translucent noise layer.
-void Grain(cairo_t* cr, int w, int h, std::uint32_t seed) {
+// Fine grain of the cloth: a translucent noise tile repeated over the picture.
+// A small tile reads the same as full-size noise and keeps the PNG compact.
+void Grain(cairo_t* cr, std::uint32_t seed) {
+    const int w = 128, h = 128;
     Surface noise(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     unsigned char* data = cairo_image_surface_get_data(noise.get());
     const int stride = cairo_image_surface_get_stride(noise.get());
@@ -45,6 +47,7 @@ void Grain(cairo_t* cr, int w, int h, std::uint32_t seed) {
     }
     cairo_surface_mark_dirty(noise.get());
     cairo_set_source_surface(cr, noise.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
     cairo_paint(cr);
 }
 
@@ -70,7 +73,7 @@ void Table(cairo_t* cr, int style) {
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    Grain(cr, static_cast<int>(w), static_cast<int>(h), 0x9E3779B9u + style);
+    Grain(cr, 0x9E3779B9u + style);
     if (style == 1 || style == 3) {
         SuitPrint(cr, static_cast<int>(w), static_cast<int>(h), 0.035);
     }
@@ -140,7 +143,7 @@ Picture MenuBackground() {
                 cairo_set_source(cr, p);
                 cairo_paint(cr);
                 cairo_pattern_destroy(p);
-                Grain(cr, kBackgroundWidth, kBackgroundHeight, 0x1234567u);
+                Grain(cr, 0x1234567u);
                 SuitPrint(cr, kBackgroundWidth, kBackgroundHeight, 0.04);
                 // Light from above.
                 cairo_pattern_t* glow = cairo_pattern_create_linear(0, 0, 0, h * 0.5);

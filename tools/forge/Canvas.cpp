@@ -1,5 +1,7 @@
 #include "tools/forge/Canvas.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace forge {
 
 Surface Render(const Picture& picture) {
@@ -21,6 +23,11 @@ Surface Render(const Picture& picture) {
 
 bool WritePng(cairo_surface_t* surface, const std::string& path) {
     return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void ReleaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace forge

@@ -34,4 +34,8 @@ Surface Render(const Picture& picture);
 // Writes a surface as PNG; false when the file cannot be written.
 bool WritePng(cairo_surface_t* surface, const std::string& path);
 
+// Drops Cairo's and fontconfig's process-wide font caches. Call once at the very
+// end, after every surface is gone, so leak checkers see a clean exit.
+void ReleaseFontCaches();
+
 }  // namespace forge

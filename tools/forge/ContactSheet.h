@@ -14,6 +14,6 @@ struct SheetItem {
 
 // One review picture: every item at its real size over a checkerboard (so
 // transparency shows), its name underneath, packed in rows of a fixed width.
-Surface ContactSheet(const std::vector<SheetItem>& items, int width = 2600);
+Surface ContactSheet(const std::vector<SheetItem>& items, int width = 2640);
 
 }  // namespace forge

@@ -20,16 +20,19 @@ bool WriteText(const std::string& text, const fs::path& path) {
     return static_cast<bool>(file);
 }
 
-// Pictures are independent, so they render side by side; output order and
-// bytes do not depend on which thread drew what.
-std::vector<Surface> RenderAll(const std::vector<const Asset*>& sprites) {
+// Pictures are independent, so they render and compress side by side; output
+// order and bytes do not depend on which thread drew what.
+std::vector<Surface> RenderAll(const std::vector<const Asset*>& sprites, const fs::path& root,
+                               std::vector<char>& written) {
     std::vector<Surface> out(sprites.size());
+    written.assign(sprites.size(), 0);
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w) {
         pool.emplace_back([&, w] {
             for (size_t i = w; i < sprites.size(); i += workers) {
                 out[i] = Render(sprites[i]->picture);
+                written[i] = WritePng(out[i].get(), (root / sprites[i]->file).string());
             }
         });
     }
@@ -60,10 +63,11 @@ ForgeResult RunForge(const std::vector<Asset>& assets, const std::string& outDir
             sprites.push_back(&a);
         }
     }
-    const std::vector<Surface> rendered = RenderAll(sprites);
+    std::vector<char> written;
+    const std::vector<Surface> rendered = RenderAll(sprites, root, written);
     std::vector<SheetItem> sheet;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        if (!WritePng(rendered[i].get(), (root / sprites[i]->file).string())) {
+        if (!written[i]) {
             fail("cannot write " + sprites[i]->file);
         }
         sheet.push_back({sprites[i]->name, rendered[i].get()});

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const forge::ForgeResult r = forge::RunForge(forge::Catalog(), argv[1]);
+    forge::ReleaseFontCaches();
     if (!r.ok) {
         std::fprintf(stderr, "asset_forge: %s\n", r.error.c_str());
         return 1;
