@@ -305,7 +305,7 @@ Picture TableButton(int table) {
                 // Chip stack: one chip more per two tables, colour by table.
                 const int chips = 1 + table / 2;
                 for (int i = 0; i < chips; ++i) {
-                    DrawChip(cr, 110, 50 - i * 5, 22, table);
+                    DrawChip(cr, 110, 62 - i * 4, 22, table);
                 }
                 RoundedRect(cr, 8, 8, 204, 100, kRadius - 4);
                 SetColor(cr, palette::kGold, 0.6);

@@ -73,9 +73,10 @@ void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
 }
 
 void Pips(cairo_t* cr, int count, SuitShape suit, double w, double h) {
-    const double left = w * 0.31, right = w * 0.69;
+    // Inset from the corner indexes so pips never crowd them.
+    const double left = w * 0.335, right = w * 0.665;
     const double top = h * 0.2, bottom = h * 0.8;
-    const double size = count >= 9 ? 29 : 32;
+    const double size = count >= 9 ? 27 : 30;
     for (const Pip& p : Layouts()[count]) {
         const double x = left + (right - left) * p.x;
         const double y = top + (bottom - top) * p.y;
@@ -147,7 +148,7 @@ Picture BigFace(int index) {
                 CardBody(cr, w, h);
                 SetColor(cr, SuitColor(suit));
                 TextCentered(cr, RankText(rank), w * 0.36, h * 0.25, 92, w * 0.62);
-                DrawSuit(cr, suit, w * 0.36, h * 0.48, 28);
+                DrawSuit(cr, suit, w * 0.84, h * 0.13, 26);
                 DrawSuit(cr, suit, w * 0.64, h * 0.76, 84);
             }};
 }
