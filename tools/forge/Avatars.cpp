@@ -58,7 +58,7 @@ void BackHair(cairo_t* cr, const Look& k) {
         cairo_close_path(cr);
         Fill(cr, k.hair);
     } else if (k.style == Hair::Bun) {
-        cairo_arc(cr, 64, 24, 14, 0, 2 * M_PI);
+        cairo_arc(cr, 64, 17, 14, 0, 2 * M_PI);
         Fill(cr, k.hair);
     }
 }
@@ -66,24 +66,26 @@ void BackHair(cairo_t* cr, const Look& k) {
 void FrontHair(cairo_t* cr, const Look& k) {
     switch (k.style) {
         case Hair::Spiky:
-            cairo_move_to(cr, 36, 56);
+            cairo_move_to(cr, 34, 58);
             for (int i = 0; i <= 6; ++i) {
-                cairo_line_to(cr, 38 + i * 9, i % 2 ? 34 : 22);
+                cairo_line_to(cr, 37 + i * 9, i % 2 ? 28 : 14);
             }
-            cairo_line_to(cr, 92, 56);
+            cairo_line_to(cr, 94, 58);
             cairo_curve_to(cr, 80, 44, 48, 44, 36, 56);
             cairo_close_path(cr);
             break;
         case Hair::Curly:
             for (int i = 0; i < 6; ++i) {
                 cairo_new_sub_path(cr);
-                cairo_arc(cr, 40 + i * 9.6, 38 + (i % 2) * 4, 9, 0, 2 * M_PI);
+                cairo_arc(cr, 38 + i * 10.4, 30 + std::abs(i - 2.5) * 4, 10, 0, 2 * M_PI);
             }
             break;
         default:
-            cairo_move_to(cr, 36, 58);
-            cairo_curve_to(cr, 34, 24, 94, 24, 92, 58);
-            cairo_curve_to(cr, 80, 42, 54, 40, 36, 58);
+            // Full cap of hair over the crown with a side-swept fringe.
+            cairo_move_to(cr, 34, 64);
+            cairo_curve_to(cr, 26, 8, 102, 8, 94, 64);
+            cairo_curve_to(cr, 90, 46, 74, 40, 58, 40);
+            cairo_curve_to(cr, 48, 42, 38, 50, 34, 64);
             cairo_close_path(cr);
             break;
     }
@@ -208,7 +210,7 @@ std::string AvatarName(int index) {
 Picture Avatar(int index) {
     return {kAvatarSize, kAvatarSize, [index](cairo_t* cr) {
                 const Look& k = kLooks[index % kAvatarCount];
-                RoundedRect(cr, 0, 0, kAvatarSize, kAvatarSize, kRadius * 2);
+                RoundedRect(cr, 0, 0, kAvatarSize, kAvatarSize);
                 cairo_clip(cr);
                 cairo_pattern_t* p = cairo_pattern_create_radial(64, 40, 10, 64, 64, 100);
                 const Rgb light = Mix(k.backdrop, palette::kWhite, 0.35);
@@ -230,11 +232,11 @@ Picture Avatar(int index) {
 
 Picture AvatarFrame() {
     return {140, 140, [](cairo_t* cr) {
-                RoundedRect(cr, 4, 4, 132, 132, kRadius * 2 + 2);
+                RoundedRect(cr, 4, 4, 132, 132, kRadius + 2);
                 SetColor(cr, palette::kGold);
                 cairo_set_line_width(cr, 6);
                 cairo_stroke(cr);
-                RoundedRect(cr, 8, 8, 124, 124, kRadius * 2 - 2);
+                RoundedRect(cr, 8, 8, 124, 124, kRadius - 2);
                 SetColor(cr, palette::kGoldDark);
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);

@@ -71,7 +71,7 @@ std::string LabelName(int index) {
 Picture Label(int index) {
     return {kLabelWidth, kLabelHeight, [index](cairo_t* cr) {
                 const double w = kLabelWidth, h = kLabelHeight;
-                Pill(cr, 3, 3, w - 6, h - 8, Tier(index), (h - 8) / 2);
+                Pill(cr, 3, 3, w - 6, h - 8, Tier(index));
                 const char* tag = LabelTag(index);
                 double textRight = w - 14;
                 if (*tag) {
