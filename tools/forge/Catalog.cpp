@@ -129,6 +129,7 @@ void Table(std::vector<Asset>& out) {
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
     AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton());
     AddSprite(out, "panel_seat", b, "", Panel(260, 96, false));
+    AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", Panel(150, 52, false));
     AddSprite(out, "panel_arrange", b, "groupCardPanel", Panel(1000, 440, false));
 }
 

@@ -179,6 +179,29 @@ TEST(CatalogTest, SceneListsAreCompleteAndInOrder) {
     }
 }
 
+// Every painter runs and leaves a real picture: the declared size, and
+// enough opaque ink that nothing ships blank.
+TEST(CatalogTest, EveryPictureRendersAtItsSizeAndIsNotBlank) {
+    for (const Asset& a : Assets()) {
+        if (a.kind != Kind::Sprite) {
+            continue;
+        }
+        Surface s = Render(a.picture);
+        ASSERT_EQ(cairo_image_surface_get_width(s.get()), a.picture.width) << a.name;
+        ASSERT_EQ(cairo_image_surface_get_height(s.get()), a.picture.height) << a.name;
+        const unsigned char* data = cairo_image_surface_get_data(s.get());
+        const int stride = cairo_image_surface_get_stride(s.get());
+        long visible = 0;
+        for (int y = 0; y < a.picture.height; ++y) {
+            for (int x = 0; x < a.picture.width; ++x) {
+                visible += data[y * stride + x * 4 + 3] > 0;  // alpha byte, little-endian ARGB
+            }
+        }
+        const long area = static_cast<long>(a.picture.width) * a.picture.height;
+        EXPECT_GT(visible, area / 20) << a.name << " is nearly empty";
+    }
+}
+
 TEST(ManifestTest, OneLinePerAssetWithFiveColumns) {
     const std::string text = ManifestText(Assets());
     std::istringstream in(text);
