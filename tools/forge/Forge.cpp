@@ -44,14 +44,53 @@ std::vector<Surface> RenderAll(const std::vector<const Asset*>& sprites, const f
 
 }  // namespace
 
+namespace {
+
+void Fail(ForgeResult& r, const std::string& what) {
+    if (r.ok) {
+        r.ok = false;
+        r.error = what;
+    }
+}
+
+// Sounds, fonts and texts: everything that is not a picture.
+ForgeResult WriteOthers(const std::vector<Asset>& assets, const fs::path& root) {
+    ForgeResult r;
+    std::error_code ec;
+    for (const Asset& a : assets) {
+        const fs::path path = root / a.file;
+        switch (a.kind) {
+            case Kind::Sound:
+                if (!WriteWav(a.sound(), path.string())) {
+                    Fail(r, "cannot write " + a.file);
+                }
+                ++r.sounds;
+                break;
+            case Kind::Font:
+                fs::copy_file(a.source, path, fs::copy_options::overwrite_existing, ec);
+                if (ec) {
+                    Fail(r, "cannot copy font " + a.source + ": " + ec.message());
+                }
+                ++r.fonts;
+                break;
+            case Kind::Text:
+                if (!WriteText(a.source, path)) {
+                    Fail(r, "cannot write " + a.file);
+                }
+                ++r.texts;
+                break;
+            case Kind::Sprite:
+            case Kind::Scene:
+                break;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 ForgeResult RunForge(const std::vector<Asset>& assets, const std::string& outDir) {
     ForgeResult result;
-    auto fail = [&result](const std::string& what) {
-        if (result.ok) {
-            result.ok = false;
-            result.error = what;
-        }
-    };
     const fs::path root(outDir);
     std::error_code ec;
     fs::remove(root / "manifest.txt", ec);
@@ -63,51 +102,34 @@ ForgeResult RunForge(const std::vector<Asset>& assets, const std::string& outDir
             sprites.push_back(&a);
         }
     }
+    // The music takes a while to synthesise: do it beside the pictures.
+    ForgeResult others;
+    std::thread audio([&] { others = WriteOthers(assets, root); });
+
     std::vector<char> written;
     const std::vector<Surface> rendered = RenderAll(sprites, root, written);
     std::vector<SheetItem> sheet;
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (!written[i]) {
-            fail("cannot write " + sprites[i]->file);
+            Fail(result, "cannot write " + sprites[i]->file);
         }
         sheet.push_back({sprites[i]->name, rendered[i].get()});
         ++result.pictures;
     }
-
-    for (const Asset& a : assets) {
-        const fs::path path = root / a.file;
-        switch (a.kind) {
-            case Kind::Sound:
-                if (!WriteWav(a.sound(), path.string())) {
-                    fail("cannot write " + a.file);
-                }
-                ++result.sounds;
-                break;
-            case Kind::Font:
-                fs::copy_file(a.source, path, fs::copy_options::overwrite_existing, ec);
-                if (ec) {
-                    fail("cannot copy font " + a.source + ": " + ec.message());
-                }
-                ++result.fonts;
-                break;
-            case Kind::Text:
-                if (!WriteText(a.source, path)) {
-                    fail("cannot write " + a.file);
-                }
-                ++result.texts;
-                break;
-            case Kind::Sprite:
-            case Kind::Scene:
-                break;
-        }
-    }
-
     Surface contact = ContactSheet(sheet);
     if (!WritePng(contact.get(), (root / "contact_sheet.png").string())) {
-        fail("cannot write contact_sheet.png");
+        Fail(result, "cannot write contact_sheet.png");
+    }
+    audio.join();
+
+    result.sounds = others.sounds;
+    result.fonts = others.fonts;
+    result.texts = others.texts;
+    if (!others.ok) {
+        Fail(result, others.error);
     }
     if (result.ok && !WriteText(ManifestText(assets), root / "manifest.txt")) {
-        fail("cannot write manifest.txt");
+        Fail(result, "cannot write manifest.txt");
     }
     return result;
 }
