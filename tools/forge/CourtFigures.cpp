@@ -20,7 +20,7 @@ Rgb HairColor(int rank) {
         case 8:
             return Hex(0x6B3F1F);  // Jack: brown
         case 9:
-            return Hex(0xD9A531);  // Queen: golden
+            return Hex(0xA8522A);  // Queen: auburn
         default:
             return Hex(0xE9E4DA);  // King: white
     }
@@ -47,14 +47,14 @@ void Item(cairo_t* cr, int rank, double w, double h) {
         FillStroke(cr, palette::kGold);
     } else if (rank == 9) {
         cairo_move_to(cr, w * 0.18, h * 0.95);
-        cairo_line_to(cr, w * 0.18, h * 0.3);
+        cairo_line_to(cr, w * 0.18, h * 0.4);
         Stroke(cr, 2);
         for (int i = 0; i < 5; ++i) {
             const double a = i * 2 * M_PI / 5;
-            cairo_arc(cr, w * 0.18 + std::cos(a) * 6, h * 0.26 + std::sin(a) * 6, 4.5, 0, 2 * M_PI);
+            cairo_arc(cr, w * 0.18 + std::cos(a) * 6, h * 0.36 + std::sin(a) * 6, 4.5, 0, 2 * M_PI);
             FillStroke(cr, palette::kRed, 1);
         }
-        cairo_arc(cr, w * 0.18, h * 0.26, 3.5, 0, 2 * M_PI);
+        cairo_arc(cr, w * 0.18, h * 0.36, 3.5, 0, 2 * M_PI);
         FillStroke(cr, palette::kGold, 1);
     } else {
         cairo_move_to(cr, w * 0.84, h * 0.98);
@@ -112,11 +112,12 @@ void Head(cairo_t* cr, int rank, double w, double h) {
     FillStroke(cr, palette::kSkin1);
     if (rank == 10) {
         // Beard and moustache.
-        cairo_move_to(cr, cx - r * 0.95, cy + r * 0.05);
-        cairo_curve_to(cr, cx - r * 0.9, cy + r * 1.6, cx + r * 0.9, cy + r * 1.6, cx + r * 0.95,
-                       cy + r * 0.05);
-        cairo_curve_to(cr, cx + r * 0.5, cy + r * 0.55, cx - r * 0.5, cy + r * 0.55, cx - r * 0.95,
-                       cy + r * 0.05);
+        // Starts below the eyes so the king still looks out.
+        cairo_move_to(cr, cx - r * 0.97, cy + r * 0.25);
+        cairo_curve_to(cr, cx - r * 0.9, cy + r * 1.6, cx + r * 0.9, cy + r * 1.6, cx + r * 0.97,
+                       cy + r * 0.25);
+        cairo_curve_to(cr, cx + r * 0.5, cy + r * 0.65, cx - r * 0.5, cy + r * 0.65, cx - r * 0.97,
+                       cy + r * 0.25);
         cairo_close_path(cr);
         FillStroke(cr, hair);
     }
