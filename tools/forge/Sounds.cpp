@@ -233,6 +233,15 @@ Sound Music() {
             const int tone = c.tones[pattern[step]] + 12;
             Pluck(mix, s, std::min(total, s + 1.2), Note(tone), step == 0 ? 0.2 : 0.14);
         }
+        // The second half adds a high line on chord tones, so the minute does not
+        // repeat itself exactly.
+        if (bar >= bars / 2) {
+            for (int half = 0; half < 2; ++half) {
+                const double s = t0 + half * 2.0;
+                const int tone = c.tones[(bar + half * 2) % 4] + 24;
+                Pluck(mix, s, std::min(total, s + 1.9), Note(tone), 0.09);
+            }
+        }
     }
     return Finish(mix, 0.7);
 }
