@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "tools/forge/Forge.h"
 #include "tools/forge/Style.h"
 
