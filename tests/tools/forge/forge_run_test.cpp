@@ -15,13 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A throw-away folder under the system temp dir, removed afterwards.
+// A throw-away folder under the system temp dir, one per process and test so
+// parallel runs never share it, removed afterwards.
 class ForgeRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("forge_run_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("forge_run_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
