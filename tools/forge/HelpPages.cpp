@@ -56,6 +56,10 @@ constexpr Special kSpecials[] = {
     {"Three Flushes / Three Straights", "6"},
 };
 
+constexpr const char* kSpecialNote =
+    "Special hands are settled before any row: the stronger one takes its points from each "
+    "other seat.";
+
 // Splits text into lines no wider than maxWidth at the current font.
 std::vector<std::string> Wrap(cairo_t* cr, const std::string& text, double maxWidth) {
     std::vector<std::string> lines;
@@ -197,6 +201,14 @@ void ScoringPage(cairo_t* cr) {
         TextLeft(cr, kSpecials[i].name, sx, yy, 14);
         TextCentered(cr, kSpecials[i].points, sx + 300, yy, 17, 50);
     }
+    SetColor(cr, palette::kInk);
+    UseFont(cr, 14, Weight::Regular);
+    double ny = 488;
+    for (const std::string& l : Wrap(cr, kSpecialNote, 320)) {
+        cairo_move_to(cr, sx, ny);
+        cairo_show_text(cr, l.c_str());
+        ny += 19;
+    }
 }
 
 }  // namespace
@@ -225,10 +237,11 @@ std::string HelpText(int page) {
         out +=
             std::string("  ") + r.name + ": " + r.back + " / " + r.middle + " / " + r.front + "\n";
     }
-    out += "\nSpecial hands (settled before the rows):\n";
+    out += "\nSpecial hands:\n";
     for (const Special& s : kSpecials) {
         out += std::string("  ") + s.name + ": " + s.points + "\n";
     }
+    out += std::string(kSpecialNote) + "\n";
     out +=
         "\nA sweep (all three rows won against one seat) doubles the points between the two "
         "seats.\nA mis-set player pays 6 points to each robot.\nPoints times the stake are "
