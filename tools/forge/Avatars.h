@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "tools/forge/Canvas.h"
+
+namespace forge {
+
+// Portraits; the robots use the first ten, one per robot name (Marry, Jack,
+// Kong, King, Love, Jessica, Ava, Sophia, Luke, Mia), the player may pick any.
+inline constexpr int kAvatarCount = 12;
+inline constexpr int kAvatarSize = 128;
+
+Picture Avatar(int index);
+Picture AvatarFrame();  // gold ring drawn over an avatar at the table
+
+std::string AvatarName(int index);  // "avatar_00"
+
+}  // namespace forge

@@ -1,0 +1,156 @@
+#include "tools/forge/CardFaces.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "tools/forge/CourtFigures.h"
+
+namespace forge {
+
+namespace {
+
+struct Pip {
+    double x, y;  // fractions of the pip field
+};
+
+// Pip layouts of 2 to 10, as on printed cards; pips below the middle are turned over.
+constexpr double kL = 0.0, kC = 0.5, kR = 1.0;
+const std::array<std::vector<Pip>, 11>& Layouts() {
+    static const std::array<std::vector<Pip>, 11> layouts = {{
+        {},
+        {},
+        {{kC, 0}, {kC, 1}},
+        {{kC, 0}, {kC, 0.5}, {kC, 1}},
+        {{kL, 0}, {kR, 0}, {kL, 1}, {kR, 1}},
+        {{kL, 0}, {kR, 0}, {kC, 0.5}, {kL, 1}, {kR, 1}},
+        {{kL, 0}, {kR, 0}, {kL, 0.5}, {kR, 0.5}, {kL, 1}, {kR, 1}},
+        {{kL, 0}, {kR, 0}, {kC, 0.25}, {kL, 0.5}, {kR, 0.5}, {kL, 1}, {kR, 1}},
+        {{kL, 0}, {kR, 0}, {kC, 0.25}, {kL, 0.5}, {kR, 0.5}, {kC, 0.75}, {kL, 1}, {kR, 1}},
+        {{kL, 0},
+         {kR, 0},
+         {kL, 1.0 / 3},
+         {kR, 1.0 / 3},
+         {kC, 0.5},
+         {kL, 2.0 / 3},
+         {kR, 2.0 / 3},
+         {kL, 1},
+         {kR, 1}},
+        {{kL, 0},
+         {kR, 0},
+         {kC, 1.0 / 6},
+         {kL, 1.0 / 3},
+         {kR, 1.0 / 3},
+         {kL, 2.0 / 3},
+         {kR, 2.0 / 3},
+         {kC, 5.0 / 6},
+         {kL, 1},
+         {kR, 1}},
+    }};
+    return layouts;
+}
+
+std::string Indexed(const char* prefix, int index) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s_%02d", prefix, index);
+    return buf;
+}
+
+// Rank and small suit in the top-left corner, and the same turned round bottom-right.
+void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
+    for (int turn = 0; turn < 2; ++turn) {
+        cairo_save(cr);
+        if (turn == 1) {
+            cairo_translate(cr, w, h);
+            cairo_rotate(cr, M_PI);
+        }
+        SetColor(cr, SuitColor(suit));
+        TextCentered(cr, RankText(rank), 19, 23, 27, 30);
+        DrawSuit(cr, suit, 19, 48, 18);
+        cairo_restore(cr);
+    }
+}
+
+void Pips(cairo_t* cr, int count, SuitShape suit, double w, double h) {
+    // Inset from the corner indexes so pips never crowd them.
+    const double left = w * 0.335, right = w * 0.665;
+    const double top = h * 0.2, bottom = h * 0.8;
+    const double size = count >= 9 ? 27 : 30;
+    for (const Pip& p : Layouts()[count]) {
+        const double x = left + (right - left) * p.x;
+        const double y = top + (bottom - top) * p.y;
+        DrawSuit(cr, suit, x, y, size, p.y > 0.5);
+    }
+}
+
+void Ace(cairo_t* cr, SuitShape suit, double w, double h) {
+    if (suit == SuitShape::Spade) {
+        // The ace of spades carries the usual ornament: a gold ring behind a larger pip.
+        cairo_arc(cr, w / 2, h / 2, 52, 0, 2 * M_PI);
+        SetColor(cr, palette::kGold, 0.25);
+        cairo_fill_preserve(cr);
+        SetColor(cr, palette::kGoldDark);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        DrawSuit(cr, suit, w / 2, h / 2, 84);
+        return;
+    }
+    DrawSuit(cr, suit, w / 2, h / 2, 76);
+}
+
+}  // namespace
+
+const char* RankText(int rank) {
+    static constexpr const char* kText[13] = {"3",  "4", "5", "6", "7", "8", "9",
+                                              "10", "J", "Q", "K", "A", "2"};
+    return (rank >= 0 && rank < 13) ? kText[rank] : "";
+}
+
+std::string ClassicName(int index) {
+    return Indexed("classic", index);
+}
+std::string BigName(int index) {
+    return Indexed("big", index);
+}
+
+void CardBody(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 1, 1, w - 2, h - 2);
+    SetColor(cr, palette::kPaper);
+    cairo_fill_preserve(cr);
+    SetColor(cr, palette::kPaperEdge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+Picture ClassicFace(int index) {
+    return {kCardWidth, kCardHeight, [index](cairo_t* cr) {
+                const double w = kCardWidth, h = kCardHeight;
+                const int rank = RankOf(index);
+                const SuitShape suit = SuitOf(index);
+                CardBody(cr, w, h);
+                CornerIndexes(cr, rank, suit, w, h);
+                if (rank >= 8 && rank <= 10) {
+                    DrawCourt(cr, rank, suit, 36, 20, w - 72, h - 40);
+                } else if (rank == 11) {
+                    Ace(cr, suit, w, h);
+                } else {
+                    Pips(cr, PipCount(rank), suit, w, h);
+                }
+            }};
+}
+
+Picture BigFace(int index) {
+    return {kCardWidth, kCardHeight, [index](cairo_t* cr) {
+                const double w = kCardWidth, h = kCardHeight;
+                const int rank = RankOf(index);
+                const SuitShape suit = SuitOf(index);
+                CardBody(cr, w, h);
+                SetColor(cr, SuitColor(suit));
+                TextCentered(cr, RankText(rank), w * 0.36, h * 0.25, 92, w * 0.62);
+                DrawSuit(cr, suit, w * 0.84, h * 0.13, 26);
+                DrawSuit(cr, suit, w * 0.64, h * 0.76, 84);
+            }};
+}
+
+}  // namespace forge

@@ -1,0 +1,137 @@
+#include "tools/forge/Forge.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tools/forge/ContactSheet.h"
+#include "tools/forge/Manifest.h"
+
+namespace forge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteText(const std::string& text, const fs::path& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+// Pictures are independent, so they render and compress side by side; output
+// order and bytes do not depend on which thread drew what.
+std::vector<Surface> RenderAll(const std::vector<const Asset*>& sprites, const fs::path& root,
+                               std::vector<char>& written) {
+    std::vector<Surface> out(sprites.size());
+    written.assign(sprites.size(), 0);
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back([&, w] {
+            for (size_t i = w; i < sprites.size(); i += workers) {
+                out[i] = Render(sprites[i]->picture);
+                written[i] = WritePng(out[i].get(), (root / sprites[i]->file).string());
+            }
+        });
+    }
+    for (std::thread& t : pool) {
+        t.join();
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+void Fail(ForgeResult& r, const std::string& what) {
+    if (r.ok) {
+        r.ok = false;
+        r.error = what;
+    }
+}
+
+// Sounds, fonts and texts: everything that is not a picture.
+ForgeResult WriteOthers(const std::vector<Asset>& assets, const fs::path& root) {
+    ForgeResult r;
+    std::error_code ec;
+    for (const Asset& a : assets) {
+        const fs::path path = root / a.file;
+        switch (a.kind) {
+            case Kind::Sound:
+                if (!WriteWav(a.sound(), path.string())) {
+                    Fail(r, "cannot write " + a.file);
+                }
+                ++r.sounds;
+                break;
+            case Kind::Font:
+                fs::copy_file(a.source, path, fs::copy_options::overwrite_existing, ec);
+                if (ec) {
+                    Fail(r, "cannot copy font " + a.source + ": " + ec.message());
+                }
+                ++r.fonts;
+                break;
+            case Kind::Text:
+                if (!WriteText(a.source, path)) {
+                    Fail(r, "cannot write " + a.file);
+                }
+                ++r.texts;
+                break;
+            case Kind::Sprite:
+            case Kind::Scene:
+                break;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+ForgeResult RunForge(const std::vector<Asset>& assets, const std::string& outDir) {
+    ForgeResult result;
+    const fs::path root(outDir);
+    std::error_code ec;
+    fs::remove(root / "manifest.txt", ec);
+
+    std::vector<const Asset*> sprites;
+    for (const Asset& a : assets) {
+        fs::create_directories((root / a.file).parent_path(), ec);
+        if (a.kind == Kind::Sprite) {
+            sprites.push_back(&a);
+        }
+    }
+    // The music takes a while to synthesise: do it beside the pictures.
+    ForgeResult others;
+    std::thread audio([&] { others = WriteOthers(assets, root); });
+
+    std::vector<char> written;
+    const std::vector<Surface> rendered = RenderAll(sprites, root, written);
+    std::vector<SheetItem> sheet;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        if (!written[i]) {
+            Fail(result, "cannot write " + sprites[i]->file);
+        }
+        sheet.push_back({sprites[i]->name, rendered[i].get()});
+        ++result.pictures;
+    }
+    Surface contact = ContactSheet(sheet);
+    if (!WritePng(contact.get(), (root / "contact_sheet.png").string())) {
+        Fail(result, "cannot write contact_sheet.png");
+    }
+    audio.join();
+
+    result.sounds = others.sounds;
+    result.fonts = others.fonts;
+    result.texts = others.texts;
+    if (!others.ok) {
+        Fail(result, others.error);
+    }
+    if (result.ok && !WriteText(ManifestText(assets), root / "manifest.txt")) {
+        Fail(result, "cannot write manifest.txt");
+    }
+    return result;
+}
+
+}  // namespace forge

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/forge/Canvas.h"
+
+namespace forge {
+
+// Small state pictures of the table and the menus.
+Picture ConfirmMark(bool right);  // placement mark: green tick or red cross
+Picture WinLose(bool win);        // result badge of a seat
+Picture SoundImage(bool on);      // master sound button: speaker with waves or muted
+Picture SwitchTrack(bool on);     // sliding switch body, green when on
+Picture SwitchKnob();             // the switch's round knob
+Picture CheckBox();               // hint switch body
+Picture CheckMark();              // hint switch tick (its first child)
+
+}  // namespace forge
