@@ -9,8 +9,8 @@ namespace NUX::CORE {
 
 PicturePtr FileUtils::LoadImage(const std::filesystem::path& filePath) {
     std::error_code error;
-    if (!std::filesystem::is_directory(filePath.parent_path().empty() ? "." : filePath.parent_path(),
-                                       error) ||
+    if (!std::filesystem::is_directory(
+            filePath.parent_path().empty() ? "." : filePath.parent_path(), error) ||
         !std::filesystem::is_regular_file(filePath, error)) {
         return nullptr;
     }

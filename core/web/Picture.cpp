@@ -39,8 +39,8 @@ std::shared_ptr<const Picture> Picture::FromPng(std::span<const std::uint8_t> by
             return nullptr;
         }
     }
-    if (ReadBigEndian(bytes, 8) != 13 || bytes[12] != 'I' || bytes[13] != 'H' ||
-        bytes[14] != 'D' || bytes[15] != 'R') {
+    if (ReadBigEndian(bytes, 8) != 13 || bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' ||
+        bytes[15] != 'R') {
         return nullptr;
     }
     if (Crc32(bytes.subspan(12, 4 + 13)) != ReadBigEndian(bytes, 29)) {

@@ -50,8 +50,8 @@ std::string WebService::createAPIName(std::string_view format,
             const std::size_t close = format.find('}', i);
             std::size_t index = 0;
             if (close != std::string_view::npos) {
-                auto [end, error] = std::from_chars(format.data() + i + 1, format.data() + close,
-                                                    index);
+                auto [end, error] =
+                    std::from_chars(format.data() + i + 1, format.data() + close, index);
                 if (error == std::errc{} && end == format.data() + close && index < vars.size()) {
                     out += vars[index];
                     i = close;
@@ -79,13 +79,13 @@ std::string WebService::createSign(const std::vector<std::string>& vars) const {
 
 std::string WebService::createAPIRequire(const std::string& sign) const {
     const WebConfig& config = WebConfig::Instance();
-    return createAPIName(WebServiceName::APIRequireFormat,
-                         {EscapeUrlValue(config.Partner()), std::to_string(config.Platform()),
-                          std::to_string(config.VersionCode()),
-                          std::to_string(config.VersionGame()), EscapeUrlValue(config.BuildID()),
-                          EscapeUrlValue(config.DevideID()), EscapeUrlValue(_token),
-                          EscapeUrlValue(config.Lang()), EscapeUrlValue(sign),
-                          FloatText(config.SecondsSinceStart())});
+    return createAPIName(
+        WebServiceName::APIRequireFormat,
+        {EscapeUrlValue(config.Partner()), std::to_string(config.Platform()),
+         std::to_string(config.VersionCode()), std::to_string(config.VersionGame()),
+         EscapeUrlValue(config.BuildID()), EscapeUrlValue(config.DevideID()),
+         EscapeUrlValue(_token), EscapeUrlValue(config.Lang()), EscapeUrlValue(sign),
+         FloatText(config.SecondsSinceStart())});
 }
 
 std::string WebService::createRequestLink(std::string_view apiName,
