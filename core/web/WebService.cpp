@@ -14,9 +14,11 @@ namespace NUX::CORE {
 
 namespace {
 
+// Plain decimal, never an exponent, as short as the float allows ("12.5").
 std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[64];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return error == std::errc{} ? std::string(buffer, end) : "0";
 }
 

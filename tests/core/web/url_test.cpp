@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Hooks.h"
 #include "core/web/SafeFileName.h"
 #include "core/web/UrlEscape.h"
 #include "core/web/WebConfig.h"
@@ -165,6 +166,17 @@ TEST_F(SignedLink, LinkCarriesEveryFieldAndTheSignatureOfTheRawValues) {
     // Nothing a value holds can add a parameter.
     EXPECT_EQ(Param(link, "x"), "<missing>");
     EXPECT_EQ(Param(link, "id"), "<missing>");
+}
+
+TEST_F(SignedLink, TimeIsPlainDecimalSecondsEvenAfterDaysOfPlay) {
+    const std::int64_t now = Hooks::MillisecondsSinceStartup();
+    Hooks::SetMillisecondsClock([now] { return now + 3LL * 24 * 3600 * 1000; });
+    const std::string time =
+        Param(service.createRequestLink(WebServiceName::GetAppInfo, {"g", "d"}), "Time");
+    Hooks::SetMillisecondsClock({});
+    ASSERT_FALSE(time.empty());
+    EXPECT_EQ(time.find_first_not_of("0123456789."), std::string::npos) << time;
+    EXPECT_GE(std::stod(time), 3 * 24 * 3600.0) << time;
 }
 
 TEST_F(SignedLink, DeviceSummaryJoinsBuildVersionSystemAndDevice) {
