@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 #include "engine/services/Http.h"
 
 namespace engine {

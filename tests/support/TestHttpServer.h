@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,8 +17,10 @@
 namespace engine::testing {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, for tests only.
-// Each path has a canned reply; a path marked silent accepts the connection
-// and never answers. The server stops when destroyed or after `lifetime`.
+// Each path has a canned reply, looked up by the whole request target first,
+// then by the target without its query; a path marked silent accepts the
+// connection and never answers. The server stops when destroyed or after
+// `lifetime`.
 class TestHttpServer {
   public:
     struct Reply {
@@ -70,6 +73,11 @@ class TestHttpServer {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
     int Requests() const { return requests_; }
+    // The request targets (path and query) received so far, in order.
+    std::vector<std::string> Targets() const {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
 
     // A port on 127.0.0.1 where nothing listens (bound, then closed).
     static int UnusedPort() {
@@ -112,10 +120,17 @@ class TestHttpServer {
             }
             request.append(buffer, static_cast<std::size_t>(got));
         }
-        ++requests_;
         std::size_t start = request.find(' ') + 1;
         std::string path = request.substr(start, request.find(' ', start) - start);
+        {
+            std::lock_guard lock(mutex_);
+            targets_.push_back(path);
+        }
+        ++requests_;
         auto route = routes_.find(path);
+        if (route == routes_.end()) {
+            route = routes_.find(path.substr(0, path.find('?')));
+        }
         Reply reply = route != routes_.end() ? route->second : Reply::Answer(404, "not found");
         if (reply.silent) {
             held_.push_back(client);  // closed when the server stops
@@ -144,6 +159,8 @@ class TestHttpServer {
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
     std::vector<int> held_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> targets_;
     std::thread thread_;
 };
 

@@ -1,0 +1,254 @@
+#include "core/web/WebService.h"
+
+#include <charconv>
+
+#include "core/web/FileUtils.h"
+#include "core/web/ReplyRecords.h"
+#include "core/web/SafeFileName.h"
+#include "core/web/UrlEscape.h"
+#include "core/web/WebConfig.h"
+#include "core/web/WebServiceName.h"
+#include "core/web/WebUtils.h"
+
+namespace NUX::CORE {
+
+namespace {
+
+// Plain decimal, never an exponent, as short as the float allows ("12.5").
+std::string FloatText(float value) {
+    char buffer[64];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(buffer, end) : "0";
+}
+
+std::vector<std::string> Escaped(const std::vector<std::string>& vars) {
+    std::vector<std::string> out;
+    out.reserve(vars.size());
+    for (const std::string& v : vars) {
+        out.push_back(EscapeUrlValue(v));
+    }
+    return out;
+}
+
+void Call(const WebService::RequestCallback& callback, const std::string& text, bool ok, int code) {
+    if (callback) {
+        callback(text, ok, code);
+    }
+}
+
+}  // namespace
+
+void WebService::Initialize() {
+    WebConfig::Instance().InitPhoneInfos();
+    onInitializedDone();
+}
+
+std::string WebService::createAPIName(std::string_view format,
+                                      const std::vector<std::string>& vars) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{') {
+            const std::size_t close = format.find('}', i);
+            std::size_t index = 0;
+            if (close != std::string_view::npos) {
+                auto [end, error] =
+                    std::from_chars(format.data() + i + 1, format.data() + close, index);
+                if (error == std::errc{} && end == format.data() + close && index < vars.size()) {
+                    out += vars[index];
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+std::string WebService::createSign(const std::vector<std::string>& vars) const {
+    const WebConfig& config = WebConfig::Instance();
+    std::string sign;
+    for (const std::string& v : vars) {
+        sign += v;
+    }
+    sign += std::to_string(config.Platform());
+    sign += std::to_string(config.VersionGame());
+    sign += config.DevideID();
+    sign += _token;
+    return sign;
+}
+
+std::string WebService::createAPIRequire(const std::string& sign) const {
+    const WebConfig& config = WebConfig::Instance();
+    return createAPIName(
+        WebServiceName::APIRequireFormat,
+        {EscapeUrlValue(config.Partner()), std::to_string(config.Platform()),
+         std::to_string(config.VersionCode()), std::to_string(config.VersionGame()),
+         EscapeUrlValue(config.BuildID()), EscapeUrlValue(config.DevideID()),
+         EscapeUrlValue(_token), EscapeUrlValue(config.Lang()), EscapeUrlValue(sign),
+         FloatText(config.SecondsSinceStart())});
+}
+
+std::string WebService::createRequestLink(std::string_view apiName,
+                                          const std::vector<std::string>& vars) const {
+    const std::string sign = WebUtils::MD5String(createSign(vars));
+    return WebConfig::Instance().WsAPI() + createAPIName(apiName, Escaped(vars)) +
+           createAPIRequire(sign);
+}
+
+void WebService::createAPI(const std::string& requestLink, double timeoutSeconds,
+                           HttpClient::Callback callback) {
+    // An empty base URL (the default build) leaves a link without a scheme:
+    // it fails here, and nothing leaves the machine.
+    if (!http_ || !IsWebLink(requestLink)) {
+        HttpResult failed;
+        failed.error = http_ ? "not an http(s) address" : "no HTTP client";
+        deferred_.push_back([callback = std::move(callback), failed] { callback(failed); });
+        return;
+    }
+    http_->Get(requestLink, timeoutSeconds, std::move(callback));
+}
+
+std::filesystem::path WebService::PromoteFolder() const {
+    if (dataFolder_.empty()) {
+        return {};
+    }
+    return dataFolder_ / PROMOTE_SAVE_FOLDER;
+}
+
+void WebService::Poll() {
+    // Taken out first: a callback may ask for another request.
+    std::vector<std::function<void()>> ready = std::move(deferred_);
+    deferred_.clear();
+    for (auto& run : ready) {
+        run();
+    }
+    if (http_) {
+        http_->Poll();
+    }
+}
+
+void WebService::GetAppInfo(RequestCallback callback, const std::string& gameName,
+                            const std::string& dev) {
+    createAPI(createRequestLink(WebServiceName::GetAppInfo, {gameName, dev}), requestTimeout_,
+              [this, callback = std::move(callback)](const HttpResult& reply) {
+                  HandleAppInfo(reply, callback);
+              });
+}
+
+void WebService::HandleAppInfo(const HttpResult& reply, const RequestCallback& callback) {
+    if (reply.NetworkError()) {
+        Call(callback, "", false, -1);
+        return;
+    }
+    const std::string text = reply.Text();
+    auto info = ParseAppInfo(text);
+    if (info && info->Result == 1 && info->Code == 1 && info->Data) {
+        _token = info->Token;
+        Call(callback, text, true, info->Code);
+        GetPromoteList([this](const std::string& result, bool success,
+                              int code) { onPromoteList(result, success, code); },
+                       info->GameName, info->DevName);
+        return;
+    }
+    onAppInfoFail();
+    Call(callback, text, false, -2);
+}
+
+void WebService::GetPromoteList(RequestCallback callback, const std::string& gameName,
+                                const std::string& dev) {
+    createAPI(createRequestLink(WebServiceName::GetPromoteList, {gameName, dev}), requestTimeout_,
+              [this, callback = std::move(callback)](const HttpResult& reply) {
+                  HandlePromoteList(reply, callback);
+              });
+}
+
+void WebService::HandlePromoteList(const HttpResult& reply, const RequestCallback& callback) {
+    if (reply.NetworkError()) {
+        Call(callback, "", false, -1);
+        return;
+    }
+    const std::string text = reply.Text();
+    auto list = ParsePromoteList(text);
+    if (!list || list->Result != 1 || list->Code != 1 || !list->Data || list->Token != _token) {
+        Call(callback, text, false, -2);
+        return;
+    }
+    PromoteDictionary& dic = WebConfig::Instance().PromoteDic;
+    dic.Clear();
+    for (JSONPromoteItem& item : list->Data->Items) {
+        std::string name = item.GameName;
+        dic.Set(name, std::move(item));
+    }
+    Call(callback, text, true, list->Code);
+}
+
+void WebService::onAppInfo(const std::string&, bool, int code) {
+    if (code != -2) {
+        onAppInfoDone();
+    }
+}
+
+void WebService::onPromoteList(const std::string&, bool success, int) {
+    // A refused list left the old one in place; its pictures were already
+    // asked for when it was accepted.
+    if (!success) {
+        return;
+    }
+    onLoadConfigPromoteListDone();
+    const std::filesystem::path folder = PromoteFolder();
+    std::vector<std::pair<std::string, std::string>> downloads;  // tag, url
+    for (auto& [name, item] : WebConfig::Instance().PromoteDic) {
+        if (item.ImageData) {
+            continue;
+        }
+        if (!folder.empty() && IsSafeCacheName(name)) {
+            if (PicturePtr cached = FileUtils::LoadImage(folder / (name + ".png"))) {
+                item.ImageData = std::move(cached);
+                continue;
+            }
+        }
+        downloads.emplace_back(name, item.LinkImage);
+    }
+    for (const auto& [tag, url] : downloads) {
+        DownloadImage([this](const PicturePtr& picture, bool ok,
+                             const std::string& t) { onDownloadImageDone(picture, ok, t); },
+                      url, tag);
+    }
+}
+
+void WebService::DownloadImage(DownloadCallback callback, const std::string& url,
+                               const std::string& tag) {
+    createAPI(url, 0, [this, callback = std::move(callback), tag](const HttpResult& reply) {
+        HandlePicture(reply, callback, tag);
+    });
+}
+
+void WebService::HandlePicture(const HttpResult& reply, const DownloadCallback& callback,
+                               const std::string& tag) {
+    PicturePtr picture = reply.Succeeded() ? Picture::FromPng(reply.bytes) : nullptr;
+    if (callback) {
+        callback(picture, picture != nullptr, tag);
+    }
+}
+
+void WebService::onDownloadImageDone(const PicturePtr& text, bool success, const std::string& tag) {
+    // The list may have been replaced while the picture was on its way.
+    JSONPromoteItem* item = WebConfig::Instance().PromoteDic.Find(tag);
+    if (!item) {
+        return;
+    }
+    if (!success || !text) {
+        item->ImageData = nullptr;
+        return;
+    }
+    item->ImageData = text;
+    const std::filesystem::path folder = PromoteFolder();
+    if (!folder.empty() && IsSafeCacheName(tag)) {
+        FileUtils::SaveImage(folder / (tag + ".png"), text);
+    }
+    onResourcePromoteReady(tag);
+}
+
+}  // namespace NUX::CORE

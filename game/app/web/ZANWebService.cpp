@@ -1,0 +1,78 @@
+#include "game/app/web/ZANWebService.h"
+
+#include "core/web/WebConfig.h"
+#include "engine/runtime/App.h"
+#include "engine/services/PlatformFolders.h"
+#include "game/app/web/EngineHttpClient.h"
+#include "game/app/web/PlatformPhoneInfos.h"
+#include "game/logic/ZANController.h"
+
+namespace NUX::TARVIO {
+
+ZANWebService* ZANWebService::Instance() {
+    if (applicationIsQuitting) {
+        return nullptr;
+    }
+    std::lock_guard lock(_lock);
+    if (!_instance.alive()) {
+        engine::App* app = engine::App::Current();
+        if (!app) {
+            return nullptr;
+        }
+        auto existing = app->FindComponents<ZANWebService>();
+        if (!existing.empty()) {
+            _instance = existing.front();
+        } else {
+            engine::GameObject& object = app->CreateObject("ZANWebService");
+            ZANWebService& service = object.AddComponent<ZANWebService>();
+            app->DontDestroyOnLoad(object);
+            _instance = &service;
+            service.Initialize();
+        }
+    }
+    return _instance.get();
+}
+
+ZANWebService::ZANWebService() {
+    // Subscribed here rather than on wake: an object made while a scene is
+    // being built wakes only after Initialize has raised the event.
+    initializedSubscription_ = onInitializedDone.Subscribe([this] { initializedDone(); });
+    NUX::CORE::WebConfig::Instance().SetPhoneInfoSource(PlatformPhoneInfos);
+    SetHttpClient(std::make_unique<EngineHttpClient>());
+    SetDataFolder(engine::DataFolder());
+}
+
+ZANWebService::~ZANWebService() {
+    onInitializedDone.Unsubscribe(initializedSubscription_);
+}
+
+void ZANWebService::initializedDone() {
+    if (_isInitialize) {
+        return;
+    }
+    _isInitialize = true;
+    if (logicInitializer) {
+        logicInitializer();
+    } else {
+        ZANController::Instance().Initialize();
+    }
+}
+
+void ZANWebService::Awake() {
+    app().DontDestroyOnLoad(gameObject());
+}
+
+void ZANWebService::OnEnable() {
+    applicationIsQuitting = false;
+}
+
+void ZANWebService::Update() {
+    Poll();
+}
+
+void ZANWebService::OnDestroy() {
+    onInitializedDone.Unsubscribe(initializedSubscription_);
+    applicationIsQuitting = true;
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,318 @@
+#include "game/app/web/ZANWebService.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "core/web/FileUtils.h"
+#include "core/web/WebConfig.h"
+#include "core/web/WebUtils.h"
+#include "engine/runtime/App.h"
+#include "engine/services/DeviceInfo.h"
+#include "game/app/web/ReplyLink.h"
+#include "game/app/web/ZANWebservices.h"
+#include "game/state/ZANGameManager.h"
+#include "tests/core/web/PngSample.h"
+#include "tests/engine/services/EnvironmentGuard.h"
+#include "tests/engine/services/TempFolder.h"
+#include "tests/support/TestHttpServer.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using engine::testing::TestHttpServer;
+using NUX::CORE::WebConfig;
+using Reply = TestHttpServer::Reply;
+
+struct Outcome {
+    int calls = 0;
+    std::string text;
+    bool success = false;
+    int code = 0;
+};
+
+// A headless app with the data folder in a temporary folder and the client's
+// process-wide state put back to a fresh start.
+class ZANWebServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        environment.Set("TARVIO_DATA_DIR", temp.path().string());
+        NUX::CORE::WebService::applicationIsQuitting = false;
+        ZANWebService::_instance.reset();
+        ZANWebService::_isInitialize = false;
+        ZANWebService::logicInitializer = [this] { ++logicInitialized; };
+        WebConfig::Instance().PromoteDic.Clear();
+        app.emplace();
+    }
+    void TearDown() override {
+        app.reset();
+        ZANWebService::logicInitializer = {};
+        WebConfig::Instance().SetWsAPI("");
+        WebConfig::Instance().PromoteDic.Clear();
+        WebConfig::Instance().SetPhoneInfoSource({});
+    }
+
+    void Serve(std::map<std::string, Reply> routes) {
+        server = std::make_unique<TestHttpServer>(std::move(routes));
+        WebConfig::Instance().SetWsAPI(server->Url("/api/"));
+    }
+
+    // Runs frames until the condition holds; false after 5 s of real time.
+    template <class Condition>
+    bool RunUntil(Condition done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            app->RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    NUX::CORE::WebService::RequestCallback Record(Outcome& outcome) {
+        return [&outcome](const std::string& text, bool success, int code) {
+            ++outcome.calls;
+            outcome.text = text;
+            outcome.success = success;
+            outcome.code = code;
+        };
+    }
+
+    std::string Target(const std::string& prefix) const {
+        for (const auto& target : server->Targets()) {
+            if (target.rfind(prefix, 0) == 0) {
+                return target;
+            }
+        }
+        return {};
+    }
+
+    engine::testing::TempFolder temp;
+    engine::testing::EnvironmentGuard environment;
+    int logicInitialized = 0;
+    std::unique_ptr<TestHttpServer> server;  // outlives the app's transfers
+    std::optional<engine::App> app;
+};
+
+TEST_F(ZANWebServiceTest, FirstRequestMakesOneSurvivingObjectAndBringsLogicUp) {
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(ZANWebService::Instance(), service);
+    EXPECT_EQ(app->FindAll("ZANWebService").size(), 1u);
+    EXPECT_TRUE(service->gameObject().persistent());
+    EXPECT_EQ(logicInitialized, 1);
+    EXPECT_TRUE(ZANWebService::_isInitialize);
+
+    // The device record came from the engine.
+    const WebConfig& config = WebConfig::Instance();
+    EXPECT_EQ(config.BuildID(), engine::kPackageIdentifier);
+    EXPECT_EQ(config.DevideID(), engine::DeviceIdentifier(temp.path()));
+    EXPECT_EQ(config.DevideID().size(), 32u);
+
+    // It outlives a scene change.
+    app->RegisterScene("Assets/Scenes/Other.scene", [](engine::App& a) { a.CreateObject("X"); });
+    app->AddLoadableScenePath("Assets/Scenes/Other.scene");
+    ASSERT_TRUE(app->LoadScene("Other"));
+    app->RunFrame();
+    EXPECT_EQ(ZANWebService::Instance(), service);
+}
+
+TEST_F(ZANWebServiceTest, LogicIsBroughtUpOncePerProcess) {
+    ASSERT_NE(ZANWebService::Instance(), nullptr);
+    app->Destroy(&ZANWebService::_instance->gameObject());
+    app->RunFrame();
+    EXPECT_EQ(ZANWebService::Instance(), nullptr);  // the host is gone for good
+
+    NUX::CORE::WebService::applicationIsQuitting = false;  // a new host, same process
+    ZANWebService* again = ZANWebService::Instance();
+    ASSERT_NE(again, nullptr);
+    int raised = 0;
+    again->onInitializedDone.Subscribe([&] { ++raised; });
+    again->Initialize();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(logicInitialized, 1);
+}
+
+TEST_F(ZANWebServiceTest, AnObjectAlreadyInTheSceneIsTakenAsItIs) {
+    auto& object = app->CreateObject("Placed");
+    auto& placed = object.AddComponent<ZANWebService>();
+    EXPECT_EQ(ZANWebService::Instance(), &placed);
+    EXPECT_TRUE(app->FindAll("ZANWebService").empty());
+    EXPECT_TRUE(object.persistent());
+}
+
+TEST_F(ZANWebServiceTest, NoAppMeansNoObject) {
+    app.reset();
+    NUX::CORE::WebService::applicationIsQuitting = false;
+    EXPECT_EQ(ZANWebService::Instance(), nullptr);
+}
+
+TEST_F(ZANWebServiceTest, AcceptedAppInfoThenPromotionListThenCachedPicture) {
+    // Pictures come from a second server, whose address the list carries.
+    TestHttpServer pictures(
+        {{"/img/a.png", Reply::Answer(200, NUX::CORE::testing::PngText(8, 8))}});
+    const std::string listWithPicture = R"({"Result":1,"Code":1,"Token":"t k","Data":{"Items":[)"
+                                        R"({"GameName":"a","LinkImage":")" +
+                                        pictures.Url("/img/a.png") +
+                                        R"(","LinkAndroid":"https://store.test/a"}]}})";
+    Serve({{"/api/AppInfo", Reply::Answer(200, R"({"Result":1,"Code":1,"Token":"t k",)"
+                                               R"("GameName":"Tarvio Poker","DevName":"Dev&Co",)"
+                                               R"("Data":{}})")},
+           {"/api/PromoteList", Reply::Answer(200, listWithPicture)}});
+
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    std::vector<std::string> ready;
+    int listsDone = 0;
+    service->onResourcePromoteReady.Subscribe(
+        [&](const std::string& tag) { ready.push_back(tag); });
+    service->onLoadConfigPromoteListDone.Subscribe([&] { ++listsDone; });
+    Outcome info;
+    service->GetAppInfo(Record(info), "Tarvio Poker", "Dev&Co");
+    ASSERT_TRUE(RunUntil([&] { return !ready.empty(); }));
+
+    EXPECT_EQ(info.calls, 1);
+    EXPECT_TRUE(info.success);
+    EXPECT_EQ(info.code, 1);
+    EXPECT_EQ(service->Token(), "t k");
+    EXPECT_EQ(listsDone, 1);
+    EXPECT_EQ(ready, (std::vector<std::string>{"a"}));
+
+    // What reached the server: escaped values, the signature of the raw ones.
+    const std::string appInfo = Target("/api/AppInfo");
+    EXPECT_EQ(appInfo.rfind("/api/AppInfo?GameName=Tarvio%20Poker&DevName=Dev%26Co&Partner=", 0),
+              0u)
+        << appInfo;
+    const std::string sign =
+        NUX::CORE::WebUtils::MD5String("Tarvio PokerDev&Co01" + WebConfig::Instance().DevideID());
+    EXPECT_NE(appInfo.find("&Token=&Lang=vi&Sign=" + sign + "&Time="), std::string::npos)
+        << appInfo;
+    const std::string promote = Target("/api/PromoteList");
+    EXPECT_NE(promote.find("&Token=t%20k&"), std::string::npos) << promote;
+
+    const auto* item = WebConfig::Instance().PromoteDic.Find("a");
+    ASSERT_TRUE(item && item->ImageData);
+    EXPECT_EQ(item->ImageData->width, 8u);
+    EXPECT_TRUE(NUX::CORE::FileUtils::LoadImage(temp.path() / "promote-res" / "a.png"));
+    EXPECT_EQ(pictures.Requests(), 1);
+
+    // The next accepted list finds the picture in the cache.
+    WebConfig::Instance().PromoteDic.Clear();
+    ready.clear();
+    Outcome again;
+    service->GetAppInfo(Record(again), "Tarvio Poker", "Dev&Co");
+    ASSERT_TRUE(RunUntil([&] { return listsDone == 2; }));
+    for (int i = 0; i < 10; ++i) {
+        app->RunFrame();
+    }
+    ASSERT_TRUE(WebConfig::Instance().PromoteDic.Find("a")->ImageData);
+    EXPECT_EQ(pictures.Requests(), 1);
+}
+
+TEST_F(ZANWebServiceTest, RefusedRepliesAndUnreachableServersFailCleanly) {
+    const struct {
+        const char* what;
+        std::optional<Reply> reply;  // nothing: no server listening
+        int code;
+        int fails;
+    } cases[] = {
+        {"malformed", Reply::Answer(200, "{\"Result\":1,\"Code\""), -2, 1},
+        {"server error page", Reply::Answer(500, "<html>down</html>"), -2, 1},
+        {"not accepted", Reply::Answer(200, R"({"Result":0,"Code":1,"Data":{}})"), -2, 1},
+        {"nobody listening", std::nullopt, -1, 0},
+    };
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    int fails = 0;
+    service->onAppInfoFail.Subscribe([&] { ++fails; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fails = 0;
+        if (c.reply) {
+            Serve({{"/api/AppInfo", *c.reply}});
+        } else {
+            WebConfig::Instance().SetWsAPI(
+                "http://127.0.0.1:" + std::to_string(TestHttpServer::UnusedPort()) + "/api/");
+        }
+        Outcome info;
+        service->GetAppInfo(Record(info), "g", "d");
+        ASSERT_TRUE(RunUntil([&] { return info.calls > 0; }));
+        EXPECT_FALSE(info.success);
+        EXPECT_EQ(info.code, c.code);
+        EXPECT_EQ(info.text, c.reply ? c.reply->body : "");
+        EXPECT_EQ(fails, c.fails);
+        EXPECT_EQ(service->Token(), "");
+    }
+}
+
+TEST_F(ZANWebServiceTest, ASilentServerTimesOut) {
+    Serve({{"/api/AppInfo", Reply::Silent()}});
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    service->SetRequestTimeoutSeconds(0.2);
+    Outcome info;
+    service->GetAppInfo(Record(info), "g", "d");
+    ASSERT_TRUE(RunUntil([&] { return info.calls > 0; }));
+    EXPECT_EQ(info.code, -1);
+    EXPECT_EQ(info.text, "");
+}
+
+TEST_F(ZANWebServiceTest, ListWithAnotherTokenLeavesTheOldList) {
+    Serve(
+        {{"/api/AppInfo", Reply::Answer(200, R"({"Result":1,"Code":1,"Token":"mine","Data":{}})")},
+         {"/api/PromoteList",
+          Reply::Answer(200, R"({"Result":1,"Code":1,"Token":"theirs","Data":{"Items":[)"
+                             R"({"GameName":"x","LinkImage":"http://127.0.0.1:1/x.png"}]}})")}});
+    WebConfig::Instance().PromoteDic.Set("kept", {"kept", "", "", nullptr});
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    int listsDone = 0;
+    service->onLoadConfigPromoteListDone.Subscribe([&] { ++listsDone; });
+    Outcome info;
+    service->GetAppInfo(Record(info), "g", "d");
+    ASSERT_TRUE(RunUntil([&] { return server->Requests() >= 2; }));
+    for (int i = 0; i < 30; ++i) {
+        app->RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(info.success);
+    EXPECT_EQ(listsDone, 0);
+    EXPECT_EQ(WebConfig::Instance().PromoteDic.Keys(), (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(ZANWebServiceTest, SceneGlueHandsTheAppInfoToTheGameManager) {
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    int before = 0;
+    service->onAppInfoDone.Subscribe([&] { ++before; });
+    int managerRuns = 0;
+    ZANGameManager::SetLogicInitializer([&] { ++managerRuns; });
+    ZANGameManager manager;
+    ZANGameManager* previous = ZANGameManager::instance;
+    ZANGameManager::instance = &manager;
+
+    app->CreateObject("Glue").AddComponent<ZANWebservices>();
+    app->RunFrame();  // Start
+    service->onAppInfo("", true, 1);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(managerRuns, 1);
+
+    ZANGameManager::instance = previous;
+    ZANGameManager::SetLogicInitializer({});
+}
+
+TEST(ReplyLink, OnlyWebLinksAreOpened) {
+    // Refused before anything is started.
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "market://x",
+                            "-oProxyCommand=x", "http://"}) {
+        EXPECT_FALSE(OpenReplyLink(url)) << url;
+    }
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO
