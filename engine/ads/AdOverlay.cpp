@@ -56,6 +56,8 @@ AdOverlay& AdOverlay::Build(App& app, const Look& look, bool reward) {
     auto& overlay = root.AddComponent<AdOverlay>();
     overlay.reward_ = reward;
     overlay.shownAt_ = app.unscaledTime();
+    overlay.gameTimeScale_ = app.timeScale();
+    app.SetTimeScale(0);
     Handle<AdOverlay> self(&overlay);
     close.AddComponent<Button>().AddListener([self] {
         if (AdOverlay* o = self.get()) {
@@ -105,8 +107,7 @@ int AdOverlay::SecondsLeft() const {
     return left <= kTimeSlack ? 0 : static_cast<int>(std::ceil(left - kTimeSlack));
 }
 
-// The countdown runs on real time: the game's own dialogs stop the scaled
-// clock, and a video plays on whatever the game is doing.
+// The countdown runs on real time: game time is stopped while the ad shows.
 void AdOverlay::Update() {
     if (!reward_ || finished_) {
         return;
@@ -123,11 +124,28 @@ void AdOverlay::ShowCountdown() {
     }
 }
 
+// Removed without an ending (its app closing): nobody is told, but the game
+// must not stay frozen.
+void AdOverlay::OnDestroy() {
+    if (!finished_) {
+        finished_ = true;
+        ResumeGameTime();
+    }
+}
+
+// Something else that changed the time scale meanwhile wins.
+void AdOverlay::ResumeGameTime() {
+    if (app().timeScale() == 0) {
+        app().SetTimeScale(gameTimeScale_);
+    }
+}
+
 void AdOverlay::Finish(bool watched) {
     if (finished_) {
         return;
     }
     finished_ = true;
+    ResumeGameTime();
     app().Destroy(&gameObject());
     // Moved out first: the callback may show the next ad.
     auto done = std::move(done_);

@@ -12,7 +12,8 @@ namespace engine {
 // A full-screen ad drawn with the game's own widgets: a dark backdrop that
 // swallows clicks, a picture, a close button and, for a reward video, a
 // countdown. It ends once: closed by the player, or (a reward video) when the
-// countdown reaches zero, and then removes itself.
+// countdown reaches zero, and then removes itself. Game time stops while it
+// shows, as it does on a phone while an ad covers the game.
 class AdOverlay : public Component {
   public:
     // Names of the overlay's objects, for tests and tools.
@@ -42,15 +43,18 @@ class AdOverlay : public Component {
 
   protected:
     void Update() override;
+    void OnDestroy() override;
 
   private:
     static AdOverlay& Build(App& app, const Look& look, bool reward);
     void Finish(bool watched);
     void ShowCountdown();
+    void ResumeGameTime();
 
     bool reward_ = false;
     double seconds_ = 0;
-    double shownAt_ = 0;  // unscaled time when built
+    double shownAt_ = 0;       // unscaled time when built
+    float gameTimeScale_ = 1;  // put back when the ad ends
     bool finished_ = false;
     std::function<void(bool)> done_;
     Text* countdown_ = nullptr;

@@ -58,6 +58,7 @@ TEST_P(RewardVideoOutcome, ReportsWhetherWatchedToTheEnd) {
     h_.app().SetTimeScale(c.timeScale);
     ads_.ShowRewardVideo(Record());
     ASSERT_TRUE(OverlayUp());
+    EXPECT_EQ(h_.app().timeScale(), 0) << "the game waits behind the video";
     if (c.closeAfter >= 0) {
         h_.AdvanceSeconds(c.closeAfter);
         ASSERT_EQ(outcome_.calls, 0) << "ended before the player closed it";
@@ -69,13 +70,14 @@ TEST_P(RewardVideoOutcome, ReportsWhetherWatchedToTheEnd) {
     EXPECT_EQ(outcome_.advertiser, "house");
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(ads_.showing());
+    EXPECT_EQ(h_.app().timeScale(), c.timeScale) << "game time as it was before";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardVideoOutcome,
                          ::testing::Values(VideoCase{"ClosedAtOnce", 0, 1, false},
                                            VideoCase{"ClosedJustBeforeTheEnd", 4.8, 1, false},
                                            VideoCase{"WatchedToTheEnd", -1, 1, true},
-                                           // The menu's dialogs stop game time; the video goes on.
+                                           // A dialog had stopped game time; it stays stopped.
                                            VideoCase{"WatchedWhileGameTimeStopped", -1, 0, true},
                                            VideoCase{"ClosedWhileGameTimeStopped", 2, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -148,6 +150,36 @@ TEST_F(DesktopAdsTest, NextAdCanBeShownFromTheCallback) {
     EXPECT_TRUE(ads_.showing());
     h_.AdvanceSeconds(6);
     EXPECT_EQ(videos, 1);
+    EXPECT_EQ(h_.app().timeScale(), 1);
+}
+
+TEST_F(DesktopAdsTest, GameTimeStopsBehindTheAdAndResumesAfter) {
+    double gameTime = 0;
+    ads_.ShowInterstitial([&](const std::string&) { gameTime = h_.app().time(); });
+    const double before = h_.app().time();
+    h_.AdvanceSeconds(2);
+    ASSERT_TRUE(h_.Click(AdOverlay::kCloseName));
+    EXPECT_NEAR(gameTime, before, 1e-9);
+    h_.AdvanceSeconds(1);
+    EXPECT_NEAR(h_.app().time() - before, 1, 0.05);
+}
+
+TEST_F(DesktopAdsTest, TimeScaleChangedDuringTheAdIsKept) {
+    ads_.ShowInterstitial({});
+    h_.app().SetTimeScale(0.5f);
+    ASSERT_TRUE(h_.Click(AdOverlay::kCloseName));
+    EXPECT_EQ(h_.app().timeScale(), 0.5f);
+}
+
+TEST(AdOverlayTeardown, GameTimeResumesWhenTheOverlayIsRemovedUnended) {
+    Harness h;
+    int calls = 0;
+    AdOverlay::ShowRewardVideo(h.app(), {}, 5, [&](bool) { ++calls; });
+    ASSERT_EQ(h.app().timeScale(), 0);
+    h.app().Destroy(h.Find(AdOverlay::kRootName));
+    h.Advance();
+    EXPECT_EQ(h.app().timeScale(), 1);
+    EXPECT_EQ(calls, 0);
 }
 
 // Every way of having no ad: the callback answers at once and nothing shows.
