@@ -138,6 +138,35 @@ TEST_F(ZANAdsManagerTest, BannerAtTheBottom) {
     EXPECT_EQ(ads_.banner, "hidden");
 }
 
+// Leaving the table: the interstitial covers the load of the menu and the
+// menu waits behind it; with no interstitial the menu simply comes.
+TEST_F(ZANAdsManagerTest, DesktopInterstitialOnLeavingTheTable) {
+    for (bool available : {true, false}) {
+        engine::DesktopAds desktop(h_.app());
+        desktop.config().interstitialAvailable = available;
+        engine::SetAdsProvider(&desktop);
+        ZANAdsManager& manager = LoadWithManager("Loading");
+        desktop.Initialize();
+        h_.app().RegisterScene("Assets/Scenes/Menu.scene",
+                               [](engine::App& app) { app.CreateObject("MenuRoot"); });
+        h_.app().AddLoadableScenePath("Assets/Scenes/Menu.scene");
+
+        manager.ShowInterstitial();
+        h_.app().LoadScene("Menu");
+        h_.Advance(3);
+        EXPECT_TRUE(h_.IsVisible("MenuRoot"));
+        EXPECT_EQ(h_.IsVisible(engine::AdOverlay::kRootName), available);
+        EXPECT_EQ(h_.app().timeScale(), available ? 0 : 1);
+        if (available) {
+            ASSERT_TRUE(h_.Click(engine::AdOverlay::kCloseName));
+            h_.Advance();
+            EXPECT_FALSE(h_.IsVisible(engine::AdOverlay::kRootName));
+            EXPECT_EQ(h_.app().timeScale(), 1);
+        }
+        engine::SetAdsProvider(&ads_);
+    }
+}
+
 // The whole path on the desktop ads: the menu's listener grants the chips.
 struct ChipCase {
     const char* name;
