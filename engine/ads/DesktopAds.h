@@ -11,7 +11,7 @@ namespace engine {
 struct DesktopAdsConfig {
     // The game's own promotion picture, shown by interstitials and videos.
     std::string promotionSprite = "promotion";
-    std::string closeSprite = "btn_close";
+    std::string closeSprite = "button_close";
     std::string bannerSprite = "promotion_banner";
     // Length of a reward video, in real seconds.
     double rewardVideoSeconds = 5;
