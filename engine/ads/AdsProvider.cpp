@@ -1,0 +1,39 @@
+#include "engine/ads/AdsProvider.h"
+
+namespace engine {
+namespace {
+
+// No advertising at all: nothing is ever available.
+class NoAds : public AdsProvider {
+  public:
+    void Initialize() override {}
+    void ShowBanner(BannerPosition, BannerType) override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial(InterstitialClosed closed) override {
+        if (closed) {
+            closed("");
+        }
+    }
+    bool IsRewardVideoAvailable() override { return false; }
+    void ShowRewardVideo(RewardVideoDone done) override {
+        if (done) {
+            done(false, "");
+        }
+    }
+};
+
+NoAds noAds;
+AdsProvider* installed = nullptr;
+
+}  // namespace
+
+AdsProvider& Ads() {
+    return installed ? *installed : noAds;
+}
+
+void SetAdsProvider(AdsProvider* provider) {
+    installed = provider;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/ads/DesktopNotifications.h"
+
+#include <iostream>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/runtime/Clock.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/PlatformFolders.h"
+
+namespace engine {
+namespace {
+
+std::int64_t AddSeconds(std::int64_t ticks, std::int64_t seconds) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    if (seconds < 0) {
+        seconds = 0;
+    }
+    if (seconds > (kMax - ticks) / kTicksPerSecond) {
+        return kMax;
+    }
+    return ticks + seconds * kTicksPerSecond;
+}
+
+}  // namespace
+
+std::filesystem::path DesktopNotifications::DefaultFile() {
+    return DataFolder() / "reminders.json";
+}
+
+DesktopNotifications::DesktopNotifications(std::filesystem::path file, NowTicks now, Show show)
+    : file_(std::move(file)), now_(std::move(now)), show_(std::move(show)) {
+    Load();
+}
+
+DesktopNotifications::~DesktopNotifications() {
+    if (&Notifications() == this) {
+        SetNotificationProvider(nullptr);
+    }
+}
+
+void DesktopNotifications::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) {
+        return;
+    }
+    std::string text;
+    if (!ReadWholeFile(file_, &text)) {
+        lastError_ = "cannot read " + file_.string();
+        std::cerr << "notifications: " << lastError_ << "\n";
+        return;
+    }
+    std::vector<PendingReminder> read;
+    std::string why;
+    if (!DecodeReminders(text, &read, &why)) {
+        // Nothing in it is worth more than a fresh start; the next schedule
+        // writes a good file over it.
+        lastError_ = file_.string() + ": " + why;
+        std::cerr << "notifications: ignoring " << lastError_ << "\n";
+        return;
+    }
+    const std::int64_t now = now_();
+    const std::size_t before = read.size();
+    std::erase_if(read, [now](const PendingReminder& r) { return r.dueTicks <= now; });
+    pending_ = std::move(read);
+    if (pending_.size() != before) {
+        Store();
+    }
+}
+
+void DesktopNotifications::Store() {
+    std::string error;
+    if (pending_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(file_, ec);
+        lastError_ = ec ? "cannot remove " + file_.string() + ": " + ec.message() : "";
+    } else if (!WriteFileAtomically(file_, EncodeReminders(pending_), &error)) {
+        lastError_ = error;
+    } else {
+        lastError_.clear();
+    }
+    if (!lastError_.empty()) {
+        std::cerr << "notifications: " << lastError_ << "\n";
+    }
+}
+
+void DesktopNotifications::CancelAll() {
+    pending_.clear();
+    Store();
+}
+
+void DesktopNotifications::SendAfter(std::int64_t delaySeconds,
+                                     const LocalNotification& notification) {
+    pending_.push_back({notification, AddSeconds(now_(), delaySeconds)});
+    Store();
+}
+
+int DesktopNotifications::Poll() {
+    if (pending_.empty()) {
+        return 0;
+    }
+    const std::int64_t now = now_();
+    std::vector<PendingReminder> due;
+    std::vector<PendingReminder> later;
+    for (PendingReminder& r : pending_) {
+        (r.dueTicks <= now ? due : later).push_back(std::move(r));
+    }
+    if (due.empty()) {
+        pending_ = std::move(later);
+        return 0;
+    }
+    // Forgotten before showing, so that a failing service cannot make the
+    // same reminder pop up every second.
+    pending_ = std::move(later);
+    Store();
+    for (const PendingReminder& r : due) {
+        if (show_) {
+            show_(r.notification);
+        }
+    }
+    return static_cast<int>(due.size());
+}
+
+}  // namespace engine

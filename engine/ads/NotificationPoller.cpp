@@ -1,0 +1,24 @@
+#include "engine/ads/NotificationPoller.h"
+
+namespace engine {
+
+void NotificationPoller::Update() {
+    const double now = app().unscaledTime();
+    if (lastPoll_ >= 0 && now - lastPoll_ + 1e-6 < intervalSeconds) {
+        return;
+    }
+    lastPoll_ = now;
+    if (notifications) {
+        notifications->Poll();
+    }
+}
+
+NotificationPoller& StartNotificationPolling(App& app, DesktopNotifications& notifications) {
+    GameObject& object = app.CreateObject(NotificationPoller::kObjectName);
+    app.DontDestroyOnLoad(object);
+    auto& poller = object.AddComponent<NotificationPoller>();
+    poller.notifications = &notifications;
+    return poller;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+
+namespace NUX::TARVIO {
+
+// Listener of a reward video's outcome: value is true when it was watched to the end.
+using RewardComplete = std::function<void(bool value)>;
+
+// A list of reward listeners; they live across scenes, so each listener
+// removes itself (the menu does so when it is disabled).
+class RewardCompleteEvent {
+  public:
+    using Id = int;
+
+    // Adds a listener; the id removes it again.
+    Id Subscribe(RewardComplete listener);
+    void Unsubscribe(Id id);
+    bool HasListeners() const { return !listeners_.empty(); }
+    // Calls every listener in the order they subscribed. A listener may
+    // subscribe or unsubscribe during the call; that applies from the next one.
+    void Invoke(bool value) const;
+    void Clear() { listeners_.clear(); }
+
+  private:
+    struct Entry {
+        Id id;
+        RewardComplete listener;
+    };
+    std::vector<Entry> listeners_;
+    Id next_ = 1;
+};
+
+// The game's door to the ads provider. One object survives scene changes; a
+// later duplicate removes itself. The provider starts at the object's start.
+// Without ads nothing is shown and nothing granted.
+class ZANAdsManager : public engine::Component {
+  public:
+    static inline engine::Handle<ZANAdsManager> Instance;
+    static inline RewardCompleteEvent EventRewardComplete;
+
+    // Whether the last reward-video request found a video; set before it returns.
+    bool isHadAds = false;
+
+    // A banner along the bottom of the screen (the game does not use it).
+    void ShowBanner();
+    void HideBanner();
+    // Shows an interstitial when one is available; otherwise nothing happens.
+    void ShowInterstitial();
+    // Shows a reward video when one is available (isHadAds true), else isHadAds false.
+    void ShowRewardBasedVideo();
+    // The provider's completion callback: raises EventRewardComplete(completed).
+    void CompleteMethod(bool completed, const std::string& advertiser);
+
+  protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ads/DesktopNotifications.h"
+#include "engine/ads/NotificationPoller.h"
+#include "engine/ads/ReminderFile.h"
+#include "engine/runtime/Harness.h"
+#include "engine/services/AtomicFile.h"
+#include "tests/engine/services/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kStart = 638'000'000'000'000'000;
+constexpr std::int64_t kHour = 3600;
+
+LocalNotification Reminder(std::string message) {
+    return {"Title", std::move(message), SmallIcon::Bell, {1, 1, 1, 1}};
+}
+
+// A notification folder with a hand-moved clock and a fake desktop service.
+class NotificationsTest : public ::testing::Test {
+  protected:
+    std::filesystem::path File() const { return folder_.path() / "reminders.json"; }
+
+    DesktopNotifications Make() {
+        return DesktopNotifications(
+            File(), [this] { return now_; },
+            [this](const LocalNotification& n) {
+                shown_.push_back(n.message);
+                return true;
+            });
+    }
+
+    std::vector<PendingReminder> OnDisk() const {
+        std::string text;
+        EXPECT_TRUE(ReadWholeFile(File(), &text));
+        std::vector<PendingReminder> read;
+        std::string error;
+        EXPECT_TRUE(DecodeReminders(text, &read, &error)) << error;
+        return read;
+    }
+
+    testing::TempFolder folder_;
+    std::int64_t now_ = kStart;
+    std::vector<std::string> shown_;
+};
+
+TEST_F(NotificationsTest, ScheduledReminderIsWrittenWithItsDueTime) {
+    auto notes = Make();
+    notes.SendAfter(2 * kHour, {"Tarvio", "Hello \"you\"", SmallIcon::Star, {1, 0.5f, 0, 1}});
+    const auto disk = OnDisk();
+    ASSERT_EQ(disk.size(), 1u);
+    EXPECT_EQ(disk[0].notification.title, "Tarvio");
+    EXPECT_EQ(disk[0].notification.message, "Hello \"you\"");
+    EXPECT_EQ(disk[0].notification.smallIcon, SmallIcon::Star);
+    EXPECT_FLOAT_EQ(disk[0].notification.smallIconColor.g, 0.5f);
+    EXPECT_EQ(disk[0].dueTicks, kStart + 2 * kHour * kTicksPerSecond);
+}
+
+TEST_F(NotificationsTest, CancelAllRemovesTheFile) {
+    auto notes = Make();
+    notes.SendAfter(kHour, Reminder("a"));
+    notes.SendAfter(kHour, Reminder("b"));
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    notes.CancelAll();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_TRUE(notes.pending().empty());
+    now_ += 2 * kHour * kTicksPerSecond;
+    EXPECT_EQ(notes.Poll(), 0);
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(NotificationsTest, DueReminderIsShownOnceAndForgotten) {
+    auto notes = Make();
+    notes.SendAfter(kHour, Reminder("soon"));
+    notes.SendAfter(3 * kHour, Reminder("later"));
+    now_ += kHour * kTicksPerSecond - 1;
+    EXPECT_EQ(notes.Poll(), 0);
+    now_ += 1;
+    EXPECT_EQ(notes.Poll(), 1);
+    EXPECT_EQ(notes.Poll(), 0);
+    EXPECT_EQ(shown_, std::vector<std::string>{"soon"});
+    ASSERT_EQ(OnDisk().size(), 1u);
+    EXPECT_EQ(OnDisk()[0].notification.message, "later");
+}
+
+TEST_F(NotificationsTest, PendingReminderOutlivesTheProcess) {
+    Make().SendAfter(kHour, Reminder("kept"));
+    auto next = Make();
+    ASSERT_EQ(next.pending().size(), 1u);
+    now_ += kHour * kTicksPerSecond;
+    EXPECT_EQ(next.Poll(), 1);
+    EXPECT_EQ(shown_, std::vector<std::string>{"kept"});
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(NotificationsTest, ReminderMissedWhileClosedIsDroppedNotShown) {
+    Make().SendAfter(kHour, Reminder("missed"));
+    now_ += 5 * kHour * kTicksPerSecond;
+    auto next = Make();
+    EXPECT_TRUE(next.pending().empty());
+    EXPECT_EQ(next.Poll(), 0);
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(NotificationsTest, DamagedFileIsIgnoredAndReplacedByTheNextSchedule) {
+    ASSERT_TRUE(
+        WriteFileAtomically(File(), "{\"version\":1,\"reminders\":[{\"title\":3}]}", nullptr));
+    auto notes = Make();
+    EXPECT_TRUE(notes.pending().empty());
+    EXPECT_FALSE(notes.lastError().empty());
+    notes.SendAfter(kHour, Reminder("fresh"));
+    ASSERT_EQ(OnDisk().size(), 1u);
+}
+
+TEST_F(NotificationsTest, WriteFailureIsReportedAndKeepsTheReminderInMemory) {
+    DesktopNotifications notes(
+        folder_.path() / "missing" / "reminders.json", [this] { return now_; },
+        [](const LocalNotification&) { return true; });
+    notes.SendAfter(kHour, Reminder("x"));
+    EXPECT_FALSE(notes.lastError().empty());
+    EXPECT_EQ(notes.pending().size(), 1u);
+}
+
+TEST_F(NotificationsTest, HugeDelayStopsAtTheLatestTime) {
+    auto notes = Make();
+    notes.SendAfter(INT64_MAX, Reminder("never"));
+    notes.SendAfter(-5, Reminder("now"));
+    ASSERT_EQ(notes.pending().size(), 2u);
+    EXPECT_EQ(notes.pending()[0].dueTicks, INT64_MAX);
+    EXPECT_EQ(notes.pending()[1].dueTicks, kStart);
+}
+
+// Texts the decoder must refuse rather than half-read.
+TEST(ReminderFileFormat, RefusesMalformedFiles) {
+    const char* bad[] = {
+        "",
+        "[]",
+        "{\"reminders\":[]}",
+        "{\"version\":2,\"reminders\":[]}",
+        "{\"version\":1}",
+        "{\"version\":1,\"reminders\":{}}",
+        "{\"version\":1,\"reminders\":[1]}",
+        "{\"version\":1,\"reminders\":[{\"title\":\"t\",\"message\":\"m\"}]}",
+        "{\"version\":1,\"reminders\":[{\"title\":\"t\",\"message\":\"m\",\"due\":\"5\"}]}",
+        "{\"version\":1,\"reminders\":[{\"title\":\"t\",\"message\":\"m\",\"due\":1.5}]}",
+        "{\"version\":1,\"reminders\":[",
+    };
+    for (const char* text : bad) {
+        std::vector<PendingReminder> read{{}};
+        std::string error;
+        EXPECT_FALSE(DecodeReminders(text, &read, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_TRUE(read.empty()) << text;
+    }
+}
+
+TEST(ReminderFileFormat, RoundTripsAndFillsMissingLooks) {
+    std::vector<PendingReminder> list = {
+        {{"Ti\"tle", "line\nbreak ü", SmallIcon::Chips, {0, 0.25f, 1, 1}}, 42},
+        {{"", "", SmallIcon::Bell, {1, 1, 1, 1}}, kStart}};
+    std::vector<PendingReminder> read;
+    std::string error;
+    ASSERT_TRUE(DecodeReminders(EncodeReminders(list), &read, &error)) << error;
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].notification.title, "Ti\"tle");
+    EXPECT_EQ(read[0].notification.message, "line\nbreak ü");
+    EXPECT_EQ(read[0].notification.smallIcon, SmallIcon::Chips);
+    EXPECT_FLOAT_EQ(read[0].notification.smallIconColor.g, 0.25f);
+    EXPECT_EQ(read[0].dueTicks, 42);
+    EXPECT_EQ(read[1].dueTicks, kStart);
+
+    ASSERT_TRUE(DecodeReminders(
+        "{\"version\":1,\"reminders\":[{\"title\":\"t\",\"message\":\"m\",\"due\":7,"
+        "\"smallIcon\":\"rocket\"}]}",
+        &read, &error));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].notification.smallIcon, SmallIcon::Bell);
+    EXPECT_FLOAT_EQ(read[0].notification.smallIconColor.r, 1);
+}
+
+TEST(NotificationPolling, ShowsAReminderThatFallsDueWhileTheGameRuns) {
+    testing::TempFolder folder;
+    Harness h;
+    std::vector<std::string> shown;
+    DesktopNotifications notes(
+        folder.path() / "reminders.json", [&h] { return h.app().LocalNowTicks(); },
+        [&shown](const LocalNotification& n) {
+            shown.push_back(n.message);
+            return true;
+        });
+    StartNotificationPolling(h.app(), notes);
+    notes.SendAfter(3, Reminder("ding"));
+    // Polled on real time: a paused game still sees its reminders.
+    h.app().SetTimeScale(0);
+    h.AdvanceSeconds(2.5);
+    EXPECT_TRUE(shown.empty());
+    h.AdvanceSeconds(1.6);
+    EXPECT_EQ(shown, std::vector<std::string>{"ding"});
+    h.AdvanceSeconds(3);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
