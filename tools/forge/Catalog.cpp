@@ -152,6 +152,8 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "switch_off", b, "_PositionButtonOff", SwitchTrack(false));
     AddSprite(out, "switch_knob", b, "", SwitchKnob());
     AddSprite(out, "chip", b, "", ChipIcon());
+    AddSprite(out, "promotion", b, "", PromotionPicture());
+    AddSprite(out, "promotion_banner", b, "", PromotionBanner());
     const struct {
         const char* name;
         ButtonColor color;

@@ -191,4 +191,48 @@ Picture WaitingBadge() {
     return {48, 48, [](cairo_t* cr) { Clock(cr, 24, 24, 20); }};
 }
 
+Picture PromotionPicture() {
+    return {1280, 720, [](cairo_t* cr) {
+                cairo_pattern_t* p = cairo_pattern_create_radial(640, 320, 40, 640, 360, 900);
+                cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.28, 0.55);
+                cairo_pattern_add_color_stop_rgb(p, 1, 0.04, 0.06, 0.16);
+                cairo_set_source(cr, p);
+                cairo_paint(cr);
+                cairo_pattern_destroy(p);
+                Rays(cr, 640, 260, 620, 24, 0.10);
+                AceFan(cr, 640, 250, 2.0);
+                Title(cr, 640, 470, 96);
+                SetColor(cr, palette::kWhite, 0.9);
+                TextCentered(cr, "Thirteen cards. Three rows. One table of champions.", 640, 550,
+                             34, 1100, Weight::Regular);
+                SetColor(cr, palette::kGold, 1.0);
+                RoundedRect(cr, 440, 600, 400, 72);
+                cairo_fill(cr);
+                SetColor(cr, palette::kGoldDark, 1.0);
+                TextCentered(cr, "Play now", 640, 636, 36, 360, Weight::Bold);
+            }};
+}
+
+Picture PromotionBanner() {
+    return {960, 150, [](cairo_t* cr) {
+                cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 150);
+                cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.28, 0.55);
+                cairo_pattern_add_color_stop_rgb(p, 1, 0.06, 0.09, 0.22);
+                cairo_set_source(cr, p);
+                RoundedRect(cr, 0, 0, 960, 150);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
+                AceFan(cr, 110, 80, 0.8);
+                Title(cr, 430, 62, 56);
+                SetColor(cr, palette::kWhite, 0.9);
+                TextCentered(cr, "Chinese Poker with three robots", 430, 114, 26, 460,
+                             Weight::Regular);
+                SetColor(cr, palette::kGold, 1.0);
+                RoundedRect(cr, 720, 45, 200, 60);
+                cairo_fill(cr);
+                SetColor(cr, palette::kGoldDark, 1.0);
+                TextCentered(cr, "Play now", 820, 75, 28, 180, Weight::Bold);
+            }};
+}
+
 }  // namespace forge

@@ -72,6 +72,8 @@ std::vector<Required> RequiredAssets() {
         {"reward_waiting", Kind::Sprite, Bundle::MainMenu},
         {"light_ray", Kind::Sprite, Bundle::MainMenu},
         {"chip", Kind::Sprite, Bundle::Dupplicate},
+        {"promotion", Kind::Sprite, Bundle::Dupplicate},
+        {"promotion_banner", Kind::Sprite, Bundle::Dupplicate},
         {"help_howtoplay", Kind::Sprite, Bundle::Dupplicate},
         {"help_scoring", Kind::Sprite, Bundle::Dupplicate},
         {"startup", Kind::Sprite, Bundle::Loose},
