@@ -54,6 +54,8 @@ public:
     virtual bool IsMusicPlaying() const = 0;
     // 0..1
     virtual void SetMusicVolume(float volume) = 0;
+    // 0..1, for effects played from now on; a backend without it ignores it.
+    virtual void SetEffectVolume(float /*volume*/) {}
 };
 
 // A window (or none) that pumps events once per frame.

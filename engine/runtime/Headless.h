@@ -43,11 +43,13 @@ class RecordingAudio : public Audio {
     void StopMusic() override { musicPlaying = false; }
     bool IsMusicPlaying() const override { return musicPlaying; }
     void SetMusicVolume(float v) override { musicVolume = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    void SetEffectVolume(float v) override { effectVolume = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
     std::vector<ClipId> effects;  // every effect played, in order
     ClipId music = 0;             // last music clip started
     bool musicPlaying = false;
     float musicVolume = 1;
+    float effectVolume = 1;
 
   private:
     ClipId nextClip_ = 1;

@@ -12,16 +12,10 @@ namespace NUX::TARVIO {
 using CORE::IOManager;
 using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
 
-ZANChipManager* ZANChipManager::instance = nullptr;
+engine::Handle<ZANChipManager> ZANChipManager::instance;
 
-ZANChipManager::~ZANChipManager() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-void ZANChipManager::Awake() {
-    if (instance == nullptr) {
+void ZANChipManager::Register() {
+    if (!instance.alive()) {
         instance = this;
     }
     _FirstTimeReiceveChip();

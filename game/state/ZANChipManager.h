@@ -2,24 +2,22 @@
 
 #include <cstdint>
 
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+
 namespace NUX::TARVIO {
 
 // Chip balances of the four seats (0 the player, 1 to 3 the robots), kept only
-// in the store. Each scene that shows or changes balances holds one; the scene
-// object's wake calls Awake.
-class ZANChipManager {
+// in the store. Each scene that shows or changes balances holds one; it goes
+// with its scene, and the next scene's one takes over.
+class ZANChipManager : public engine::Component {
   public:
-    // The live chip manager, or null.
-    static ZANChipManager* instance;
+    // The live chip manager; dead (reads as none) once its scene is unloaded.
+    static engine::Handle<ZANChipManager> instance;
 
-    ZANChipManager() = default;
-    ~ZANChipManager();
-    ZANChipManager(const ZANChipManager&) = delete;
-    ZANChipManager& operator=(const ZANChipManager&) = delete;
-
-    // Becomes the instance unless a live one exists, then grants the first
-    // chips on a fresh installation.
-    void Awake();
+    // Awake's work: becomes the instance unless a live one exists, then
+    // grants the first chips on a fresh installation.
+    void Register();
 
     // Seat's balance; damaged or missing text reads as 0.
     static std::int64_t _GetChipPlayer(int index);
@@ -34,6 +32,9 @@ class ZANChipManager {
 
     // On a fresh installation: marks the grant and gives the player 1000 chips.
     static void _FirstTimeReiceveChip();
+
+  protected:
+    void Awake() override { Register(); }
 };
 
 }  // namespace NUX::TARVIO

@@ -6,6 +6,7 @@
 #include "core/Hooks.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
+#include "engine/runtime/App.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 
@@ -48,22 +49,25 @@ int DrawChipFactor() {
 
 }  // namespace
 
-ZANGameManager* ZANGameManager::instance = nullptr;
+engine::Handle<ZANGameManager> ZANGameManager::instance;
 
-ZANGameManager::~ZANGameManager() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-bool ZANGameManager::Awake() {
-    const bool survivor = instance == nullptr || instance == this;
+bool ZANGameManager::Register() {
+    const bool survivor = !instance.alive() || instance.get() == this;
     if (survivor) {
         instance = this;
     }
+    // A duplicate still counts: each creation is an opening for the rating prompt.
     _FirstTimeToPlay();
     OpenApp();
     return survivor;
+}
+
+void ZANGameManager::Awake() {
+    if (Register()) {
+        app().DontDestroyOnLoad(gameObject());
+    } else {
+        app().Destroy(&gameObject());
+    }
 }
 
 void ZANGameManager::_FirstTimeToPlay() {

@@ -4,25 +4,24 @@
 #include <functional>
 #include <string>
 
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+
 namespace NUX::TARVIO {
 
 // The game's stored settings and robots, plus a few flags shared between
-// scenes. One object survives scene changes; the scene object's wake calls
-// Awake, and a later duplicate removes itself (but still counts an opening).
-// Every value goes through IOManager::Instance(); setters save unless noted.
-class ZANGameManager {
+// scenes. Put it on a root object of its own: the first one survives scene
+// changes, and a later duplicate destroys its object (after counting an
+// opening). Every value goes through IOManager::Instance(); setters save
+// unless noted. The members work without a scene too.
+class ZANGameManager : public engine::Component {
   public:
-    // The surviving game manager, or null.
-    static ZANGameManager* instance;
+    // The surviving game manager; dead (reads as none) once it is destroyed.
+    static engine::Handle<ZANGameManager> instance;
 
-    ZANGameManager() = default;
-    ~ZANGameManager();
-    ZANGameManager(const ZANGameManager&) = delete;
-    ZANGameManager& operator=(const ZANGameManager&) = delete;
-
-    // Becomes the instance unless one exists, then runs the first-run step and
-    // counts an opening. False for a duplicate, which its owner then removes.
-    bool Awake();
+    // Awake's work: becomes the instance unless a live one exists, then runs
+    // the first-run step and counts an opening. False for a duplicate.
+    bool Register();
 
     // First-run defaults for every key not yet present, then one SaveAll.
     void _FirstTimeToPlay();
@@ -122,6 +121,10 @@ class ZANGameManager {
     bool dealCardDone = false;
     bool Changed = false;
     bool _DailyReward = false;
+
+  protected:
+    // Keeps the survivor through scene loads; a duplicate removes its object.
+    void Awake() override;
 
   private:
     // Draws a robot index not held by any robot's current avatar.

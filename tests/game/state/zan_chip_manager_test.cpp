@@ -19,25 +19,25 @@ class ZANChipManagerTest : public testing::StateFixture {};
 TEST_F(ZANChipManagerTest, FirstChipsAreGrantedOnce) {
     {
         ZANChipManager chips;
-        chips.Awake();
-        EXPECT_EQ(ZANChipManager::instance, &chips);
+        chips.Register();
+        EXPECT_EQ(ZANChipManager::instance.get(), &chips);
         EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 1000);
         ZANChipManager::_PlusChipPlayer(0, -400);
     }
-    EXPECT_EQ(ZANChipManager::instance, nullptr) << "removed with its scene";
+    EXPECT_EQ(ZANChipManager::instance.get(), nullptr) << "removed with its scene";
     Restart();
     ZANChipManager next;
-    next.Awake();
-    EXPECT_EQ(ZANChipManager::instance, &next);
+    next.Register();
+    EXPECT_EQ(ZANChipManager::instance.get(), &next);
     EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 600) << "no second grant";
 }
 
 TEST_F(ZANChipManagerTest, SecondManagerLeavesTheLiveInstance) {
     ZANChipManager first;
-    first.Awake();
+    first.Register();
     ZANChipManager second;
-    second.Awake();
-    EXPECT_EQ(ZANChipManager::instance, &first);
+    second.Register();
+    EXPECT_EQ(ZANChipManager::instance.get(), &first);
 }
 
 TEST_F(ZANChipManagerTest, SeatKeys) {

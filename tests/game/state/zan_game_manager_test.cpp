@@ -20,9 +20,9 @@ class ZANGameManagerTest : public testing::StateFixture {};
 
 TEST_F(ZANGameManagerTest, FreshInstallationValues) {
     ZANGameManager game;
-    EXPECT_TRUE(game.Awake());
+    EXPECT_TRUE(game.Register());
     ZANChipManager chips;
-    chips.Awake();
+    chips.Register();
     Restart();  // everything below must have reached the store
 
     ZANGameManager& g = game;
@@ -56,13 +56,13 @@ TEST_F(ZANGameManagerTest, FreshInstallationValues) {
 TEST_F(ZANGameManagerTest, FirstRunKeepsStoredValues) {
     {
         ZANGameManager game;
-        game.Awake();
+        game.Register();
         Io().Set(Keys::KEY_SETTING_SOUND_ENABLE, 0, false);
         game._SetIndexCardIcon(0);
     }
     Restart();
     ZANGameManager game;
-    game.Awake();
+    game.Register();
     EXPECT_EQ(Io().GetInt(Keys::KEY_SETTING_SOUND_ENABLE, -1), 0);
     EXPECT_EQ(game._GetIndexCardIcon(), 0);
     EXPECT_EQ(game._GetOpenAppCount(), 2);
@@ -70,13 +70,13 @@ TEST_F(ZANGameManagerTest, FirstRunKeepsStoredValues) {
 
 TEST_F(ZANGameManagerTest, DuplicateCountsAnOpeningAndStepsAside) {
     ZANGameManager first;
-    EXPECT_TRUE(first.Awake());
+    EXPECT_TRUE(first.Register());
     {
         ZANGameManager duplicate;
-        EXPECT_FALSE(duplicate.Awake());
-        EXPECT_EQ(ZANGameManager::instance, &first);
+        EXPECT_FALSE(duplicate.Register());
+        EXPECT_EQ(ZANGameManager::instance.get(), &first);
     }
-    EXPECT_EQ(ZANGameManager::instance, &first);
+    EXPECT_EQ(ZANGameManager::instance.get(), &first);
     EXPECT_EQ(first._GetOpenAppCount(), 2);
     first._ResetOpenAppCount();
     first.OpenApp();
@@ -128,7 +128,7 @@ TEST_F(ZANGameManagerTest, SavingSettersSurviveARestart) {
     for (const auto& c : cases) {
         SetUp();
         ZANGameManager game;
-        game.Awake();
+        game.Register();
         c.set(game);
         Restart();
         EXPECT_TRUE(c.check(game)) << c.name;
@@ -137,7 +137,7 @@ TEST_F(ZANGameManagerTest, SavingSettersSurviveARestart) {
 
 TEST_F(ZANGameManagerTest, HintWaitsForTheNextSave) {
     ZANGameManager game;
-    game.Awake();
+    game.Register();
     game.SetHint(true);
     EXPECT_TRUE(game.GetHint());
     Restart();
@@ -186,7 +186,7 @@ TEST_F(ZANGameManagerTest, SeatAvatarsAndNames) {
 
 TEST_F(ZANGameManagerTest, RobotDrawsSkipTakenIndexes) {
     ZANGameManager game;
-    game.Awake();  // all avatars 0
+    game.Register();  // all avatars 0
     // Robot 1: 0 taken, 3. Robot 2: 3 and 0 taken, 5. Robot 3: 5 taken, 7.
     ScriptDraws({0, 3, 3, 0, 5, 5, 7});
     game._RandomBotFirstTime();
@@ -213,7 +213,7 @@ TEST_F(ZANGameManagerTest, RobotIdentitiesAreDistinctWithTheRealGenerator) {
     for (int round = 0; round < 50; ++round) {
         SetUp();
         ZANGameManager game;
-        game.Awake();
+        game.Register();
         game._RandomBotFirstTime();
         const int a = game._GetIndexAvatarBot_1();
         const int b = game._GetIndexAvatarBot_2();
