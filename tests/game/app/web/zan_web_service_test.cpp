@@ -292,9 +292,9 @@ TEST_F(ZANWebServiceTest, SceneGlueHandsTheAppInfoToTheGameManager) {
     service->onAppInfoDone.Subscribe([&] { ++before; });
     int managerRuns = 0;
     ZANGameManager::SetLogicInitializer([&] { ++managerRuns; });
-    ZANGameManager manager;
-    ZANGameManager* previous = ZANGameManager::instance;
-    ZANGameManager::instance = &manager;
+    app->CreateObject("GameManager").AddComponent<ZANGameManager>();
+    app->RunFrame();  // Awake registers the live manager
+    ASSERT_TRUE(ZANGameManager::instance);
 
     app->CreateObject("Glue").AddComponent<ZANWebservices>();
     app->RunFrame();  // Start
@@ -302,7 +302,6 @@ TEST_F(ZANWebServiceTest, SceneGlueHandsTheAppInfoToTheGameManager) {
     EXPECT_EQ(before, 0);
     EXPECT_EQ(managerRuns, 1);
 
-    ZANGameManager::instance = previous;
     ZANGameManager::SetLogicInitializer({});
 }
 
