@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ads/NotificationProvider.h"
+#include "engine/services/StartDetached.h"
 
 namespace engine {
 
@@ -28,9 +29,5 @@ std::vector<std::string> NotifySendArguments(const LocalNotification& notificati
 // have no place in a desktop notification and are left out.
 bool ShowWithNotifySend(const LocalNotification& notification, const std::string& appName,
                         const std::filesystem::path& appIcon);
-
-// Starts `program` (a path) with `arguments`, detached: no child is left to
-// reap and its end is not awaited. False when it could not be started.
-bool StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
 }  // namespace engine

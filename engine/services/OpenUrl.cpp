@@ -1,13 +1,8 @@
 #include "engine/services/OpenUrl.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <iostream>
 #include <mutex>
+
+#include "engine/services/StartDetached.h"
 
 namespace engine {
 namespace {
@@ -29,54 +24,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
         if (c != prefix[i]) {
             return false;
         }
-    }
-    return true;
-}
-
-// Starts `program url` detached (double fork, so no child is left to reap)
-// and learns through a close-on-exec pipe whether the exec itself worked.
-bool Launch(const std::string& program, const std::string& url) {
-    // Everything the children need is made before fork: they only call
-    // async-signal-safe functions.
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
-    int status[2];
-    if (::pipe2(status, O_CLOEXEC) != 0) {
-        return false;
-    }
-    pid_t middle = ::fork();
-    if (middle < 0) {
-        ::close(status[0]);
-        ::close(status[1]);
-        return false;
-    }
-    if (middle == 0) {
-        ::close(status[0]);
-        pid_t browser = ::fork();
-        if (browser == 0) {
-            ::setsid();
-            ::execvp(argv[0], argv);
-            int error = errno;
-            ssize_t ignored = ::write(status[1], &error, sizeof error);
-            (void)ignored;
-            ::_exit(127);
-        }
-        ::_exit(browser < 0 ? 1 : 0);
-    }
-    ::close(status[1]);
-    int middleStatus = 0;
-    while (::waitpid(middle, &middleStatus, 0) < 0 && errno == EINTR) {
-    }
-    int execError = 0;
-    ssize_t got;
-    do {
-        got = ::read(status[0], &execError, sizeof execError);
-    } while (got < 0 && errno == EINTR);
-    ::close(status[0]);
-    bool forked = WIFEXITED(middleStatus) && WEXITSTATUS(middleStatus) == 0;
-    if (!forked || got > 0) {
-        std::cerr << "open url: cannot run " << program << ": "
-                  << (got > 0 ? std::strerror(execError) : "fork failed") << "\n";
-        return false;
     }
     return true;
 }
@@ -116,7 +63,7 @@ bool OpenUrl(std::string_view url) {
         std::lock_guard<std::mutex> lock(openerMutex);
         program = opener;
     }
-    return Launch(program, std::string(url));
+    return StartDetached(program, {std::string(url)});
 }
 
 void SetUrlOpenerForTest(std::string program) {

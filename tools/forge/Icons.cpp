@@ -1,5 +1,6 @@
 #include "tools/forge/Icons.h"
 
+#include <array>
 #include <cmath>
 
 #include "tools/forge/Buttons.h"
@@ -11,6 +12,18 @@ namespace forge {
 namespace {
 
 // A fan of the four aces, the game's emblem.
+// A full 1280 x 720 screen lit from a point above its centre (glowY) and
+// fading to its edges.
+void GlowBackdrop(cairo_t* cr, double glowY, std::array<double, 3> inner,
+                  std::array<double, 3> outer) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(640, glowY, 40, 640, 360, 900);
+    cairo_pattern_add_color_stop_rgb(p, 0, inner[0], inner[1], inner[2]);
+    cairo_pattern_add_color_stop_rgb(p, 1, outer[0], outer[1], outer[2]);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void AceFan(cairo_t* cr, double cx, double cy, double scale) {
     const SuitShape suits[4] = {SuitShape::Club, SuitShape::Diamond, SuitShape::Heart,
                                 SuitShape::Spade};
@@ -151,12 +164,7 @@ Picture GameIcon(int size) {
 
 Picture StartupPicture() {
     return {1280, 720, [](cairo_t* cr) {
-                cairo_pattern_t* p = cairo_pattern_create_radial(640, 300, 40, 640, 360, 900);
-                cairo_pattern_add_color_stop_rgb(p, 0, 0.17, 0.52, 0.32);
-                cairo_pattern_add_color_stop_rgb(p, 1, 0.02, 0.12, 0.07);
-                cairo_set_source(cr, p);
-                cairo_paint(cr);
-                cairo_pattern_destroy(p);
+                GlowBackdrop(cr, 300, {0.17, 0.52, 0.32}, {0.02, 0.12, 0.07});
                 Rays(cr, 640, 280, 620, 24, 0.12);
                 AceFan(cr, 640, 270, 2.4);
                 Title(cr, 640, 520, 110);
@@ -193,12 +201,7 @@ Picture WaitingBadge() {
 
 Picture PromotionPicture() {
     return {1280, 720, [](cairo_t* cr) {
-                cairo_pattern_t* p = cairo_pattern_create_radial(640, 320, 40, 640, 360, 900);
-                cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.28, 0.55);
-                cairo_pattern_add_color_stop_rgb(p, 1, 0.04, 0.06, 0.16);
-                cairo_set_source(cr, p);
-                cairo_paint(cr);
-                cairo_pattern_destroy(p);
+                GlowBackdrop(cr, 320, {0.20, 0.28, 0.55}, {0.04, 0.06, 0.16});
                 Rays(cr, 640, 260, 620, 24, 0.10);
                 AceFan(cr, 640, 250, 2.0);
                 Title(cr, 640, 470, 96);

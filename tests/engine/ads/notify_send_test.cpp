@@ -110,8 +110,8 @@ TEST(StartDetached, FalseWhenTheProgramCannotRun) {
     testing::TempFolder folder;
     const auto plain = folder.path() / "not-a-program";
     WriteProgram(plain, "x", false);
-    EXPECT_FALSE(StartDetached(plain, {}));
-    EXPECT_FALSE(StartDetached(folder.path() / "absent", {}));
+    EXPECT_FALSE(StartDetached(plain.string(), {}));
+    EXPECT_FALSE(StartDetached((folder.path() / "absent").string(), {}));
 }
 
 }  // namespace
