@@ -1,0 +1,425 @@
+#include "engine/media/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/media/SdlWindow.h"
+
+namespace engine {
+
+namespace {
+
+// Text bigger than this is drawn at this size and stretched: a huge surface
+// per string would cost more than it shows.
+constexpr int kMaxTextPixels = 512;
+// Opened faces kept before they are all closed and reopened on demand
+// (resizing the window walks through many sizes).
+constexpr std::size_t kMaxOpenFaces = 64;
+
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window,
+                                                    const RendererOptions& options) {
+    std::uint32_t flags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    RendererPtr renderer(SDL_CreateRenderer(window.Handle(), -1, flags));
+    if (!renderer) {
+        // No GPU driver: the window still works with SDL's software renderer.
+        renderer.reset(SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        Fail("cannot create a renderer for the window");
+    }
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(nullptr, std::move(renderer), options, true));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Software(int width, int height,
+                                                   const RendererOptions& options) {
+    if (width <= 0 || height <= 0) {
+        throw std::runtime_error("software renderer needs a positive size");
+    }
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target) {
+        Fail("cannot create the frame surface");
+    }
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    if (!renderer) {
+        Fail("cannot create the software renderer");
+    }
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(std::move(target), std::move(renderer), options, false));
+}
+
+SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const RendererOptions& options,
+                         bool keepsLastList)
+    : target_(std::move(target)),
+      renderer_(std::move(renderer)),
+      texts_(options.textCacheEntries),
+      keepsLastList_(keepsLastList) {
+    // Card art is scaled on every frame; linear filtering keeps it smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+
+    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!white) {
+        Fail("cannot create the plain sprite surface");
+    }
+    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFFu);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_.get(), white.get()));
+    if (!white_) {
+        Fail("cannot create the plain sprite texture");
+    }
+    SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+
+    const std::string fontPath =
+        options.defaultFontPath.empty() ? NUX_DEFAULT_FONT_PATH : options.defaultFontPath;
+    defaultFont_ = ReadFile(fontPath);
+    if (defaultFont_.empty()) {
+        std::fprintf(stderr,
+                     "renderer: default font %s cannot be read; texts of font 0 are not drawn\n",
+                     fontPath.c_str());
+    }
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+TextureId SdlRenderer::CreateTexture(std::span<const std::uint8_t> png) {
+    if (png.empty()) {
+        return 0;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (!rw) {
+        return 0;
+    }
+    TexturePtr texture(IMG_LoadTexture_RW(renderer_.get(), rw, 1));
+    if (!texture) {
+        return 0;
+    }
+    TextureSlot slot;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &slot.width, &slot.height);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    slot.texture = std::move(texture);
+    textures_.push_back(std::move(slot));
+    return static_cast<TextureId>(textures_.size());
+}
+
+Vec2 SdlRenderer::TextureSize(TextureId id) const {
+    if (id == 0 || id > textures_.size() || !textures_[id - 1].texture) {
+        return {};
+    }
+    const TextureSlot& slot = textures_[id - 1];
+    return {static_cast<float>(slot.width), static_cast<float>(slot.height)};
+}
+
+void SdlRenderer::DestroyTexture(TextureId id) {
+    if (id != 0 && id <= textures_.size()) {
+        textures_[id - 1] = TextureSlot{};
+    }
+}
+
+FontId SdlRenderer::CreateFont(std::span<const std::uint8_t> ttf) {
+    if (ttf.empty()) {
+        return 0;
+    }
+    std::vector<std::uint8_t> bytes(ttf.begin(), ttf.end());
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    FontPtr probe(rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr);
+    if (!probe) {
+        return 0;
+    }
+    fontBytes_.push_back(std::move(bytes));
+    return static_cast<FontId>(fontBytes_.size());
+}
+
+TTF_Font* SdlRenderer::FontAt(FontId font, int pixelSize) {
+    const auto key = std::make_pair(font, pixelSize);
+    if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second.get();
+    }
+    const std::vector<std::uint8_t>* bytes = &defaultFont_;
+    if (font != 0 && font <= fontBytes_.size()) {
+        bytes = &fontBytes_[font - 1];
+    }
+    if (bytes->empty()) {
+        if (!warnedNoFont_) {
+            std::fprintf(stderr, "renderer: no font to draw text with\n");
+            warnedNoFont_ = true;
+        }
+        return nullptr;
+    }
+    if (fonts_.size() >= kMaxOpenFaces) {
+        fonts_.clear();
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    FontPtr face(rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
+    if (!face) {
+        return nullptr;
+    }
+    return fonts_.emplace(key, std::move(face)).first->second.get();
+}
+
+float SdlRenderer::MeasureText(FontId font, const std::string& utf8, float lineHeight) {
+    const Camera camera;
+    const float ppu = PixelsPerUnit(CurrentViewport(camera), camera);
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(lineHeight * ppu)), 0, kMaxTextPixels);
+    if (utf8.empty() || pixelSize < 1 || ppu <= 0) {
+        return 0;
+    }
+    TTF_Font* face = FontAt(font, pixelSize);
+    int w = 0;
+    int h = 0;
+    if (!face || TTF_SizeUTF8(face, utf8.c_str(), &w, &h) != 0) {
+        return 0;
+    }
+    // Measured at the drawn size, then scaled back if the size was capped.
+    return static_cast<float>(w) / ppu * (lineHeight * ppu / static_cast<float>(pixelSize));
+}
+
+Vec2 SdlRenderer::OutputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Viewport SdlRenderer::CurrentViewport(const Camera& camera) const {
+    return FitViewport(OutputSize(), camera.designAspect);
+}
+
+std::string SdlRenderer::DriverName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) {
+        return "unknown";
+    }
+    return info.name;
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    Draw(list);
+    SDL_RenderPresent(renderer_.get());
+    if (keepsLastList_) {
+        lastList_ = list;  // reuses the copy's storage from frame to frame
+    }
+    hasFrame_ = true;
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    SDL_Renderer* r = renderer_.get();
+    const Viewport view = CurrentViewport(list.camera);
+
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+
+    const SDL_Rect clip{
+        static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+        static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b),
+                           Channel(list.clear.a));
+    SDL_RenderFillRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r, &clip);
+
+    // Sorting by (order, index) is a stable sort that needs no scratch buffer.
+    drawOrder_.resize(list.items.size());
+    for (std::uint32_t i = 0; i < drawOrder_.size(); ++i) {
+        drawOrder_[i] = i;
+    }
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [&list](std::uint32_t a, std::uint32_t b) {
+        const int oa = list.items[a].order;
+        const int ob = list.items[b].order;
+        return oa != ob ? oa < ob : a < b;
+    });
+
+    for (const std::uint32_t i : drawOrder_) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawItem::Kind::Sprite) {
+            DrawSprite(item.sprite, view, list.camera);
+        } else {
+            DrawText(item.text, view, list.camera);
+        }
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera) {
+    if (sprite.tint.a <= 0) {
+        return;
+    }
+    const float ppu = PixelsPerUnit(view, camera);
+    const float w = sprite.size.x * ppu;
+    const float h = sprite.size.y * ppu;
+    if (!(w > 0) || !(h > 0)) {
+        return;
+    }
+    SDL_Texture* texture = white_.get();
+    if (sprite.texture != 0 && sprite.texture <= textures_.size() &&
+        textures_[sprite.texture - 1].texture) {
+        texture = textures_[sprite.texture - 1].texture.get();
+    }
+    const Vec2 c = WorldToPixel(view, camera, sprite.center);
+    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    SDL_SetTextureColorMod(texture, Channel(sprite.tint.r), Channel(sprite.tint.g),
+                           Channel(sprite.tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(sprite.tint.a));
+    // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.
+    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &dst, -sprite.rotationDeg, nullptr,
+                      SDL_FLIP_NONE);
+}
+
+const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixelSize,
+                                                  int wrapPixels) {
+    const TextKey key{text.font, pixelSize, wrapPixels, static_cast<int>(text.align), text.utf8};
+    if (const TextCache::Entry* hit = texts_.Find(key)) {
+        return hit;
+    }
+    TextCache::Entry entry;
+    if (TTF_Font* face = FontAt(text.font, pixelSize)) {
+        const SDL_Color white{255, 255, 255, 255};
+        SurfacePtr surface;
+        if (wrapPixels > 0) {
+            TTF_SetFontWrappedAlign(face, text.align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                          : text.align == TextAlign::Right
+                                              ? TTF_WRAPPED_ALIGN_RIGHT
+                                              : TTF_WRAPPED_ALIGN_CENTER);
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(face, text.utf8.c_str(), white,
+                                                         static_cast<std::uint32_t>(wrapPixels)));
+        } else {
+            surface.reset(TTF_RenderUTF8_Blended(face, text.utf8.c_str(), white));
+        }
+        if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+            entry.width = surface->w;
+            entry.height = surface->h;
+        }
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    // A text that failed to render is remembered too, so it is not retried every frame.
+    return texts_.Insert(key, std::move(entry));
+}
+
+void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Camera& camera) {
+    if (text.utf8.empty() || text.color.a <= 0) {
+        return;
+    }
+    const float ppu = PixelsPerUnit(view, camera);
+    const float wantedPixels = text.lineHeight * ppu;
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(wantedPixels)), 0, kMaxTextPixels);
+    if (pixelSize < 1) {
+        return;
+    }
+    // Above the cap the rendered text is stretched to the wanted size.
+    const float stretch = wantedPixels / static_cast<float>(pixelSize);
+    const int wrapPixels =
+        text.maxWidth > 0
+            ? std::max(1, static_cast<int>(std::lround(text.maxWidth * ppu / stretch)))
+            : 0;
+    const TextCache::Entry* rendered = RenderedText(text, pixelSize, wrapPixels);
+    if (!rendered || !rendered->texture) {
+        return;
+    }
+    const float w = static_cast<float>(rendered->width) * stretch;
+    const float h = static_cast<float>(rendered->height) * stretch;
+    const Vec2 a = WorldToPixel(view, camera, text.anchor);
+    float x = a.x - w * 0.5f;
+    if (text.align == TextAlign::Left) {
+        x = a.x;
+    } else if (text.align == TextAlign::Right) {
+        x = a.x - w;
+    }
+    const SDL_FRect dst{x, a.y - h * 0.5f, w, h};
+    SDL_Texture* texture = rendered->texture.get();
+    SDL_SetTextureColorMod(texture, Channel(text.color.r), Channel(text.color.g),
+                           Channel(text.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(text.color.a));
+    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &dst);
+}
+
+SurfacePtr SdlRenderer::Capture() {
+    if (!hasFrame_) {
+        return nullptr;
+    }
+    if (target_) {
+        return SurfacePtr(SDL_ConvertSurfaceFormat(target_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    // A presented back buffer is undefined, so draw the last frame again and read it before
+    // it is shown.
+    Draw(lastList_);
+    const Vec2 size = OutputSize();
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!frame || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       frame->pixels, frame->pitch) != 0) {
+        return nullptr;
+    }
+    return frame;
+}
+
+Rgba8 SdlRenderer::ReadPixel(int x, int y) {
+    if (!hasFrame_) {
+        return {};
+    }
+    if (target_) {
+        if (x < 0 || y < 0 || x >= target_->w || y >= target_->h) {
+            return {};
+        }
+        const auto* row = static_cast<const std::uint8_t*>(target_->pixels) + y * target_->pitch;
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + x * 4, sizeof value);
+        Rgba8 p;
+        SDL_GetRGBA(value, target_->format, &p.r, &p.g, &p.b, &p.a);
+        return p;
+    }
+    SurfacePtr frame = Capture();
+    if (!frame || x < 0 || y < 0 || x >= frame->w || y >= frame->h) {
+        return {};
+    }
+    const auto* px = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+    return {px[0], px[1], px[2], px[3]};
+}
+
+bool SdlRenderer::SaveFramePng(const std::string& path) {
+    SurfacePtr frame = Capture();
+    if (!frame) {
+        return false;
+    }
+    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+        std::fprintf(stderr, "renderer: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/media/Backend.h"
+#include "engine/media/SdlHandles.h"
+#include "engine/media/TextCache.h"
+#include "engine/media/Viewport.h"
+
+namespace engine {
+
+class SdlWindow;
+
+struct RendererOptions {
+    std::string defaultFontPath;         // empty = DejaVu Sans from the system fonts
+    std::size_t textCacheEntries = 512;  // rendered texts kept between frames
+    bool vsync = true;                   // window renderers only
+};
+
+// One pixel of a rendered frame.
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba8&) const = default;
+};
+
+// Draws DrawLists with an SDL_Renderer: hardware accelerated with vsync for a
+// window, or the software rasteriser over a fixed-size surface for headless
+// runs (no display needed). Items are drawn in stable order of `order` inside
+// the letterboxed design view; the bars are black. Texts are rendered once
+// per (font, pixel size, wrap, string) and kept in an LRU cache, so a steady
+// frame only draws cached textures.
+class SdlRenderer final : public Renderer {
+  public:
+    // Renderer for a window. Throws std::runtime_error when SDL has none.
+    static std::unique_ptr<SdlRenderer> ForWindow(SdlWindow& window,
+                                                  const RendererOptions& options = {});
+    // Offscreen software renderer of width x height pixels. Throws std::runtime_error on failure.
+    static std::unique_ptr<SdlRenderer> Software(int width, int height,
+                                                 const RendererOptions& options = {});
+    ~SdlRenderer() override;
+
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureId CreateTexture(std::span<const std::uint8_t> png) override;
+    Vec2 TextureSize(TextureId id) const override;
+    void DestroyTexture(TextureId id) override;
+    FontId CreateFont(std::span<const std::uint8_t> ttf) override;
+    float MeasureText(FontId font, const std::string& utf8, float lineHeight) override;
+    void Render(const DrawList& list) override;
+    bool SaveFramePng(const std::string& path) override;
+
+    // Colour of a pixel of the last frame; transparent black outside it or before any frame.
+    Rgba8 ReadPixel(int x, int y);
+    // Pixel size of what the renderer draws into.
+    Vec2 OutputSize() const;
+    // The letterboxed design view of the current output.
+    Viewport CurrentViewport(const Camera& camera) const;
+    // Name of SDL's render driver ("opengl", "software", ...).
+    std::string DriverName() const;
+    std::size_t CachedTextCount() const { return texts_.Size(); }
+
+  private:
+    struct TextureSlot {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
+
+    SdlRenderer(SurfacePtr target, RendererPtr renderer, const RendererOptions& options,
+                bool keepsLastList);
+    void Draw(const DrawList& list);
+    void DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera);
+    void DrawText(const TextDraw& text, const Viewport& view, const Camera& camera);
+    const TextCache::Entry* RenderedText(const TextDraw& text, int pixelSize, int wrapPixels);
+    TTF_Font* FontAt(FontId font, int pixelSize);
+    SurfacePtr Capture();
+
+    SurfacePtr target_;  // software output; freed after the renderer that draws into it
+    RendererPtr renderer_;
+    TexturePtr white_;                   // 1x1 white, stretched and tinted for untextured sprites
+    std::vector<TextureSlot> textures_;  // id - 1
+    std::vector<std::uint8_t> defaultFont_;
+    std::vector<std::vector<std::uint8_t>> fontBytes_;  // id - 1; fonts read from these bytes
+    std::map<std::pair<FontId, int>, FontPtr> fonts_;   // opened faces by (font, pixel size)
+    TextCache texts_;
+    std::vector<std::uint32_t> drawOrder_;  // reused every frame
+    bool keepsLastList_;                    // window renderers redraw the last list to read it back
+    DrawList lastList_;
+    bool hasFrame_ = false;
+    bool warnedNoFont_ = false;
+};
+
+}  // namespace engine
