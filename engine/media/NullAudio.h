@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// True when the bytes start like a sound file the mixer can decode (RIFF/WAVE or Ogg).
+// True when the bytes look like a sound file the mixer can decode: a complete
+// RIFF/WAVE layout, or an Ogg stream.
 bool LooksLikeSoundFile(std::span<const std::uint8_t> bytes);
 
 // Silent audio: used headless and whenever no audio device can be opened.

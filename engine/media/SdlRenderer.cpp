@@ -298,7 +298,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, con
 
 const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixelSize,
                                                   int wrapPixels) {
-    const TextKey key{text.font, pixelSize, wrapPixels, static_cast<int>(text.align), text.utf8};
+    // Alignment changes the picture only when lines wrap; one line is placed by the anchor.
+    const int align = wrapPixels > 0 ? static_cast<int>(text.align) : 0;
+    const TextKey key{text.font, pixelSize, wrapPixels, align, text.utf8};
     if (const TextCache::Entry* hit = texts_.Find(key)) {
         return hit;
     }

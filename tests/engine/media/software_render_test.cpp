@@ -1,0 +1,253 @@
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+
+namespace engine::test {
+namespace {
+
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+
+using SoftwareRenderTest = RenderFixture;
+
+TEST_F(SoftwareRenderTest, RectangleCoversItsWorldRect) {
+    DrawList list;
+    list.clear = {1, 1, 1, 1};
+    // World x 0..2, y 0.5..1.5 -> pixels x 160..196, y 63..81.
+    list.items.push_back(Sprite({1, 1}, {2, 1}, kRed));
+    renderer_->Render(list);
+
+    EXPECT_TRUE(Near(renderer_->ReadPixel(178, 72), 255, 0, 0)) << renderer_->ReadPixel(178, 72);
+    EXPECT_TRUE(Near(renderer_->ReadPixel(161, 64), 255, 0, 0));
+    EXPECT_TRUE(Near(renderer_->ReadPixel(195, 80), 255, 0, 0));
+    EXPECT_TRUE(Near(renderer_->ReadPixel(158, 72), 255, 255, 255));
+    EXPECT_TRUE(Near(renderer_->ReadPixel(198, 72), 255, 255, 255));
+    EXPECT_TRUE(Near(renderer_->ReadPixel(178, 61), 255, 255, 255));
+    EXPECT_TRUE(Near(renderer_->ReadPixel(178, 83), 255, 255, 255));
+}
+
+TEST_F(SoftwareRenderTest, RotationTurnsCounterClockwise) {
+    DrawList list;
+    // A bar 4 units long, turned 45 degrees: it runs from lower left to upper right.
+    list.items.push_back(Sprite({0, 0}, {4, 0.4f}, kRed, 0, 45));
+    renderer_->Render(list);
+    EXPECT_TRUE(Near(At({1, 1}), 255, 0, 0)) << At({1, 1});
+    EXPECT_TRUE(Near(At({-1, -1}), 255, 0, 0)) << At({-1, -1});
+    EXPECT_TRUE(Near(At({1, -1}), 0, 0, 0)) << At({1, -1});
+    EXPECT_TRUE(Near(At({1.8f, 0}), 0, 0, 0)) << At({1.8f, 0});  // where the unturned bar ends
+}
+
+TEST_F(SoftwareRenderTest, AlphaBlendsOverWhatIsBelow) {
+    DrawList list;
+    list.items.push_back(Sprite({0, 0}, {2, 2}, kBlue));
+    list.items.push_back(Sprite({0, 0}, {2, 2}, {1, 0, 0, 0.5f}));
+    renderer_->Render(list);
+    EXPECT_TRUE(Near(At({0, 0}), 128, 0, 127, 4)) << At({0, 0});
+}
+
+TEST_F(SoftwareRenderTest, FullyTransparentSpriteLeavesNoTrace) {
+    DrawList list;
+    list.items.push_back(Sprite({0, 0}, {2, 2}, kBlue));
+    list.items.push_back(Sprite({0, 0}, {2, 2}, {1, 0, 0, 0}));
+    renderer_->Render(list);
+    EXPECT_TRUE(Near(At({0, 0}), 0, 0, 255)) << At({0, 0});
+}
+
+struct OrderCase {
+    const char* name;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+    int firstOrder;   // red, added first
+    int secondOrder;  // green, added second
+    bool redOnTop;
+};
+
+class DrawOrderTest : public RenderFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(DrawOrderTest, HigherOrderDrawsOnTopTiesKeepInsertion) {
+    const OrderCase& c = GetParam();
+    DrawList list;
+    list.items.push_back(Sprite({0, 0}, {2, 2}, kRed, c.firstOrder));
+    list.items.push_back(Sprite({0, 0}, {2, 2}, kGreen, c.secondOrder));
+    renderer_->Render(list);
+    if (c.redOnTop) {
+        EXPECT_TRUE(Near(At({0, 0}), 255, 0, 0)) << At({0, 0});
+    } else {
+        EXPECT_TRUE(Near(At({0, 0}), 0, 255, 0)) << At({0, 0});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, DrawOrderTest,
+                         ::testing::Values(OrderCase{"firstHigher", 2, 1, true},
+                                           OrderCase{"secondHigher", 1, 2, false},
+                                           OrderCase{"tieKeepsInsertion", 3, 3, false},
+                                           OrderCase{"negativeBelow", 0, -1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Many items with only a few distinct orders: the result must equal drawing them
+// in insertion order within each order.
+TEST_F(SoftwareRenderTest, ManyTiesStayInInsertionOrder) {
+    DrawList list;
+    for (int i = 0; i < 100; ++i) {
+        const float shade = static_cast<float>(i) / 99.0f;
+        list.items.push_back(Sprite({0, 0}, {2, 2}, {shade, 0, 1 - shade, 1}, i % 2));
+    }
+    renderer_->Render(list);
+    // Last of order 1 is i = 99: pure red.
+    EXPECT_TRUE(Near(At({0, 0}), 255, 0, 0)) << At({0, 0});
+}
+
+struct BarCase {
+    const char* name;
+    friend void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+    int width;
+    int height;
+    std::vector<std::pair<int, int>> barPixels;
+    std::vector<std::pair<int, int>> viewPixels;
+};
+
+class LetterboxTest : public ::testing::TestWithParam<BarCase> {
+  protected:
+    void SetUp() override { UseDummyDrivers(); }
+};
+
+TEST_P(LetterboxTest, BarsStayBlackUnderAnything) {
+    const BarCase& c = GetParam();
+    SdlContext sdl(SDL_INIT_VIDEO);
+    auto renderer = SdlRenderer::Software(c.width, c.height);
+    DrawList list;
+    list.clear = {1, 1, 1, 1};
+    // A sprite far larger than the view must not paint the bars.
+    list.items.push_back(Sprite({0, 0}, {100, 100}, {0, 0, 1, 0.5f}));
+    renderer->Render(list);
+    for (const auto& [x, y] : c.barPixels) {
+        const Rgba8 p = renderer->ReadPixel(x, y);
+        EXPECT_EQ(p, (Rgba8{0, 0, 0, 255})) << x << "," << y << " " << p;
+    }
+    for (const auto& [x, y] : c.viewPixels) {
+        const Rgba8 p = renderer->ReadPixel(x, y);
+        EXPECT_TRUE(std::abs(p.r - 127) <= 2 && std::abs(p.b - 255) <= 1)
+            << x << "," << y << " " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxTest,
+                         ::testing::Values(
+                             // 400x180: the 320 pixel wide view sits between bars of 40.
+                             BarCase{"pillarbox",
+                                     400,
+                                     180,
+                                     {{0, 90}, {39, 0}, {360, 179}, {399, 90}},
+                                     {{40, 90}, {200, 0}, {359, 179}}},
+                             // 320x240: the 180 pixel tall view sits between bars of 30.
+                             BarCase{"letterbox",
+                                     320,
+                                     240,
+                                     {{160, 0}, {0, 29}, {319, 210}, {160, 239}},
+                                     {{160, 30}, {0, 120}, {319, 209}}},
+                             BarCase{"exact", 320, 180, {}, {{0, 0}, {319, 179}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoftwareRenderTest, TextureIsTintedByColour) {
+    const auto png = SolidPng(4, 4, 255, 128, 0);
+    const TextureId id = renderer_->CreateTexture(png);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(renderer_->TextureSize(id).x, 4);
+    EXPECT_EQ(renderer_->TextureSize(id).y, 4);
+
+    DrawList list;
+    list.items.push_back(Sprite({-2, 0}, {2, 2}, {1, 1, 1, 1}, 0, 0, id));
+    list.items.push_back(Sprite({2, 0}, {2, 2}, {0, 1, 1, 1}, 0, 0, id));
+    renderer_->Render(list);
+    EXPECT_TRUE(Near(At({-2, 0}), 255, 128, 0)) << At({-2, 0});
+    EXPECT_TRUE(Near(At({2, 0}), 0, 128, 0)) << At({2, 0});
+}
+
+TEST_F(SoftwareRenderTest, DestroyedTextureDrawsAsPlainRectangle) {
+    const TextureId id = renderer_->CreateTexture(SolidPng(2, 2, 0, 0, 255));
+    ASSERT_NE(id, 0u);
+    renderer_->DestroyTexture(id);
+    renderer_->DestroyTexture(999);  // unknown ids are ignored
+    EXPECT_EQ(renderer_->TextureSize(id).x, 0);
+    DrawList list;
+    list.items.push_back(Sprite({0, 0}, {2, 2}, kGreen, 0, 0, id));
+    renderer_->Render(list);
+    EXPECT_TRUE(Near(At({0, 0}), 0, 255, 0)) << At({0, 0});
+}
+
+struct BadBytesCase {
+    const char* name;
+    friend void PrintTo(const BadBytesCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<std::uint8_t> bytes;
+};
+
+class BadTextureTest : public RenderFixture, public ::testing::WithParamInterface<BadBytesCase> {};
+
+TEST_P(BadTextureTest, GivesZero) {
+    EXPECT_EQ(renderer_->CreateTexture(GetParam().bytes), 0u);
+    EXPECT_EQ(renderer_->TextureSize(0).x, 0);
+}
+
+std::vector<std::uint8_t> TruncatedPng() {
+    auto png = SolidPng(8, 8, 1, 2, 3);
+    png.resize(png.size() / 2);
+    return png;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, BadTextureTest,
+    ::testing::Values(BadBytesCase{"empty", {}}, BadBytesCase{"garbage", Bytes("not a picture")},
+                      BadBytesCase{"pngSignatureOnly",
+                                   {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
+                      BadBytesCase{"truncatedPng", TruncatedPng()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoftwareRenderTest, SavedPngReadsBackAsTheFrame) {
+    EXPECT_FALSE(renderer_->SaveFramePng(testing::TempDir() + "/none.png"));  // no frame yet
+
+    DrawList list;
+    list.clear = {0, 0, 1, 1};
+    list.items.push_back(Sprite({0, 0}, {2, 2}, kRed));
+    renderer_->Render(list);
+    const std::string path = testing::TempDir() + "/media_frame.png";
+    ASSERT_TRUE(renderer_->SaveFramePng(path));
+
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rgba->w, kWidth);
+    ASSERT_EQ(rgba->h, kHeight);
+    const auto pixel = [&rgba](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Rgba8{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(160, 90), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(5, 5), (Rgba8{0, 0, 255, 255}));
+    std::filesystem::remove(path);
+}
+
+TEST_F(SoftwareRenderTest, SaveToMissingFolderFails) {
+    renderer_->Render(DrawList{});
+    EXPECT_FALSE(renderer_->SaveFramePng(testing::TempDir() + "/no/such/folder/frame.png"));
+}
+
+TEST_F(SoftwareRenderTest, ReadOutsideFrameIsTransparent) {
+    renderer_->Render(DrawList{});
+    EXPECT_EQ(renderer_->ReadPixel(-1, 0), Rgba8{});
+    EXPECT_EQ(renderer_->ReadPixel(kWidth, 0), Rgba8{});
+    EXPECT_EQ(renderer_->ReadPixel(0, kHeight), Rgba8{});
+}
+
+TEST(SoftwareRendererTest, RejectsEmptySize) {
+    UseDummyDrivers();
+    SdlContext sdl(SDL_INIT_VIDEO);
+    EXPECT_THROW(SdlRenderer::Software(0, 10), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine::test
