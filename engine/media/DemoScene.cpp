@@ -1,6 +1,10 @@
 #include "engine/media/DemoScene.h"
 
+#include <SDL_image.h>
+
 #include <string>
+
+#include "engine/media/SdlHandles.h"
 
 namespace engine {
 
@@ -42,6 +46,25 @@ DrawList MakeDemoScene(int sprites, int texts, TextureId texture) {
         list.items.push_back(item);
     }
     return list;
+}
+
+std::vector<std::uint8_t> MakeDemoCardPng() {
+    SurfacePtr card(SDL_CreateRGBSurfaceWithFormat(0, 100, 140, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!card) {
+        return {};
+    }
+    SDL_FillRect(card.get(), nullptr, SDL_MapRGBA(card->format, 250, 250, 245, 255));
+    const SDL_Rect inner{8, 8, 84, 124};
+    SDL_FillRect(card.get(), &inner, SDL_MapRGBA(card->format, 180, 30, 40, 255));
+    std::vector<std::uint8_t> buffer(1 << 20);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (!rw) {
+        return {};
+    }
+    const bool saved = IMG_SavePNG_RW(card.get(), rw, 0) == 0;
+    buffer.resize(saved ? static_cast<std::size_t>(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    return buffer;
 }
 
 }  // namespace engine

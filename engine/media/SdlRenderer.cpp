@@ -235,17 +235,26 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* r = renderer_.get();
     const Viewport view = CurrentViewport(list.camera);
 
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-
     const SDL_Rect clip{
         static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
         static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+    const Vec2 output = OutputSize();
+    const bool bars = clip.x > 0 || clip.y > 0 || clip.w < static_cast<int>(output.x) ||
+                      clip.h < static_cast<int>(output.y);
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (bars) {
+        // Black bars first, then the view's own background: two fills only when needed.
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     SDL_SetRenderDrawColor(r, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b),
                            Channel(list.clear.a));
-    SDL_RenderFillRect(r, &clip);
+    if (bars) {
+        SDL_RenderFillRect(r, &clip);
+    } else {
+        SDL_RenderClear(r);
+    }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(r, &clip);
 
@@ -281,19 +290,51 @@ void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, con
     if (!(w > 0) || !(h > 0)) {
         return;
     }
-    SDL_Texture* texture = white_.get();
-    if (sprite.texture != 0 && sprite.texture <= textures_.size() &&
-        textures_[sprite.texture - 1].texture) {
-        texture = textures_[sprite.texture - 1].texture.get();
-    }
     const Vec2 c = WorldToPixel(view, camera, sprite.center);
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    const bool textured = sprite.texture != 0 && sprite.texture <= textures_.size() &&
+                          textures_[sprite.texture - 1].texture;
+    if (!textured) {
+        DrawPlainRect(dst, sprite.rotationDeg, sprite.tint);
+        return;
+    }
+    SDL_Texture* texture = textures_[sprite.texture - 1].texture.get();
     SDL_SetTextureColorMod(texture, Channel(sprite.tint.r), Channel(sprite.tint.g),
                            Channel(sprite.tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(sprite.tint.a));
     // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.
     SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &dst, -sprite.rotationDeg, nullptr,
                       SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawPlainRect(const SDL_FRect& dst, float rotationDeg, const Color& tint) {
+    SDL_Renderer* r = renderer_.get();
+    const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    if (rotationDeg == 0) {
+        // A filled rectangle skips texture sampling, the cheapest path in software.
+        SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    // Corners turned counter-clockwise about the centre (y flipped to the screen).
+    const float rad = rotationDeg * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(rad);
+    const float sn = std::sin(rad);
+    const float cx = dst.x + dst.w * 0.5f;
+    const float cy = dst.y + dst.h * 0.5f;
+    const float hw = dst.w * 0.5f;
+    const float hh = dst.h * 0.5f;
+    const float corners[4][2] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0];
+        const float y = corners[i][1];
+        vertices[i].position = {cx + x * cs - y * sn, cy - (x * sn + y * cs)};
+        vertices[i].color = color;
+        vertices[i].tex_coord = {0, 0};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, nullptr, vertices, 4, kIndices, 6);
 }
 
 const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixelSize,

@@ -77,6 +77,7 @@ class SdlRenderer final : public Renderer {
                 bool keepsLastList);
     void Draw(const DrawList& list);
     void DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera);
+    void DrawPlainRect(const SDL_FRect& dst, float rotationDeg, const Color& tint);
     void DrawText(const TextDraw& text, const Viewport& view, const Camera& camera);
     const TextCache::Entry* RenderedText(const TextDraw& text, int pixelSize, int wrapPixels);
     TTF_Font* FontAt(FontId font, int pixelSize);

@@ -3,10 +3,10 @@
 //   media_demo [--frames N] [--sprites S] [--texts T] [--hidden] [--png PATH]
 // Without --frames it runs until the window is closed or Escape is pressed.
 // On exit it prints the mean CPU and wall milliseconds per frame (the first
-// frame, which renders every text once, is left out).
+// frame, which renders every text once, is left out). Process CPU counts the
+// threads of a software GL driver too; main-thread CPU is what the game's frame costs.
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +18,6 @@
 
 #include "engine/media/DemoScene.h"
 #include "engine/media/SdlContext.h"
-#include "engine/media/SdlHandles.h"
 #include "engine/media/SdlRenderer.h"
 #include "engine/media/SdlWindow.h"
 
@@ -73,29 +72,6 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// A card-like picture encoded as PNG, so the demo exercises the decoder too.
-std::vector<std::uint8_t> CardPng() {
-    engine::SurfacePtr card(
-        SDL_CreateRGBSurfaceWithFormat(0, 100, 140, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!card) {
-        return {};
-    }
-    SDL_FillRect(card.get(), nullptr, SDL_MapRGBA(card->format, 250, 250, 245, 255));
-    const SDL_Rect inner{8, 8, 84, 124};
-    SDL_FillRect(card.get(), &inner, SDL_MapRGBA(card->format, 180, 30, 40, 255));
-    std::vector<std::uint8_t> buffer(1 << 20);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    if (!rw || IMG_SavePNG_RW(card.get(), rw, 0) != 0) {
-        if (rw) {
-            SDL_RWclose(rw);
-        }
-        return {};
-    }
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    return buffer;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,16 +90,18 @@ int main(int argc, char** argv) {
         engine::SdlWindow window(windowOptions);
         auto renderer = engine::SdlRenderer::ForWindow(window);
 
-        const std::vector<std::uint8_t> png = CardPng();
+        const std::vector<std::uint8_t> png = engine::MakeDemoCardPng();
         const engine::TextureId card = renderer->CreateTexture(png);
         engine::DrawList scene = engine::MakeDemoScene(options.sprites, options.texts, card);
 
         long frame = 0;
         double cpuStart = 0;
+        double threadStart = 0;
         double wallStart = 0;
         for (; options.frames < 0 || frame < options.frames; ++frame) {
             if (frame == 1) {
                 cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+                threadStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
                 wallStart = Seconds(CLOCK_MONOTONIC);
             }
             const engine::InputFrame input = window.PollInput(scene.camera);
@@ -143,9 +121,13 @@ int main(int argc, char** argv) {
                     frame, options.sprites, options.texts);
         if (timed > 0) {
             const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+            const double thread = Seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
             const double wall = Seconds(CLOCK_MONOTONIC) - wallStart;
-            std::printf("mean cpu ms/frame %.3f\nmean wall ms/frame %.3f\n", cpu * 1e3 / timed,
-                        wall * 1e3 / timed);
+            // Process time includes the threads a software GL driver rasterises on.
+            std::printf(
+                "mean cpu ms/frame %.3f\nmean main-thread cpu ms/frame %.3f\n"
+                "mean wall ms/frame %.3f\n",
+                cpu * 1e3 / timed, thread * 1e3 / timed, wall * 1e3 / timed);
         }
         if (!options.png.empty() && !renderer->SaveFramePng(options.png)) {
             std::fprintf(stderr, "cannot write %s\n", options.png.c_str());

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,24 +33,53 @@ TEST_F(SoftwareRenderTest, RectangleCoversItsWorldRect) {
     EXPECT_TRUE(Near(renderer_->ReadPixel(178, 83), 255, 255, 255));
 }
 
-TEST_F(SoftwareRenderTest, RotationTurnsCounterClockwise) {
+// Plain rectangles and textured sprites take different drawing paths; both
+// must place, turn and blend alike.
+struct PathCase {
+    const char* name;
+    bool textured;
+    float rotationDeg;
+    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpritePathTest : public RenderFixture, public ::testing::WithParamInterface<PathCase> {
+  protected:
+    TextureId White() {
+        return GetParam().textured ? renderer_->CreateTexture(SolidPng(4, 4, 255, 255, 255)) : 0;
+    }
+};
+
+TEST_P(SpritePathTest, RotationTurnsCounterClockwise) {
     DrawList list;
-    // A bar 4 units long, turned 45 degrees: it runs from lower left to upper right.
-    list.items.push_back(Sprite({0, 0}, {4, 0.4f}, kRed, 0, 45));
+    // A bar 4 units long, turned 45 degrees more: at 45 it runs from lower left to upper right.
+    const float turn = GetParam().rotationDeg + 45;
+    list.items.push_back(Sprite({0, 0}, {4, 0.4f}, kRed, 0, turn, White()));
     renderer_->Render(list);
-    EXPECT_TRUE(Near(At({1, 1}), 255, 0, 0)) << At({1, 1});
-    EXPECT_TRUE(Near(At({-1, -1}), 255, 0, 0)) << At({-1, -1});
-    EXPECT_TRUE(Near(At({1, -1}), 0, 0, 0)) << At({1, -1});
-    EXPECT_TRUE(Near(At({1.8f, 0}), 0, 0, 0)) << At({1.8f, 0});  // where the unturned bar ends
+    const float rad = turn * 3.14159265f / 180;
+    const Vec2 along{1.4f * std::cos(rad), 1.4f * std::sin(rad)};
+    const Vec2 across{-1.4f * std::sin(rad), 1.4f * std::cos(rad)};
+    EXPECT_TRUE(Near(At(along), 255, 0, 0)) << At(along);
+    EXPECT_TRUE(Near(At({-along.x, -along.y}), 255, 0, 0)) << At({-along.x, -along.y});
+    EXPECT_TRUE(Near(At(across), 0, 0, 0)) << At(across);
+    EXPECT_TRUE(Near(At({-across.x, -across.y}), 0, 0, 0));
 }
 
-TEST_F(SoftwareRenderTest, AlphaBlendsOverWhatIsBelow) {
+TEST_P(SpritePathTest, AlphaBlendsOverWhatIsBelow) {
     DrawList list;
-    list.items.push_back(Sprite({0, 0}, {2, 2}, kBlue));
-    list.items.push_back(Sprite({0, 0}, {2, 2}, {1, 0, 0, 0.5f}));
+    list.items.push_back(Sprite({0, 0}, {4, 4}, kBlue));
+    list.items.push_back(
+        Sprite({0, 0}, {2, 2}, {1, 0, 0, 0.5f}, 0, GetParam().rotationDeg, White()));
     renderer_->Render(list);
     EXPECT_TRUE(Near(At({0, 0}), 128, 0, 127, 4)) << At({0, 0});
+    EXPECT_TRUE(Near(At({1.8f, 1.8f}), 0, 0, 255)) << At({1.8f, 1.8f});  // outside the red
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SpritePathTest,
+                         ::testing::Values(PathCase{"plain", false, 0},
+                                           PathCase{"plainTurned", false, 30},
+                                           PathCase{"textured", true, 0},
+                                           PathCase{"texturedTurned", true, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoftwareRenderTest, FullyTransparentSpriteLeavesNoTrace) {
     DrawList list;
