@@ -1,6 +1,7 @@
 // Opens a window and draws a fixed busy scene, to eyeball the renderer and
 // to time it as a whole process:
-//   media_demo [--frames N] [--sprites S] [--texts T] [--hidden] [--png PATH]
+//   media_demo [--frames N] [--sprites S] [--texts T] [--size WxH] [--no-vsync] [--hidden]
+//              [--png PATH]
 // Without --frames it runs until the window is closed or Escape is pressed.
 // On exit it prints the mean CPU and wall milliseconds per frame (the first
 // frame, which renders every text once, is left out). Process CPU counts the
@@ -27,7 +28,10 @@ struct Options {
     long frames = -1;  // -1 = until closed
     int sprites = 200;
     int texts = 50;
+    int width = 1280;
+    int height = 720;
     bool hidden = false;
+    bool vsync = true;
     std::string png;
 };
 
@@ -54,6 +58,8 @@ bool Parse(int argc, char** argv, Options& o) {
         long v = 0;
         if (std::strcmp(arg, "--hidden") == 0) {
             o.hidden = true;
+        } else if (std::strcmp(arg, "--no-vsync") == 0) {
+            o.vsync = false;
         } else if (std::strcmp(arg, "--frames") == 0 && hasValue &&
                    ParseCount(argv[++i], 100000000, v)) {
             o.frames = v;
@@ -63,6 +69,16 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (std::strcmp(arg, "--texts") == 0 && hasValue &&
                    ParseCount(argv[++i], 100000, v)) {
             o.texts = static_cast<int>(v);
+        } else if (std::strcmp(arg, "--size") == 0 && hasValue) {
+            int w = 0;
+            int h = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 ||
+                w > 16384 || h > 16384) {
+                return false;
+            }
+            o.width = w;
+            o.height = h;
         } else if (std::strcmp(arg, "--png") == 0 && hasValue) {
             o.png = argv[++i];
         } else {
@@ -78,8 +94,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: media_demo [--frames N] [--sprites S] [--texts T] [--hidden] "
-                     "[--png PATH]\n");
+                     "usage: media_demo [--frames N] [--sprites S] [--texts T] [--size WxH] "
+                     "[--no-vsync] [--hidden] [--png PATH]\n");
         return 2;
     }
     try {
@@ -87,8 +103,12 @@ int main(int argc, char** argv) {
         engine::WindowOptions windowOptions;
         windowOptions.title = "media demo";
         windowOptions.hidden = options.hidden;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
         engine::SdlWindow window(windowOptions);
-        auto renderer = engine::SdlRenderer::ForWindow(window);
+        engine::RendererOptions rendererOptions;
+        rendererOptions.vsync = options.vsync;
+        auto renderer = engine::SdlRenderer::ForWindow(window, rendererOptions);
 
         const std::vector<std::uint8_t> png = engine::MakeDemoCardPng();
         const engine::TextureId card = renderer->CreateTexture(png);

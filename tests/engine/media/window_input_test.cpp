@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "MediaTestUtil.h"
 #include "engine/media/SdlContext.h"
+#include "engine/media/SdlRenderer.h"
 #include "engine/media/SdlWindow.h"
 
 namespace engine::test {
@@ -183,6 +186,25 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     SDL_PushEvent(&e);
     EXPECT_TRUE(Poll().quitRequested);
     EXPECT_FALSE(Poll().quitRequested);
+}
+
+// A presented frame cannot be read back, so the window renderer draws the last
+// list again when asked for pixels.
+TEST_F(WindowInputTest, WindowRendererReadsBackTheLastFrame) {
+    auto renderer = SdlRenderer::ForWindow(*window_);
+    EXPECT_FALSE(renderer->SaveFramePng(testing::TempDir() + "/window_none.png"));
+    DrawList list;
+    list.clear = {0, 0, 1, 1};
+    DrawItem item;
+    item.sprite.size = {2, 2};
+    item.sprite.tint = {1, 0, 0, 1};
+    list.items.push_back(item);
+    renderer->Render(list);
+    EXPECT_EQ(renderer->ReadPixel(640, 360), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->ReadPixel(10, 10), (Rgba8{0, 0, 255, 255}));
+    const std::string path = testing::TempDir() + "/window_frame.png";
+    EXPECT_TRUE(renderer->SaveFramePng(path));
+    std::remove(path.c_str());
 }
 
 }  // namespace
