@@ -87,17 +87,6 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const Renderer
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 
-    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!white) {
-        Fail("cannot create the plain sprite surface");
-    }
-    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFFu);
-    white_.reset(SDL_CreateTextureFromSurface(renderer_.get(), white.get()));
-    if (!white_) {
-        Fail("cannot create the plain sprite texture");
-    }
-    SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
-
     const std::string fontPath =
         options.defaultFontPath.empty() ? NUX_DEFAULT_FONT_PATH : options.defaultFontPath;
     defaultFont_ = ReadFile(fontPath);
@@ -269,6 +258,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         return oa != ob ? oa < ob : a < b;
     });
 
+    batch_.ResetCount();
     for (const std::uint32_t i : drawOrder_) {
         const DrawItem& item = list.items[i];
         if (item.kind == DrawItem::Kind::Sprite) {
@@ -277,6 +267,7 @@ void SdlRenderer::Draw(const DrawList& list) {
             DrawText(item.text, view, list.camera);
         }
     }
+    batch_.Flush(r);
     SDL_RenderSetClipRect(r, nullptr);
 }
 
@@ -292,49 +283,13 @@ void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, con
     }
     const Vec2 c = WorldToPixel(view, camera, sprite.center);
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    const bool textured = sprite.texture != 0 && sprite.texture <= textures_.size() &&
-                          textures_[sprite.texture - 1].texture;
-    if (!textured) {
-        DrawPlainRect(dst, sprite.rotationDeg, sprite.tint);
-        return;
+    SDL_Texture* texture = nullptr;  // none: a plain rectangle of the tint colour
+    if (sprite.texture != 0 && sprite.texture <= textures_.size()) {
+        texture = textures_[sprite.texture - 1].texture.get();
     }
-    SDL_Texture* texture = textures_[sprite.texture - 1].texture.get();
-    SDL_SetTextureColorMod(texture, Channel(sprite.tint.r), Channel(sprite.tint.g),
-                           Channel(sprite.tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(sprite.tint.a));
-    // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &dst, -sprite.rotationDeg, nullptr,
-                      SDL_FLIP_NONE);
-}
-
-void SdlRenderer::DrawPlainRect(const SDL_FRect& dst, float rotationDeg, const Color& tint) {
-    SDL_Renderer* r = renderer_.get();
-    const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
-    if (rotationDeg == 0) {
-        // A filled rectangle skips texture sampling, the cheapest path in software.
-        SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(r, &dst);
-        return;
-    }
-    // Corners turned counter-clockwise about the centre (y flipped to the screen).
-    const float rad = rotationDeg * 3.14159265358979f / 180.0f;
-    const float cs = std::cos(rad);
-    const float sn = std::sin(rad);
-    const float cx = dst.x + dst.w * 0.5f;
-    const float cy = dst.y + dst.h * 0.5f;
-    const float hw = dst.w * 0.5f;
-    const float hh = dst.h * 0.5f;
-    const float corners[4][2] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const float x = corners[i][0];
-        const float y = corners[i][1];
-        vertices[i].position = {cx + x * cs - y * sn, cy - (x * sn + y * cs)};
-        vertices[i].color = color;
-        vertices[i].tex_coord = {0, 0};
-    }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, nullptr, vertices, 4, kIndices, 6);
+    const SDL_Color color{Channel(sprite.tint.r), Channel(sprite.tint.g), Channel(sprite.tint.b),
+                          Channel(sprite.tint.a)};
+    batch_.Add(renderer_.get(), texture, dst, sprite.rotationDeg, color);
 }
 
 const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixelSize,
@@ -403,11 +358,9 @@ void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Cam
         x = a.x - w;
     }
     const SDL_FRect dst{x, a.y - h * 0.5f, w, h};
-    SDL_Texture* texture = rendered->texture.get();
-    SDL_SetTextureColorMod(texture, Channel(text.color.r), Channel(text.color.g),
-                           Channel(text.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(text.color.a));
-    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &dst);
+    const SDL_Color color{Channel(text.color.r), Channel(text.color.g), Channel(text.color.b),
+                          Channel(text.color.a)};
+    batch_.Add(renderer_.get(), rendered->texture.get(), dst, 0, color);
 }
 
 SurfacePtr SdlRenderer::Capture() {

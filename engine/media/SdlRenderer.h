@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/media/Backend.h"
+#include "engine/media/QuadBatch.h"
 #include "engine/media/SdlHandles.h"
 #include "engine/media/TextCache.h"
 #include "engine/media/Viewport.h"
@@ -34,7 +35,8 @@ struct Rgba8 {
 // runs (no display needed). Items are drawn in stable order of `order` inside
 // the letterboxed design view; the bars are black. Texts are rendered once
 // per (font, pixel size, wrap, string) and kept in an LRU cache, so a steady
-// frame only draws cached textures.
+// frame only draws cached textures. Runs of items that share a texture go to
+// SDL as one geometry call.
 class SdlRenderer final : public Renderer {
   public:
     // Renderer for a window. Throws std::runtime_error when SDL has none.
@@ -65,6 +67,8 @@ class SdlRenderer final : public Renderer {
     // Name of SDL's render driver ("opengl", "software", ...).
     std::string DriverName() const;
     std::size_t CachedTextCount() const { return texts_.Size(); }
+    // Geometry calls the last frame took: one per run of items sharing a texture.
+    std::size_t DrawCallsLastFrame() const { return batch_.Calls(); }
 
   private:
     struct TextureSlot {
@@ -77,7 +81,6 @@ class SdlRenderer final : public Renderer {
                 bool keepsLastList);
     void Draw(const DrawList& list);
     void DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera);
-    void DrawPlainRect(const SDL_FRect& dst, float rotationDeg, const Color& tint);
     void DrawText(const TextDraw& text, const Viewport& view, const Camera& camera);
     const TextCache::Entry* RenderedText(const TextDraw& text, int pixelSize, int wrapPixels);
     TTF_Font* FontAt(FontId font, int pixelSize);
@@ -92,7 +95,8 @@ class SdlRenderer final : public Renderer {
     std::map<std::pair<FontId, int>, FontPtr> fonts_;   // opened faces by (font, pixel size)
     TextCache texts_;
     std::vector<std::uint32_t> drawOrder_;  // reused every frame
-    bool keepsLastList_;                    // window renderers redraw the last list to read it back
+    QuadBatch batch_;
+    bool keepsLastList_;  // window renderers redraw the last list to read it back
     DrawList lastList_;
     bool hasFrame_ = false;
     bool warnedNoFont_ = false;

@@ -183,6 +183,41 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxTest,
                              BarCase{"exact", 320, 180, {}, {{0, 0}, {319, 179}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct BatchCase {
+    const char* name;
+    std::vector<int> textures;  // per sprite: 0 plain, 1 or 2 a texture
+    std::vector<int> orders;
+    std::size_t calls;
+    friend void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BatchTest : public RenderFixture, public ::testing::WithParamInterface<BatchCase> {};
+
+// Runs sharing a texture after sorting go out as one call; a change of texture
+// must end the run so the drawing order holds.
+TEST_P(BatchTest, OneCallPerRunOfSameTexture) {
+    const BatchCase& c = GetParam();
+    const TextureId ids[3] = {0, renderer_->CreateTexture(SolidPng(2, 2, 255, 0, 0)),
+                              renderer_->CreateTexture(SolidPng(2, 2, 0, 255, 0))};
+    DrawList list;
+    for (std::size_t i = 0; i < c.textures.size(); ++i) {
+        list.items.push_back(Sprite({static_cast<float>(i) * 0.1f, 0}, {1, 1}, {1, 1, 1, 1},
+                                    c.orders[i], 0, ids[c.textures[i]]));
+    }
+    renderer_->Render(list);
+    EXPECT_EQ(renderer_->DrawCallsLastFrame(), c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BatchTest,
+    ::testing::Values(BatchCase{"empty", {}, {}, 0},
+                      BatchCase{"allPlain", {0, 0, 0, 0}, {0, 0, 0, 0}, 1},
+                      BatchCase{"sameTexture", {1, 1, 1}, {0, 0, 0}, 1},
+                      BatchCase{"alternating", {1, 2, 1, 2}, {0, 0, 0, 0}, 4},
+                      BatchCase{"sortingJoinsRuns", {1, 2, 1, 2}, {0, 1, 0, 1}, 2},
+                      BatchCase{"plainBetweenTextures", {1, 0, 1}, {0, 0, 0}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SoftwareRenderTest, TextureIsTintedByColour) {
     const auto png = SolidPng(4, 4, 255, 128, 0);
     const TextureId id = renderer_->CreateTexture(png);
