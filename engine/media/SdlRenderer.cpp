@@ -23,9 +23,24 @@ constexpr int kMaxTextPixels = 512;
 // (resizing the window walks through many sizes).
 constexpr std::size_t kMaxOpenFaces = 64;
 
+// Colour channel 0..1 -> 0..255; NaN counts as 0.
 std::uint8_t Channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    if (!(v > 0)) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
 }
+
+// Whole pixels for a size, 0 for NaN or negative, at most `max` (no float-to-int overflow).
+int Pixels(float v, int max) {
+    if (!(v > 0)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::min(v, static_cast<float>(max))));
+}
+
+// Larger than any real sprite; beyond this SDL's integer rasterisers could overflow.
+constexpr float kMaxSpritePixels = 1 << 20;
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -177,8 +192,7 @@ TTF_Font* SdlRenderer::FontAt(FontId font, int pixelSize) {
 float SdlRenderer::MeasureText(FontId font, const std::string& utf8, float lineHeight) {
     const Camera camera;
     const float ppu = PixelsPerUnit(CurrentViewport(camera), camera);
-    const int pixelSize =
-        std::clamp(static_cast<int>(std::lround(lineHeight * ppu)), 0, kMaxTextPixels);
+    const int pixelSize = Pixels(lineHeight * ppu, kMaxTextPixels);
     if (utf8.empty() || pixelSize < 1 || ppu <= 0) {
         return 0;
     }
@@ -272,16 +286,23 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera) {
-    if (sprite.tint.a <= 0) {
+    if (!(sprite.tint.a > 0)) {
         return;
     }
     const float ppu = PixelsPerUnit(view, camera);
     const float w = sprite.size.x * ppu;
     const float h = sprite.size.y * ppu;
-    if (!(w > 0) || !(h > 0)) {
+    if (!(w > 0) || !(h > 0) || w > kMaxSpritePixels || h > kMaxSpritePixels ||
+        !std::isfinite(sprite.rotationDeg)) {
         return;
     }
     const Vec2 c = WorldToPixel(view, camera, sprite.center);
+    // Whatever the turn, the sprite stays within this distance of its centre.
+    const float reach = 0.5f * std::hypot(w, h);
+    if (!(c.x + reach >= view.x && c.x - reach <= view.x + view.width && c.y + reach >= view.y &&
+          c.y - reach <= view.y + view.height)) {
+        return;  // off the view (or not a number): nothing to draw
+    }
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
     SDL_Texture* texture = nullptr;  // none: a plain rectangle of the tint colour
     if (sprite.texture != 0 && sprite.texture <= textures_.size()) {
@@ -328,22 +349,20 @@ const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixe
 }
 
 void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Camera& camera) {
-    if (text.utf8.empty() || text.color.a <= 0) {
+    if (text.utf8.empty() || !(text.color.a > 0)) {
         return;
     }
     const float ppu = PixelsPerUnit(view, camera);
     const float wantedPixels = text.lineHeight * ppu;
-    const int pixelSize =
-        std::clamp(static_cast<int>(std::lround(wantedPixels)), 0, kMaxTextPixels);
-    if (pixelSize < 1) {
-        return;
+    const int pixelSize = Pixels(wantedPixels, kMaxTextPixels);
+    if (pixelSize < 1 || wantedPixels > kMaxTextPixels * 8) {
+        return;  // invisible, or many screens tall
     }
     // Above the cap the rendered text is stretched to the wanted size.
     const float stretch = wantedPixels / static_cast<float>(pixelSize);
     const int wrapPixels =
-        text.maxWidth > 0
-            ? std::max(1, static_cast<int>(std::lround(text.maxWidth * ppu / stretch)))
-            : 0;
+        text.maxWidth > 0 ? std::max(1, Pixels(text.maxWidth * ppu / stretch, kMaxTextPixels * 64))
+                          : 0;
     const TextCache::Entry* rendered = RenderedText(text, pixelSize, wrapPixels);
     if (!rendered || !rendered->texture) {
         return;
@@ -358,6 +377,10 @@ void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Cam
         x = a.x - w;
     }
     const SDL_FRect dst{x, a.y - h * 0.5f, w, h};
+    if (!(dst.x + w >= view.x && dst.x <= view.x + view.width && dst.y + h >= view.y &&
+          dst.y <= view.y + view.height)) {
+        return;  // off the view (or not a number)
+    }
     const SDL_Color color{Channel(text.color.r), Channel(text.color.g), Channel(text.color.b),
                           Channel(text.color.a)};
     batch_.Add(renderer_.get(), rendered->texture.get(), dst, 0, color);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,61 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"sortingJoinsRuns", {1, 2, 1, 2}, {0, 1, 0, 1}, 2},
                       BatchCase{"plainBetweenTextures", {1, 0, 1}, {0, 0, 0}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct JunkCase {
+    const char* name;
+    DrawItem item;
+    friend void PrintTo(const JunkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JunkItemTest : public RenderFixture, public ::testing::WithParamInterface<JunkCase> {};
+
+// Items off the view or with values no scene means are skipped: the frame keeps its
+// background and nothing reaches SDL.
+TEST_P(JunkItemTest, IsSkippedHarmlessly) {
+    DrawList list;
+    list.clear = {0, 0, 1, 1};
+    list.items.push_back(GetParam().item);
+    renderer_->Render(list);
+    EXPECT_EQ(renderer_->DrawCallsLastFrame(), 0u);
+    EXPECT_TRUE(Near(At({0, 0}), 0, 0, 255)) << At({0, 0});
+}
+
+const float kNan = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+
+DrawItem WrappedText(float maxWidth) {
+    DrawItem item = Text("text", {0, 0}, 1, TextAlign::Center);
+    item.text.maxWidth = maxWidth;
+    return item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, JunkItemTest,
+    ::testing::Values(JunkCase{"farAway", Sprite({100, 0}, {1, 1}, kRed)},
+                      JunkCase{"justOffTheTop", Sprite({0, 5.8f}, {1, 1}, kRed)},
+                      JunkCase{"nanCentre", Sprite({kNan, 0}, {1, 1}, kRed)},
+                      JunkCase{"infiniteSize", Sprite({0, 0}, {kInf, 1}, kRed)},
+                      JunkCase{"absurdSize", Sprite({0, 0}, {1e30f, 1e30f}, kRed)},
+                      JunkCase{"negativeSize", Sprite({0, 0}, {-1, 1}, kRed)},
+                      JunkCase{"nanTurn", Sprite({0, 0}, {1, 1}, kRed, 0, kNan)},
+                      JunkCase{"nanAlpha", Sprite({0, 0}, {1, 1}, {1, 0, 0, kNan})},
+                      JunkCase{"textFarAway", Text("far", {200, 0}, 1, TextAlign::Left)},
+                      JunkCase{"textNanAnchor", Text("nan", {0, kNan}, 1, TextAlign::Left)},
+                      JunkCase{"textNanSize", Text("nan", {0, 0}, kNan, TextAlign::Left)},
+                      JunkCase{"textHugeSize", Text("huge", {0, 0}, 1e30f, TextAlign::Left)},
+                      JunkCase{"textNegativeSize", Text("neg", {0, 0}, -1, TextAlign::Left)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Absurd wrap widths still draw the text, as one line.
+TEST_F(SoftwareRenderTest, AbsurdWrapWidthDrawsOneLine) {
+    for (const float width : {1e30f, kInf}) {
+        DrawList list;
+        list.items.push_back(WrappedText(width));
+        renderer_->Render(list);
+        EXPECT_EQ(renderer_->DrawCallsLastFrame(), 1u) << width;
+    }
+}
 
 TEST_F(SoftwareRenderTest, TextureIsTintedByColour) {
     const auto png = SolidPng(4, 4, 255, 128, 0);
