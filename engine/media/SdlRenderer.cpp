@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +58,18 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// GL drivers that rasterise on the CPU (Mesa's, under Xvfb or without a GPU)
+// allocate and free 64 KB blocks many times a frame; with glibc's default trim
+// threshold each free hands the heap top back to the kernel and the next
+// allocation faults it in again, which doubles the frame's CPU. Keeping the
+// top of the heap costs a few megabytes.
+void KeepHeapTop() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window,
@@ -70,6 +86,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window,
     if (!renderer) {
         Fail("cannot create a renderer for the window");
     }
+    KeepHeapTop();
     return std::unique_ptr<SdlRenderer>(
         new SdlRenderer(nullptr, std::move(renderer), options, true));
 }
