@@ -6,7 +6,9 @@ namespace engine {
 
 void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
                     float rotationDeg, SDL_Color color) {
-    if (!vertices_.empty() && texture != texture_) {
+    // A run is also cut at a bound, keeping SDL's int counts and one call's size in range.
+    constexpr std::size_t kMaxVertices = 4 * 16384;
+    if (!vertices_.empty() && (texture != texture_ || vertices_.size() >= kMaxVertices)) {
         Flush(renderer);
     }
     texture_ = texture;

@@ -54,7 +54,7 @@ ClipId SdlAudio::CreateClip(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
         return 0;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = ReadOnlyMemory(bytes);
     ChunkPtr chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
     if (!chunk) {
         return 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,5 +28,14 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
+
+// A read-only SDL stream over bytes the caller keeps alive; nullptr when the
+// bytes are empty or too many for SDL's int sizes.
+inline SDL_RWops* ReadOnlyMemory(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return nullptr;
+    }
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace engine

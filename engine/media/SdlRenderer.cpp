@@ -135,7 +135,7 @@ TextureId SdlRenderer::CreateTexture(std::span<const std::uint8_t> png) {
     if (png.empty()) {
         return 0;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_RWops* rw = ReadOnlyMemory(png);
     if (!rw) {
         return 0;
     }
@@ -170,7 +170,7 @@ FontId SdlRenderer::CreateFont(std::span<const std::uint8_t> ttf) {
         return 0;
     }
     std::vector<std::uint8_t> bytes(ttf.begin(), ttf.end());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = ReadOnlyMemory(bytes);
     FontPtr probe(rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr);
     if (!probe) {
         return 0;
@@ -198,7 +198,7 @@ TTF_Font* SdlRenderer::FontAt(FontId font, int pixelSize) {
     if (fonts_.size() >= kMaxOpenFaces) {
         fonts_.clear();
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = ReadOnlyMemory(*bytes);
     FontPtr face(rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
     if (!face) {
         return nullptr;

@@ -202,7 +202,7 @@ TEST_P(BatchTest, OneCallPerRunOfSameTexture) {
                               renderer_->CreateTexture(SolidPng(2, 2, 0, 255, 0))};
     DrawList list;
     for (std::size_t i = 0; i < c.textures.size(); ++i) {
-        list.items.push_back(Sprite({static_cast<float>(i) * 0.1f, 0}, {1, 1}, {1, 1, 1, 1},
+        list.items.push_back(Sprite({static_cast<float>(i % 50) * 0.1f, 0}, {1, 1}, {1, 1, 1, 1},
                                     c.orders[i], 0, ids[c.textures[i]]));
     }
     renderer_->Render(list);
@@ -216,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"sameTexture", {1, 1, 1}, {0, 0, 0}, 1},
                       BatchCase{"alternating", {1, 2, 1, 2}, {0, 0, 0, 0}, 4},
                       BatchCase{"sortingJoinsRuns", {1, 2, 1, 2}, {0, 1, 0, 1}, 2},
-                      BatchCase{"plainBetweenTextures", {1, 0, 1}, {0, 0, 0}, 3}),
+                      BatchCase{"plainBetweenTextures", {1, 0, 1}, {0, 0, 0}, 3},
+                      BatchCase{"longRunIsCut", std::vector<int>(20000, 0),
+                                std::vector<int>(20000, 0), 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct JunkCase {
