@@ -5,7 +5,7 @@
 namespace engine {
 
 void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
-                    float rotationDeg, SDL_Color color) {
+                    float rotationDeg, SDL_Color color, const SDL_FRect& uv) {
     // A run is also cut at a bound, keeping SDL's int counts and one call's size in range.
     constexpr std::size_t kMaxVertices = 4 * 16384;
     if (!vertices_.empty() && (texture != texture_ || vertices_.size() >= kMaxVertices)) {
@@ -26,7 +26,6 @@ void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRec
     }
     // Top-left, top-right, bottom-right, bottom-left, in y-up offsets from the centre.
     static constexpr float kCorners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
-    static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
         const float x = kCorners[i][0] * hw;
@@ -34,7 +33,9 @@ void QuadBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRec
         SDL_Vertex v;
         v.position = {cx + x * cs - y * sn, cy - (x * sn + y * cs)};  // screen y grows downwards
         v.color = color;
-        v.tex_coord = {kUv[i][0], kUv[i][1]};
+        // Corner -1 takes the uv rectangle's near edge, +1 its far edge (v grows downwards).
+        v.tex_coord = {uv.x + uv.w * (kCorners[i][0] + 1) * 0.5f,
+                       uv.y + uv.h * (1 - kCorners[i][1]) * 0.5f};
         vertices_.push_back(v);
     }
     for (const int i : {0, 1, 2, 0, 2, 3}) {

@@ -14,9 +14,12 @@ namespace engine {
 class QuadBatch {
   public:
     // Queues a quad covering `dst` (pixels) turned counter-clockwise about its
-    // centre; flushes first when the texture differs from the queued run.
+    // centre, showing the `uv` part (0..1) of the texture; flushes first when the
+    // texture differs from the queued run.
     void Add(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, float rotationDeg,
-             SDL_Color color);
+             SDL_Color color, const SDL_FRect& uv = {0, 0, 1, 1});
+    // Texture of the queued run; nullptr when nothing is queued or it is untextured.
+    SDL_Texture* Texture() const { return vertices_.empty() ? nullptr : texture_; }
     // Sends the queued run, if any.
     void Flush(SDL_Renderer* renderer);
     // Geometry calls sent since the last ResetCount.

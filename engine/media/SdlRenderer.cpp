@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/media/SdlWindow.h"
@@ -42,6 +43,11 @@ int Pixels(float v, int max) {
     }
     return static_cast<int>(std::lround(std::min(v, static_cast<float>(max))));
 }
+
+// Pictures larger than this on either side get a texture of their own.
+constexpr int kMaxAtlasPicture = 512;
+// Transparent pixels between pictures of a page, so filtering never mixes two.
+constexpr int kPageGap = 2;
 
 // Larger than any real sprite; beyond this SDL's integer rasterisers could overflow.
 constexpr float kMaxSpritePixels = 1 << 20;
@@ -119,6 +125,13 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const Renderer
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 
+    SDL_RendererInfo info{};
+    pageSize_ = options.atlasPageSize;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.max_texture_width > 0) {
+        pageSize_ = std::min({pageSize_, info.max_texture_width, info.max_texture_height});
+    }
+    AddPage();  // plain rectangles sample its white patch from the first frame on
+
     const std::string fontPath =
         options.defaultFontPath.empty() ? NUX_DEFAULT_FONT_PATH : options.defaultFontPath;
     defaultFont_ = ReadFile(fontPath);
@@ -132,28 +145,111 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const Renderer
 SdlRenderer::~SdlRenderer() = default;
 
 TextureId SdlRenderer::CreateTexture(std::span<const std::uint8_t> png) {
-    if (png.empty()) {
-        return 0;
-    }
     SDL_RWops* rw = ReadOnlyMemory(png);
     if (!rw) {
         return 0;
     }
-    TexturePtr texture(IMG_LoadTexture_RW(renderer_.get(), rw, 1));
-    if (!texture) {
+    SurfacePtr decoded(IMG_Load_RW(rw, 1));
+    if (!decoded) {
+        return 0;
+    }
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!picture) {
         return 0;
     }
     TextureSlot slot;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &slot.width, &slot.height);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    slot.texture = std::move(texture);
+    slot.width = picture->w;
+    slot.height = picture->h;
+    if (!PlaceInAtlas(picture.get(), slot)) {
+        slot.own.reset(SDL_CreateTextureFromSurface(renderer_.get(), picture.get()));
+        if (!slot.own) {
+            return 0;
+        }
+        SDL_SetTextureBlendMode(slot.own.get(), SDL_BLENDMODE_BLEND);
+        slot.texture = slot.own.get();
+    }
     textures_.push_back(std::move(slot));
     return static_cast<TextureId>(textures_.size());
 }
 
+bool SdlRenderer::AddPage() {
+    if (pageSize_ < 64) {
+        return false;
+    }
+    TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_));
+    if (!texture) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // New textures hold whatever memory held; the gaps must be transparent.
+    constexpr int kRows = 64;
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(pageSize_) * kRows, 0);
+    for (int y = 0; y < pageSize_; y += kRows) {
+        const SDL_Rect strip{0, y, pageSize_, std::min(kRows, pageSize_ - y)};
+        SDL_UpdateTexture(texture.get(), &strip, clear.data(), pageSize_ * 4);
+    }
+    Page page{std::move(texture), ShelfPacker(pageSize_, kPageGap), {}};
+    const auto patch = page.packer.Place(4, 4);
+    const std::uint32_t white[16] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    const SDL_Rect rect{patch->x, patch->y, 4, 4};
+    SDL_UpdateTexture(page.texture.get(), &rect, white, 16);
+    // The patch's centre: every filtered sample there is white.
+    const float size = static_cast<float>(pageSize_);
+    page.white = {(patch->x + 2) / size, (patch->y + 2) / size, 0, 0};
+    pages_.push_back(std::move(page));
+    return true;
+}
+
+bool SdlRenderer::PlaceInAtlas(SDL_Surface* picture, TextureSlot& slot) {
+    if (picture->w > kMaxAtlasPicture || picture->h > kMaxAtlasPicture) {
+        return false;
+    }
+    std::optional<PageRect> placed;
+    Page* page = nullptr;
+    for (Page& p : pages_) {
+        if ((placed = p.packer.Place(picture->w, picture->h))) {
+            page = &p;
+            break;
+        }
+    }
+    if (!page) {
+        if (!AddPage() || !(placed = pages_.back().packer.Place(picture->w, picture->h))) {
+            return false;
+        }
+        page = &pages_.back();
+    }
+    const SDL_Rect rect{placed->x, placed->y, placed->w, placed->h};
+    if (SDL_UpdateTexture(page->texture.get(), &rect, picture->pixels, picture->pitch) != 0) {
+        return false;
+    }
+    slot.texture = page->texture.get();
+    // Half a texel in from each edge, so filtering never reaches the gap around the picture.
+    const float size = static_cast<float>(pageSize_);
+    slot.uv = {(placed->x + 0.5f) / size, (placed->y + 0.5f) / size, (placed->w - 1) / size,
+               (placed->h - 1) / size};
+    return true;
+}
+
+const SdlRenderer::Page* SdlRenderer::PageForPlainRect() const {
+    if (pages_.empty()) {
+        return nullptr;
+    }
+    const SDL_Texture* queued = batch_.Texture();
+    for (const Page& page : pages_) {
+        if (page.texture.get() == queued) {
+            return &page;
+        }
+    }
+    return &pages_.front();
+}
+
 Vec2 SdlRenderer::TextureSize(TextureId id) const {
     if (id == 0 || id > textures_.size() || !textures_[id - 1].texture) {
-        return {};
+        return {};  // a destroyed picture's part of its page stays unused
     }
     const TextureSlot& slot = textures_[id - 1];
     return {static_cast<float>(slot.width), static_cast<float>(slot.height)};
@@ -321,13 +417,18 @@ void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, con
         return;  // off the view (or not a number): nothing to draw
     }
     const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    SDL_Texture* texture = nullptr;  // none: a plain rectangle of the tint colour
-    if (sprite.texture != 0 && sprite.texture <= textures_.size()) {
-        texture = textures_[sprite.texture - 1].texture.get();
-    }
     const SDL_Color color{Channel(sprite.tint.r), Channel(sprite.tint.g), Channel(sprite.tint.b),
                           Channel(sprite.tint.a)};
-    batch_.Add(renderer_.get(), texture, dst, sprite.rotationDeg, color);
+    if (sprite.texture != 0 && sprite.texture <= textures_.size() &&
+        textures_[sprite.texture - 1].texture) {
+        const TextureSlot& slot = textures_[sprite.texture - 1];
+        batch_.Add(renderer_.get(), slot.texture, dst, sprite.rotationDeg, color, slot.uv);
+    } else if (const Page* page = PageForPlainRect()) {
+        batch_.Add(renderer_.get(), page->texture.get(), dst, sprite.rotationDeg, color,
+                   page->white);
+    } else {
+        batch_.Add(renderer_.get(), nullptr, dst, sprite.rotationDeg, color);
+    }
 }
 
 const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixelSize,

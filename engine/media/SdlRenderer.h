@@ -11,6 +11,7 @@
 #include "engine/media/Backend.h"
 #include "engine/media/QuadBatch.h"
 #include "engine/media/SdlHandles.h"
+#include "engine/media/ShelfPacker.h"
 #include "engine/media/TextCache.h"
 #include "engine/media/Viewport.h"
 
@@ -22,6 +23,7 @@ struct RendererOptions {
     std::string defaultFontPath;         // empty = DejaVu Sans from the system fonts
     std::size_t textCacheEntries = 512;  // rendered texts kept between frames
     bool vsync = true;                   // window renderers only
+    int atlasPageSize = 2048;            // pixels; pictures share pages so frames batch
 };
 
 // One pixel of a rendered frame.
@@ -72,9 +74,19 @@ class SdlRenderer final : public Renderer {
 
   private:
     struct TextureSlot {
-        TexturePtr texture;
+        TexturePtr own;                  // set for pictures too big for a page
+        SDL_Texture* texture = nullptr;  // what to draw with: `own` or an atlas page
+        SDL_FRect uv{0, 0, 1, 1};        // the picture's part of `texture`
         int width = 0;
         int height = 0;
+    };
+
+    // One atlas page: pictures packed side by side, plus a white patch that
+    // plain rectangles sample, so they join the page's run of quads.
+    struct Page {
+        TexturePtr texture;
+        ShelfPacker packer;
+        SDL_FRect white{0, 0, 0, 0};
     };
 
     SdlRenderer(SurfacePtr target, RendererPtr renderer, const RendererOptions& options,
@@ -84,12 +96,18 @@ class SdlRenderer final : public Renderer {
     void DrawText(const TextDraw& text, const Viewport& view, const Camera& camera);
     const TextCache::Entry* RenderedText(const TextDraw& text, int pixelSize, int wrapPixels);
     TTF_Font* FontAt(FontId font, int pixelSize);
+    bool AddPage();
+    bool PlaceInAtlas(SDL_Surface* picture, TextureSlot& slot);
+    // The page whose run is queued (else the first), for a plain rectangle to join.
+    const Page* PageForPlainRect() const;
     SurfacePtr Capture();
 
     SurfacePtr target_;  // software output; freed after the renderer that draws into it
     RendererPtr renderer_;
     TexturePtr white_;                   // 1x1 white, stretched and tinted for untextured sprites
     std::vector<TextureSlot> textures_;  // id - 1
+    std::vector<Page> pages_;
+    int pageSize_ = 0;
     std::vector<std::uint8_t> defaultFont_;
     std::vector<std::vector<std::uint8_t>> fontBytes_;  // id - 1; fonts read from these bytes
     std::map<std::pair<FontId, int>, FontPtr> fonts_;   // opened faces by (font, pixel size)

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxTest,
 
 struct BatchCase {
     const char* name;
-    std::vector<int> textures;  // per sprite: 0 plain, 1 or 2 a texture
+    std::vector<int> textures;  // per sprite: 0 plain, 1 or 2 small pictures, 3 a big one
     std::vector<int> orders;
     std::size_t calls;
     friend void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
@@ -194,12 +194,14 @@ struct BatchCase {
 
 class BatchTest : public RenderFixture, public ::testing::WithParamInterface<BatchCase> {};
 
-// Runs sharing a texture after sorting go out as one call; a change of texture
-// must end the run so the drawing order holds.
+// Small pictures share an atlas page and plain rectangles sample its white
+// patch, so they go out as one call; a picture too big for a page has its own
+// texture and must cut the run so the drawing order holds.
 TEST_P(BatchTest, OneCallPerRunOfSameTexture) {
     const BatchCase& c = GetParam();
-    const TextureId ids[3] = {0, renderer_->CreateTexture(SolidPng(2, 2, 255, 0, 0)),
-                              renderer_->CreateTexture(SolidPng(2, 2, 0, 255, 0))};
+    const TextureId ids[4] = {0, renderer_->CreateTexture(SolidPng(2, 2, 255, 0, 0)),
+                              renderer_->CreateTexture(SolidPng(2, 2, 0, 255, 0)),
+                              renderer_->CreateTexture(SolidPng(600, 4, 0, 0, 255))};
     DrawList list;
     for (std::size_t i = 0; i < c.textures.size(); ++i) {
         list.items.push_back(Sprite({static_cast<float>(i % 50) * 0.1f, 0}, {1, 1}, {1, 1, 1, 1},
@@ -213,13 +215,56 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, BatchTest,
     ::testing::Values(BatchCase{"empty", {}, {}, 0},
                       BatchCase{"allPlain", {0, 0, 0, 0}, {0, 0, 0, 0}, 1},
-                      BatchCase{"sameTexture", {1, 1, 1}, {0, 0, 0}, 1},
-                      BatchCase{"alternating", {1, 2, 1, 2}, {0, 0, 0, 0}, 4},
-                      BatchCase{"sortingJoinsRuns", {1, 2, 1, 2}, {0, 1, 0, 1}, 2},
-                      BatchCase{"plainBetweenTextures", {1, 0, 1}, {0, 0, 0}, 3},
+                      BatchCase{"samePicture", {1, 1, 1}, {0, 0, 0}, 1},
+                      BatchCase{"picturesOfOnePage", {1, 2, 1, 2}, {0, 0, 0, 0}, 1},
+                      BatchCase{"plainJoinsThePage", {1, 0, 2, 0}, {0, 0, 0, 0}, 1},
+                      BatchCase{"bigPictureCutsTheRun", {1, 3, 1}, {0, 0, 0}, 3},
+                      BatchCase{"sortingJoinsRuns", {1, 3, 1, 3}, {0, 1, 0, 1}, 2},
                       BatchCase{"longRunIsCut", std::vector<int>(20000, 0),
                                 std::vector<int>(20000, 0), 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Neighbours on a page must not bleed into each other, even scaled up.
+TEST_F(SoftwareRenderTest, PicturesSharingAPageKeepTheirColours) {
+    const TextureId red = renderer_->CreateTexture(SolidPng(8, 8, 255, 0, 0));
+    const TextureId green = renderer_->CreateTexture(SolidPng(8, 8, 0, 255, 0));
+    const TextureId wide = renderer_->CreateTexture(SolidPng(600, 8, 0, 0, 255));  // own texture
+    DrawList list;
+    list.items.push_back(Sprite({-4, 0}, {3, 3}, {1, 1, 1, 1}, 0, 0, red));
+    list.items.push_back(Sprite({0, 0}, {3, 3}, {1, 1, 1, 1}, 0, 0, green));
+    list.items.push_back(Sprite({4, 0}, {3, 3}, {1, 1, 1, 1}, 0, 0, wide));
+    renderer_->Render(list);
+    for (const float dx : {-1.3f, 0.0f, 1.3f}) {
+        for (const float dy : {-1.3f, 0.0f, 1.3f}) {
+            EXPECT_TRUE(Near(At({-4 + dx, dy}), 255, 0, 0)) << dx << "," << dy;
+            EXPECT_TRUE(Near(At({dx, dy}), 0, 255, 0)) << dx << "," << dy;
+            EXPECT_TRUE(Near(At({4 + dx, dy}), 0, 0, 255)) << dx << "," << dy;
+        }
+    }
+}
+
+TEST_F(SoftwareRenderTest, FullPagesSpillOntoNewOnes) {
+    RendererOptions small;
+    small.atlasPageSize = 64;  // room for nine 16x16 pictures and the white patch
+    auto r = SdlRenderer::Software(kWidth, kHeight, small);
+    std::vector<TextureId> ids;
+    for (int i = 0; i < 20; ++i) {
+        ids.push_back(r->CreateTexture(SolidPng(16, 16, static_cast<std::uint8_t>(i * 12), 0, 0)));
+        ASSERT_NE(ids.back(), 0u) << i;
+    }
+    DrawList list;
+    for (int i = 0; i < 20; ++i) {
+        list.items.push_back(Sprite({-8.0f + static_cast<float>(i) * 0.8f, 0}, {0.5f, 0.5f},
+                                    {1, 1, 1, 1}, 0, 0, ids[i]));
+    }
+    r->Render(list);
+    EXPECT_GT(r->DrawCallsLastFrame(), 1u);
+    for (int i = 0; i < 20; ++i) {
+        const Rgba8 p =
+            r->ReadPixel(static_cast<int>(kWidth / 2 + (-8.0f + i * 0.8f) * kPpu), kHeight / 2);
+        EXPECT_NEAR(p.r, i * 12, 3) << i;
+    }
+}
 
 struct JunkCase {
     const char* name;
