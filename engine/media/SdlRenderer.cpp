@@ -48,6 +48,12 @@ int Pixels(float v, int max) {
 constexpr int kMaxAtlasPicture = 512;
 // Transparent pixels between pictures of a page, so filtering never mixes two.
 constexpr int kPageGap = 2;
+// Rendered texts share pages of their own: they come and go, so those pages are
+// wiped and refilled when full instead of growing.
+constexpr int kTextPageSize = 1024;
+constexpr std::size_t kMaxTextPages = 2;
+constexpr int kMaxAtlasTextWidth = 1024 - 2 * kPageGap;
+constexpr int kMaxAtlasTextHeight = 256;
 
 // Larger than any real sprite; beyond this SDL's integer rasterisers could overflow.
 constexpr float kMaxSpritePixels = 1 << 20;
@@ -172,35 +178,97 @@ TextureId SdlRenderer::CreateTexture(std::span<const std::uint8_t> png) {
     return static_cast<TextureId>(textures_.size());
 }
 
-bool SdlRenderer::AddPage() {
-    if (pageSize_ < 64) {
-        return false;
+namespace {
+
+// New textures hold whatever memory held; the gaps between pictures must be transparent.
+void ClearPage(SDL_Texture* texture, int size) {
+    constexpr int kRows = 64;
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(size) * kRows, 0);
+    for (int y = 0; y < size; y += kRows) {
+        const SDL_Rect strip{0, y, size, std::min(kRows, size - y)};
+        SDL_UpdateTexture(texture, &strip, clear.data(), size * 4);
+    }
+}
+
+}  // namespace
+
+std::optional<SdlRenderer::Page> SdlRenderer::MakePage(int size, bool whitePatch) {
+    if (size < 64) {
+        return std::nullopt;
     }
     TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_));
+                                         SDL_TEXTUREACCESS_STATIC, size, size));
     if (!texture) {
-        return false;
+        return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    // New textures hold whatever memory held; the gaps must be transparent.
-    constexpr int kRows = 64;
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(pageSize_) * kRows, 0);
-    for (int y = 0; y < pageSize_; y += kRows) {
-        const SDL_Rect strip{0, y, pageSize_, std::min(kRows, pageSize_ - y)};
-        SDL_UpdateTexture(texture.get(), &strip, clear.data(), pageSize_ * 4);
+    ClearPage(texture.get(), size);
+    Page page{std::move(texture), ShelfPacker(size, kPageGap), {}};
+    if (whitePatch) {
+        const auto patch = page.packer.Place(4, 4);
+        std::uint32_t white[16];
+        std::fill(std::begin(white), std::end(white), 0xFFFFFFFFu);
+        const SDL_Rect rect{patch->x, patch->y, 4, 4};
+        SDL_UpdateTexture(page.texture.get(), &rect, white, 16);
+        // The patch's centre: every filtered sample there is white.
+        const float s = static_cast<float>(size);
+        page.white = {(patch->x + 2) / s, (patch->y + 2) / s, 0, 0};
     }
-    Page page{std::move(texture), ShelfPacker(pageSize_, kPageGap), {}};
-    const auto patch = page.packer.Place(4, 4);
-    const std::uint32_t white[16] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                                     0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-    const SDL_Rect rect{patch->x, patch->y, 4, 4};
-    SDL_UpdateTexture(page.texture.get(), &rect, white, 16);
-    // The patch's centre: every filtered sample there is white.
-    const float size = static_cast<float>(pageSize_);
-    page.white = {(patch->x + 2) / size, (patch->y + 2) / size, 0, 0};
-    pages_.push_back(std::move(page));
+    return page;
+}
+
+bool SdlRenderer::AddPage() {
+    std::optional<Page> page = MakePage(pageSize_, true);
+    if (!page) {
+        return false;
+    }
+    pages_.push_back(std::move(*page));
+    return true;
+}
+
+bool SdlRenderer::PlaceText(SDL_Surface* text, TextCache::Entry& entry) {
+    const int size = std::min(pageSize_, kTextPageSize);
+    if (text->w > kMaxAtlasTextWidth || text->h > kMaxAtlasTextHeight ||
+        text->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    std::optional<PageRect> placed;
+    Page* page = nullptr;
+    for (Page& p : textPages_) {
+        if ((placed = p.packer.Place(text->w, text->h))) {
+            page = &p;
+            break;
+        }
+    }
+    if (!page && textPages_.size() < kMaxTextPages) {
+        if (std::optional<Page> fresh = MakePage(size, false)) {
+            textPages_.push_back(std::move(*fresh));
+            page = &textPages_.back();
+            placed = page->packer.Place(text->w, text->h);
+        }
+    }
+    if (!page && !textPages_.empty()) {
+        // Start over: what this frame queued so far goes out first, then every cached
+        // text is forgotten and rendered again when next drawn.
+        batch_.Flush(renderer_.get());
+        texts_.Clear();
+        for (Page& p : textPages_) {
+            ClearPage(p.texture.get(), size);
+            p.packer = ShelfPacker(size, kPageGap);
+        }
+        page = &textPages_.front();
+        placed = page->packer.Place(text->w, text->h);
+    }
+    if (!page || !placed) {
+        return false;
+    }
+    const SDL_Rect rect{placed->x, placed->y, placed->w, placed->h};
+    if (SDL_UpdateTexture(page->texture.get(), &rect, text->pixels, text->pitch) != 0) {
+        return false;
+    }
+    const float s = static_cast<float>(size);
+    entry.page = page->texture.get();
+    entry.uv = {placed->x / s, placed->y / s, placed->w / s, placed->h / s};
     return true;
 }
 
@@ -454,12 +522,14 @@ const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixe
             surface.reset(TTF_RenderUTF8_Blended(face, text.utf8.c_str(), white));
         }
         if (surface) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
             entry.width = surface->w;
             entry.height = surface->h;
-        }
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            if (!PlaceText(surface.get(), entry)) {
+                entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+                if (entry.texture) {
+                    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+                }
+            }
         }
     }
     // A text that failed to render is remembered too, so it is not retried every frame.
@@ -482,7 +552,7 @@ void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Cam
         text.maxWidth > 0 ? std::max(1, Pixels(text.maxWidth * ppu / stretch, kMaxTextPixels * 64))
                           : 0;
     const TextCache::Entry* rendered = RenderedText(text, pixelSize, wrapPixels);
-    if (!rendered || !rendered->texture) {
+    if (!rendered || !rendered->Drawn()) {
         return;
     }
     const float w = static_cast<float>(rendered->width) * stretch;
@@ -501,7 +571,7 @@ void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Cam
     }
     const SDL_Color color{Channel(text.color.r), Channel(text.color.g), Channel(text.color.b),
                           Channel(text.color.a)};
-    batch_.Add(renderer_.get(), rendered->texture.get(), dst, 0, color);
+    batch_.Add(renderer_.get(), rendered->Drawn(), dst, 0, color, rendered->uv);
 }
 
 SurfacePtr SdlRenderer::Capture() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,7 +97,11 @@ class SdlRenderer final : public Renderer {
     void DrawText(const TextDraw& text, const Viewport& view, const Camera& camera);
     const TextCache::Entry* RenderedText(const TextDraw& text, int pixelSize, int wrapPixels);
     TTF_Font* FontAt(FontId font, int pixelSize);
+    std::optional<Page> MakePage(int size, bool whitePatch);
     bool AddPage();
+    // Packs a rendered text into a text page; when they are full, all texts are
+    // dropped and the pages start over (a frame's texts always fit).
+    bool PlaceText(SDL_Surface* text, TextCache::Entry& entry);
     bool PlaceInAtlas(SDL_Surface* picture, TextureSlot& slot);
     // The page whose run is queued (else the first), for a plain rectangle to join.
     const Page* PageForPlainRect() const;
@@ -107,6 +112,7 @@ class SdlRenderer final : public Renderer {
     TexturePtr white_;                   // 1x1 white, stretched and tinted for untextured sprites
     std::vector<TextureSlot> textures_;  // id - 1
     std::vector<Page> pages_;
+    std::vector<Page> textPages_;
     int pageSize_ = 0;
     std::vector<std::uint8_t> defaultFont_;
     std::vector<std::vector<std::uint8_t>> fontBytes_;  // id - 1; fonts read from these bytes

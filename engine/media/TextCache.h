@@ -34,9 +34,12 @@ struct TextKeyHash {
 class TextCache {
   public:
     struct Entry {
-        TexturePtr texture;
-        int width = 0;   // pixels
-        int height = 0;  // pixels
+        TexturePtr texture;           // a text of its own (too big for a text page)
+        SDL_Texture* page = nullptr;  // or the text page it was packed into
+        SDL_FRect uv{0, 0, 1, 1};     // its part of the page
+        int width = 0;                // pixels
+        int height = 0;               // pixels
+        SDL_Texture* Drawn() const { return page ? page : texture.get(); }
     };
 
     explicit TextCache(std::size_t capacity) : capacity_(capacity == 0 ? 1 : capacity) {}

@@ -155,6 +155,39 @@ TEST_F(RenderFixture, TextCacheIsBounded) {
     EXPECT_EQ(small->CachedTextCount(), 3u);
 }
 
+TEST_F(RenderFixture, TextsShareAPageAndOneCall) {
+    DrawList list;
+    for (int i = 0; i < 10; ++i) {
+        list.items.push_back(Text(("label " + std::to_string(i)).c_str(), {-6.0f + i * 1.3f, 0},
+                                  0.4f, TextAlign::Center));
+    }
+    renderer_->Render(list);
+    EXPECT_EQ(renderer_->DrawCallsLastFrame(), 1u);
+}
+
+// Tiny pages fill within a few frames; texts must keep drawing, in the frame that
+// wipes the pages too, both before and after the wipe.
+TEST_F(RenderFixture, FullTextPagesStartOver) {
+    RendererOptions tiny;
+    tiny.atlasPageSize = 64;
+    auto r = SdlRenderer::Software(kWidth, kHeight, tiny);
+    for (int i = 0; i < 60; ++i) {
+        DrawList list;
+        list.items.push_back(Text(std::to_string(i).c_str(), {-4, 0}, 0.6f, TextAlign::Center));
+        list.items.push_back(
+            Text(std::to_string(1000 + i).c_str(), {4, 0}, 0.6f, TextAlign::Center));
+        // Drawn every frame: once the pages start over it must be rendered afresh.
+        list.items.push_back(Text("kept", {0, 3}, 0.6f, TextAlign::Center));
+        r->Render(list);
+        const Box box = LitBox(*r, kWidth, kHeight);
+        ASSERT_FALSE(box.Empty()) << i;
+        EXPECT_LT(box.left, 160 - 40) << i;        // the left text is there
+        EXPECT_GT(box.right, 160 + 40) << i;       // and the right one
+        EXPECT_LT(box.top, 90 - 3 * 18 + 4) << i;  // and the kept one above them
+        EXPECT_LT(box.bottom, 90 + 12) << i;
+    }
+}
+
 std::vector<std::uint8_t> ReadAll(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
