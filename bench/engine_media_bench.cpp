@@ -27,12 +27,19 @@ void SoftwareFrame(benchmark::State& state, int width, int height) {
     state.counters["cachedTexts"] = static_cast<double>(renderer->CachedTextCount());
 }
 
-void BM_SoftwareFrame1280x720(benchmark::State& state) { SoftwareFrame(state, 1280, 720); }
-void BM_SoftwareFrame640x360(benchmark::State& state) { SoftwareFrame(state, 640, 360); }
+void BM_SoftwareFrame1280x720(benchmark::State& state) {
+    SoftwareFrame(state, 1280, 720);
+}
+void BM_SoftwareFrame640x360(benchmark::State& state) {
+    SoftwareFrame(state, 640, 360);
+}
 
 }  // namespace
 
-BENCHMARK(BM_SoftwareFrame1280x720)->Args({200, 50})->Args({200, 0})->Args({0, 50})
+BENCHMARK(BM_SoftwareFrame1280x720)
+    ->Args({200, 50})
+    ->Args({200, 0})
+    ->Args({0, 50})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareFrame640x360)->Args({200, 50})->Unit(benchmark::kMillisecond);
 
