@@ -28,6 +28,8 @@ public:
     virtual TextureId CreateTexture(std::span<const std::uint8_t> png) = 0;
     // Size in pixels of a texture, {0,0} for an unknown id.
     virtual Vec2 TextureSize(TextureId id) const = 0;
+    // Frees a texture; its id then draws as a plain rectangle. Unknown ids are ignored.
+    virtual void DestroyTexture(TextureId /*id*/) {}
     // Loads a TrueType font from bytes; 0 on failure (the default font is used).
     virtual FontId CreateFont(std::span<const std::uint8_t> ttf) = 0;
     // Width in world units of one line of text at the given line height.

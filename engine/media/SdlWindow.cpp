@@ -1,0 +1,115 @@
+#include "engine/media/SdlWindow.h"
+
+#include <stdexcept>
+
+#include "engine/media/Viewport.h"
+
+namespace engine {
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    if (!window_) {
+        throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    }
+    pointerPoint_ = {options.width * 0.5f, options.height * 0.5f};
+}
+
+Vec2 SdlWindow::PixelSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::PointSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+InputFrame SdlWindow::PollInput(const Camera& camera) {
+    InputFrame frame;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        OnEvent(event, frame);
+    }
+    frame.pointerHeld = held_;
+    const Vec2 pixels = PixelSize();
+    const Vec2 drawable = WindowToDrawable(pointerPoint_, PointSize(), pixels);
+    frame.pointer = PixelToWorld(FitViewport(pixels, camera.designAspect), camera, drawable);
+    return frame;
+}
+
+void SdlWindow::PointerAt(Vec2 windowPoint) {
+    pointerPoint_ = windowPoint;
+}
+
+void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
+    switch (event.type) {
+        case SDL_QUIT:
+            frame.quitRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                frame.quitRequested = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+                frame.backPressed = true;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && !touchActive_) {
+                PointerAt({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                touchActive_) {
+                break;
+            }
+            PointerAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (down && !held_) {
+                frame.pointerDown = true;
+            } else if (!down && held_) {
+                frame.pointerUp = true;
+            }
+            held_ = down;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const bool isPrimary = touchActive_ && event.tfinger.fingerId == touchFinger_;
+            if (event.type == SDL_FINGERDOWN && !touchActive_ && !held_) {
+                touchActive_ = true;
+                touchFinger_ = event.tfinger.fingerId;
+            } else if (!isPrimary) {
+                break;  // a second finger does not move the pointer
+            }
+            // Finger coordinates are normalised to the window.
+            const Vec2 points = PointSize();
+            PointerAt({event.tfinger.x * points.x, event.tfinger.y * points.y});
+            if (event.type == SDL_FINGERDOWN) {
+                frame.pointerDown = true;
+                held_ = true;
+            } else if (event.type == SDL_FINGERUP) {
+                frame.pointerUp = true;
+                held_ = false;
+                touchActive_ = false;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine
