@@ -60,4 +60,8 @@ void NullAudio::SetMusicVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void NullAudio::SetEffectVolume(float volume) {
+    effectVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 }  // namespace engine

@@ -24,11 +24,14 @@ class NullAudio final : public Audio {
     bool IsMusicPlaying() const override { return musicPlaying_; }
     void SetMusicVolume(float volume) override;
     float MusicVolume() const { return volume_; }
+    void SetEffectVolume(float volume) override;
+    float EffectVolume() const { return effectVolume_; }
 
   private:
     ClipId clips_ = 0;  // ids handed out so far
     bool musicPlaying_ = false;
     float volume_ = 1.0f;
+    float effectVolume_ = 1.0f;
 };
 
 }  // namespace engine

@@ -98,6 +98,15 @@ void SdlAudio::SetMusicVolume(float volume) {
                static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
+void SdlAudio::SetEffectVolume(float volume) {
+    const int level =
+        static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    // Every channel but the music's.
+    for (int channel = kMusicChannel + 1; channel < kChannels; ++channel) {
+        Mix_Volume(channel, level);
+    }
+}
+
 std::unique_ptr<Audio> OpenAudio() {
     try {
         return std::make_unique<SdlAudio>();

@@ -29,6 +29,7 @@ class SdlAudio final : public Audio {
     void StopMusic() override;
     bool IsMusicPlaying() const override;
     void SetMusicVolume(float volume) override;
+    void SetEffectVolume(float volume) override;
 
   private:
     Mix_Chunk* Clip(ClipId clip) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <memory>
@@ -130,12 +131,26 @@ TEST(NullAudioTest, VolumeIsClamped) {
     EXPECT_EQ(audio.MusicVolume(), 0.5f);
     audio.SetMusicVolume(3);
     EXPECT_EQ(audio.MusicVolume(), 1.0f);
+    audio.SetEffectVolume(-2);
+    EXPECT_EQ(audio.EffectVolume(), 0.0f);
 }
 
 TEST(SdlAudioTest, OnlyOneDeviceAtATime) {
     UseDummyDrivers();
     SdlAudio first;
     EXPECT_THROW(SdlAudio second, std::runtime_error);
+}
+
+TEST(SdlAudioTest, EffectVolumeLeavesTheMusicAlone) {
+    UseDummyDrivers();
+    SdlAudio audio;
+    audio.SetMusicVolume(0.25f);
+    audio.SetEffectVolume(0.0f);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);  // the music's own channel
+    EXPECT_EQ(Mix_Volume(1, -1), 0);
+    EXPECT_EQ(Mix_Volume(16, -1), 0);
+    audio.SetEffectVolume(2.0f);  // clamped
+    EXPECT_EQ(Mix_Volume(16, -1), MIX_MAX_VOLUME);
 }
 
 TEST(SdlAudioTest, OpenAudioUsesTheDeviceWhenThereIsOne) {
