@@ -20,6 +20,7 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
     Harness::Options h;
     h.framesPerSecond = options.framesPerSecond;
     h.seed = options.seed;
+    h.startTicks = options.startTicks;
     h.renderer = renderer_.get();
     harness_ = std::make_unique<Harness>(h);
     harness_->window().size = {static_cast<float>(options.width),

@@ -26,6 +26,8 @@ struct HeadlessOptions {
     bool draw = true;
     double framesPerSecond = 60;
     std::uint64_t seed = 0x5EED;
+    // Local date and time of the first frame (ticks of 100 ns since year 1).
+    std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
     RendererOptions renderer;
     DesktopAdsConfig ads;
 };

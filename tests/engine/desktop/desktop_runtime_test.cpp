@@ -76,7 +76,6 @@ TEST_F(DesktopRuntimeTest, ProvidersAndPollersInstalledWhileItLives) {
         EXPECT_EQ(rt.notifications().pending().size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(folder_ / "reminders.json"));
     }
-    EXPECT_NE(static_cast<void*>(&Ads()), nullptr);
     Ads().Initialize();
     EXPECT_FALSE(Ads().IsInterstitialAvailable());  // the fallback has none
 }
