@@ -1,0 +1,18 @@
+#include "engine/desktop/BundleLoading.h"
+
+#include <utility>
+
+namespace engine {
+
+Result<const AssetBundle*> AddBundle(BundleRegistry& bundles, App& app,
+                                     std::vector<std::uint8_t> bytes) {
+    auto loaded = AssetBundle::LoadFromMemory(std::move(bytes));
+    if (!loaded)
+        return Result<const AssetBundle*>::Failure(loaded.error());
+    const AssetBundle& bundle = bundles.Add(std::move(loaded.value()));
+    for (const std::string& path : bundle.GetAllScenePaths())
+        app.AddLoadableScenePath(path);
+    return &bundle;
+}
+
+}  // namespace engine

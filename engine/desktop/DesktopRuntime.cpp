@@ -1,0 +1,88 @@
+#include "engine/desktop/DesktopRuntime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <utility>
+
+#include "engine/ads/NotificationPoller.h"
+#include "engine/ads/NotifySend.h"
+#include "engine/desktop/BundleLoading.h"
+#include "engine/desktop/HttpPoller.h"
+#include "engine/media/SdlAudio.h"
+#include "engine/services/Quit.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path OrDefault(const std::filesystem::path& path,
+                                std::filesystem::path (*fallback)()) {
+    return path.empty() ? fallback() : path;
+}
+
+FilePreferences OpenPreferences(const std::filesystem::path& file) {
+    return file.empty() ? FilePreferences::InDataFolder() : FilePreferences(file);
+}
+
+}  // namespace
+
+std::uint64_t FreshRandomSeed() {
+    std::random_device device;
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
+}
+
+DesktopRuntime::DesktopRuntime(DesktopOptions options)
+    : sdl_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+      window_(options.window),
+      renderer_(SdlRenderer::ForWindow(window_, options.renderer)),
+      audio_(OpenAudio()),
+      preferences_(OpenPreferences(options.preferencesFile)),
+      assets_(bundles_, renderer_.get(), audio_.get()) {
+    AppConfig config;
+    config.window = &window_;
+    config.renderer = renderer_.get();
+    config.audio = audio_.get();
+    config.clock = &clock_;
+    config.randomSeed = options.randomSeed.value_or(FreshRandomSeed());
+    app_ = std::make_unique<App>(config);
+    assets_.InstallSpriteResolver(*app_);
+    StartHttpPolling(*app_, http_);
+
+    ads_ = std::make_unique<DesktopAds>(*app_, std::move(options.ads));
+    SetAdsProvider(ads_.get());
+
+    App* app = app_.get();
+    notifications_ = std::make_unique<DesktopNotifications>(
+        OrDefault(options.remindersFile, DesktopNotifications::DefaultFile),
+        [app] { return app->LocalNowTicks(); },
+        [name = options.appName, icon = options.appIcon](const LocalNotification& n) {
+            return ShowWithNotifySend(n, name, icon);
+        });
+    SetNotificationProvider(notifications_.get());
+    StartNotificationPolling(*app_, *notifications_);
+}
+
+DesktopRuntime::~DesktopRuntime() {
+    // Components may still call on ads, reminders, assets or HTTP while the
+    // app tears them down, so the app goes first.
+    app_.reset();
+    ads_.reset();
+    notifications_.reset();
+}
+
+Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> bytes) {
+    return engine::AddBundle(bundles_, *app_, std::move(bytes));
+}
+
+void DesktopRuntime::Run() {
+    while (!app_->quitRequested() && !IsQuitRequested())
+        app_->RunFrame();
+    if (!preferences_.Save())
+        std::fprintf(stderr, "preferences: %s\n", preferences_.LastError().c_str());
+}
+
+}  // namespace engine

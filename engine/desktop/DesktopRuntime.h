@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ads/DesktopAds.h"
+#include "engine/ads/DesktopNotifications.h"
+#include "engine/desktop/AssetLibrary.h"
+#include "engine/media/SdlContext.h"
+#include "engine/media/SdlRenderer.h"
+#include "engine/media/SdlWindow.h"
+#include "engine/runtime/App.h"
+#include "engine/runtime/Clock.h"
+#include "engine/services/BundleRegistry.h"
+#include "engine/services/FilePreferences.h"
+#include "engine/services/Http.h"
+#include "engine/services/Result.h"
+
+namespace engine {
+
+struct DesktopOptions {
+    WindowOptions window;      // title, size in points, hidden
+    RendererOptions renderer;  // default font, caches, vsync
+    // Where the preferences live; empty = "prefs.json" in the data folder.
+    std::filesystem::path preferencesFile;
+    // Where pending reminders live; empty = "reminders.json" in the data folder.
+    std::filesystem::path remindersFile;
+    // The game's random seed; none = a fresh one each run, so deals differ.
+    std::optional<std::uint64_t> randomSeed;
+    DesktopAdsConfig ads;
+    // Shown by the desktop's notification service with every reminder.
+    std::string appName = "Tarvio";
+    std::filesystem::path appIcon;
+};
+
+// Everything a desktop game runs on, made and torn down in the right order:
+// SDL, the window and its renderer, audio (silent when there is no device),
+// the real clock, the preferences file, HTTP polled once per frame, the
+// loaded bundles and their live resources, the app, and the desktop ads and
+// reminders installed as the providers. The app is torn down first, while
+// every service its components may call on is still there.
+class DesktopRuntime {
+  public:
+    // Throws std::runtime_error when SDL, the window or its renderer cannot start.
+    explicit DesktopRuntime(DesktopOptions options = {});
+    ~DesktopRuntime();
+    DesktopRuntime(const DesktopRuntime&) = delete;
+    DesktopRuntime& operator=(const DesktopRuntime&) = delete;
+
+    // Loads unscrambled bundle bytes and makes their scenes loadable.
+    Result<const AssetBundle*> AddBundle(std::vector<std::uint8_t> bytes);
+    // Runs frames until the window closes, App::Quit or RequestQuit, then
+    // saves the preferences.
+    void Run();
+    // Runs one frame.
+    void RunFrame() { app_->RunFrame(); }
+
+    App& app() { return *app_; }
+    SdlWindow& window() { return window_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    Audio& audio() { return *audio_; }
+    FilePreferences& preferences() { return preferences_; }
+    Http& http() { return http_; }
+    BundleRegistry& bundles() { return bundles_; }
+    AssetLibrary& assets() { return assets_; }
+    DesktopAds& ads() { return *ads_; }
+    DesktopNotifications& notifications() { return *notifications_; }
+
+  private:
+    // Declaration order is construction order; see the destructor for the rest.
+    SdlContext sdl_;
+    SdlWindow window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    RealClock clock_;
+    FilePreferences preferences_;
+    Http http_;
+    BundleRegistry bundles_;
+    AssetLibrary assets_;
+    std::unique_ptr<App> app_;
+    std::unique_ptr<DesktopAds> ads_;
+    std::unique_ptr<DesktopNotifications> notifications_;
+};
+
+// A seed that differs from run to run.
+std::uint64_t FreshRandomSeed();
+
+}  // namespace engine

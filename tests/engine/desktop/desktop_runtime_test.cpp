@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/ads/AdsProvider.h"
+#include "engine/ads/NotificationPoller.h"
+#include "engine/ads/NotificationProvider.h"
+#include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/HttpPoller.h"
+#include "engine/services/Quit.h"
+
+namespace engine {
+namespace {
+
+// Asks to quit through the services' flag once it has seen `frames` updates.
+class QuitAfter : public Component {
+  public:
+    int frames = 3;
+    int seen = 0;
+
+  protected:
+    void Update() override {
+        if (++seen == frames)
+            RequestQuit();
+    }
+};
+
+// A hidden window on SDL's dummy drivers, files in a folder of its own.
+class DesktopRuntimeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("desktop_runtime_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        options_.window.hidden = true;
+        options_.window.width = 320;
+        options_.window.height = 180;
+        options_.preferencesFile = folder_ / "prefs.json";
+        options_.remindersFile = folder_ / "reminders.json";
+        options_.randomSeed = 7;
+    }
+    void TearDown() override {
+        ClearQuitRequest();
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::filesystem::path folder_;
+    DesktopOptions options_;
+};
+
+TEST_F(DesktopRuntimeTest, RunsUntilQuitThenSavesPreferences) {
+    DesktopRuntime rt(options_);
+    rt.preferences().SetInt("KEY_PROBE", 42);
+    rt.app().CreateObject("Quitter").AddComponent<QuitAfter>();
+    rt.Run();
+    // Start and the first Update share a frame, so the third Update is frame 3.
+    EXPECT_EQ(rt.app().frameCount(), 3);
+    FilePreferences reread(folder_ / "prefs.json");
+    EXPECT_EQ(reread.GetInt("KEY_PROBE"), 42);
+}
+
+TEST_F(DesktopRuntimeTest, ProvidersAndPollersInstalledWhileItLives) {
+    {
+        DesktopRuntime rt(options_);
+        EXPECT_EQ(&Ads(), &rt.ads());
+        EXPECT_EQ(&Notifications(), &rt.notifications());
+        EXPECT_NE(rt.app().Find(HttpPoller::kObjectName), nullptr);
+        EXPECT_NE(rt.app().Find(NotificationPoller::kObjectName), nullptr);
+        Notifications().SendAfter(3600, {"Title", "Come back"});
+        EXPECT_EQ(rt.notifications().pending().size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(folder_ / "reminders.json"));
+    }
+    Ads().Initialize();
+    EXPECT_FALSE(Ads().IsInterstitialAvailable());  // the fallback has none
+}
+
+TEST_F(DesktopRuntimeTest, SpritesResolveThroughItsLibrary) {
+    DesktopRuntime rt(options_);
+    EXPECT_EQ(rt.app().ResolveSprite("nothing"), 0u);
+    EXPECT_EQ(rt.assets().TextureCount(), 0u);
+}
+
+TEST(FreshRandomSeedTest, DiffersBetweenCalls) {
+    EXPECT_NE(FreshRandomSeed(), FreshRandomSeed());
+}
+
+}  // namespace
+}  // namespace engine
