@@ -11,18 +11,18 @@ namespace engine {
 
 // Raw input gathered by a backend during one frame, in world units.
 struct InputFrame {
-    Vec2 pointer;               // last known pointer position (world)
-    bool pointerDown = false;   // primary button went down this frame
-    bool pointerHeld = false;   // primary button is down now
-    bool pointerUp = false;     // primary button went up this frame
-    bool backPressed = false;   // Escape / device back key
-    bool quitRequested = false; // window closed
+    Vec2 pointer;                // last known pointer position (world)
+    bool pointerDown = false;    // primary button went down this frame
+    bool pointerHeld = false;    // primary button is down now
+    bool pointerUp = false;      // primary button went up this frame
+    bool backPressed = false;    // Escape / device back key
+    bool quitRequested = false;  // window closed
 };
 
 // Draws frames and owns GPU/software resources. Implemented by the SDL2
 // window renderer and by the software renderer used headless.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Decodes PNG bytes into a texture; 0 when the bytes are not a picture.
     virtual TextureId CreateTexture(std::span<const std::uint8_t> png) = 0;
@@ -44,7 +44,7 @@ public:
 using ClipId = std::uint32_t;  // 0 = none
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // Decodes WAV/OGG bytes; 0 on failure.
     virtual ClipId CreateClip(std::span<const std::uint8_t> bytes) = 0;
@@ -62,7 +62,7 @@ public:
 
 // A window (or none) that pumps events once per frame.
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Gathers this frame's input; the camera maps pixels to world units.
     virtual InputFrame PollInput(const Camera& camera) = 0;

@@ -28,10 +28,10 @@ enum class TextAlign { Left, Center, Right };
 
 struct SpriteDraw {
     TextureId texture = 0;
-    Vec2 center;          // world units
-    Vec2 size;            // world units
+    Vec2 center;            // world units
+    Vec2 size;              // world units
     float rotationDeg = 0;  // counter-clockwise
-    Color tint;           // multiplies the texture; alpha included
+    Color tint;             // multiplies the texture; alpha included
 };
 
 struct TextDraw {
@@ -40,8 +40,8 @@ struct TextDraw {
     float lineHeight = 0.3f;  // world units (font size)
     Color color;
     TextAlign align = TextAlign::Center;
-    Vec2 anchor;          // world point: left/centre/right of the text's middle line
-    float maxWidth = 0;   // world units; 0 = no wrapping
+    Vec2 anchor;         // world point: left/centre/right of the text's middle line
+    float maxWidth = 0;  // world units; 0 = no wrapping
 };
 
 struct DrawItem {
@@ -53,7 +53,7 @@ struct DrawItem {
 
 struct Camera {
     Vec2 center;
-    float size = 5.0f;           // half the view height in world units
+    float size = 5.0f;  // half the view height in world units
     float designAspect = 16.0f / 9.0f;
 };
 

@@ -65,8 +65,6 @@ class ZANGameLogic {
     static bool _CompareCard(std::uint64_t A, std::uint64_t B);
     // Sorts card masks into descending card value.
     static void _SwapSortDecrease(std::vector<std::uint64_t>& listMask);
-
-    friend class ZANGameLogicTestAccess;
 };
 
 // The player's quick choices: the non-null candidates, in candidate order.

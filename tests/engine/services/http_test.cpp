@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "tests/support/TestHttpServer.h"
 #include "engine/services/Http.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace engine {
 namespace {
