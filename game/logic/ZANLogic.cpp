@@ -123,18 +123,6 @@ void ZANLogic::Initialize() {
     }
 }
 
-ZANCardType ZANLogic::CheckType(const Collection& collection) const {
-    return RowType(collection.Mask());
-}
-
-ZANCardType ZANLogic::CheckType3(const Collection& collection) const {
-    return RowType3(collection.Mask());
-}
-
-ZANCardType ZANLogic::CheckType5(const Collection& collection) const {
-    return RowType5(collection.Mask());
-}
-
 bool ZANLogic::_IsStraight3(const Collection& collection) const {
     return _IsStraight3(collection.Mask());
 }

@@ -8,6 +8,7 @@
 
 #include "core/Collection.h"
 #include "core/Logic.h"
+#include "game/logic/Classify.h"
 #include "game/logic/HandMap.h"
 #include "game/logic/ZANCardType.h"
 
@@ -26,9 +27,14 @@ class ZANLogic : public NUX::CORE::Logic {
     // three-card run table. Run once at start-up, before any scoring.
     void Initialize() override;
 
-    ZANCardType CheckType(const Collection& collection) const;
-    ZANCardType CheckType3(const Collection& collection) const;
-    ZANCardType CheckType5(const Collection& collection) const;
+    // Inline: the search classifies rows in its inner loops.
+    ZANCardType CheckType(const Collection& collection) const { return RowType(collection.Mask()); }
+    ZANCardType CheckType3(const Collection& collection) const {
+        return RowType3(collection.Mask());
+    }
+    ZANCardType CheckType5(const Collection& collection) const {
+        return RowType5(collection.Mask());
+    }
     // The three cards form a run (A-2-3 up to Q-K-A); false before Initialize.
     bool _IsStraight3(const Collection& collection) const;
     bool _IsStraight3(std::uint64_t mask) const;
