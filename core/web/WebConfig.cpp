@@ -1,6 +1,7 @@
 #include "core/web/WebConfig.h"
 
-#include "core/Hooks.h"
+#include <chrono>
+
 #include "core/web/WebBuildConfig.h"
 
 namespace NUX::CORE {
@@ -14,12 +15,19 @@ WebConfig& WebConfig::Instance() {
     return *instance;
 }
 
+namespace {
+
+// When the process loaded the library: the app's start, for hosts that set
+// no uptime source.
+const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
+
+}  // namespace
+
 WebConfig::WebConfig()
     : _versionGame(WebBuildConfig::kVersionGame),
       _wsAPI(WebBuildConfig::kWsAPI),
       _partner(WebBuildConfig::kPartner),
-      _currentLANGKey(WebBuildConfig::kLang),
-      startMilliseconds_(Hooks::MillisecondsSinceStartup()) {}
+      _currentLANGKey(WebBuildConfig::kLang) {}
 
 void WebConfig::Initialize() {
     _versionName = std::string(WebBuildConfig::kVersionName);
@@ -37,8 +45,14 @@ void WebConfig::InitPhoneInfos() {
 }
 
 float WebConfig::SecondsSinceStart() const {
-    const std::int64_t elapsed = Hooks::MillisecondsSinceStartup() - startMilliseconds_;
-    return static_cast<float>(elapsed < 0 ? 0 : elapsed) / 1000.0f;
+    if (uptimeSource_) {
+        const double seconds = uptimeSource_();
+        if (seconds >= 0) {
+            return static_cast<float>(seconds);
+        }
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - kLoaded;
+    return std::chrono::duration<float>(elapsed).count();
 }
 
 }  // namespace NUX::CORE

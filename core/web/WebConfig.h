@@ -55,9 +55,12 @@ class WebConfig {
     // the address through NUX_WS_API.
     void SetWsAPI(std::string url) { _wsAPI = std::move(url); }
 
-    // Seconds since the configuration was created, by the library's clock
-    // (the Time value of every request).
+    // Seconds since the app started (the Time value of every request): the
+    // host's uptime source when one is set and knows (answers >= 0), else
+    // the time since the process loaded the library.
     float SecondsSinceStart() const;
+    using UptimeSource = std::function<double()>;
+    void SetUptimeSource(UptimeSource source) { uptimeSource_ = std::move(source); }
 
     // The promotion list, keyed by GameName in insertion order.
     PromoteDictionary PromoteDic;
@@ -81,7 +84,7 @@ class WebConfig {
     std::string _currentLANGKey;
 
     PhoneInfoSource phoneInfoSource_;
-    std::int64_t startMilliseconds_;
+    UptimeSource uptimeSource_;
 };
 
 }  // namespace NUX::CORE

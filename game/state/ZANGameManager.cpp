@@ -7,6 +7,7 @@
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
+#include "game/logic/ZANController.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 
@@ -375,7 +376,9 @@ void ZANGameManager::_RandomChipForBot(int index) {
 void ZANGameManager::DoWhenWSDone() {
     if (const auto& initialize = LogicInitializer()) {
         initialize();
+        return;
     }
+    ZANController::Instance().Initialize();
 }
 
 void ZANGameManager::SetLogicInitializer(std::function<void()> initialize) {

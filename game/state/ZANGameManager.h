@@ -112,8 +112,8 @@ class ZANGameManager : public engine::Component {
     bool _GetDailyRewardStatus() const { return _DailyReward; }
     void _SetDailyRewardStatus(bool status) { _DailyReward = status; }
 
-    // Runs the game-wide logic initialisation once the app information has
-    // arrived; the app installs it with SetLogicInitializer.
+    // Runs the game-wide logic initialisation (ZANController) once the app
+    // information has arrived; tests may put another one in its place.
     void DoWhenWSDone();
     static void SetLogicInitializer(std::function<void()> initialize);
 

@@ -38,6 +38,11 @@ ZANWebService::ZANWebService() {
     // being built wakes only after Initialize has raised the event.
     initializedSubscription_ = onInitializedDone.Subscribe([this] { initializedDone(); });
     NUX::CORE::WebConfig::Instance().SetPhoneInfoSource(PlatformPhoneInfos);
+    // The app's real running time, which a late-made client would otherwise miss.
+    NUX::CORE::WebConfig::Instance().SetUptimeSource([] {
+        const engine::App* app = engine::App::Current();
+        return app ? app->unscaledTime() : -1.0;
+    });
     SetHttpClient(std::make_unique<EngineHttpClient>());
     SetDataFolder(engine::DataFolder());
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Hooks.h"
 #include "core/web/SafeFileName.h"
 #include "core/web/UrlEscape.h"
 #include "core/web/WebConfig.h"
@@ -169,11 +168,10 @@ TEST_F(SignedLink, LinkCarriesEveryFieldAndTheSignatureOfTheRawValues) {
 }
 
 TEST_F(SignedLink, TimeIsPlainDecimalSecondsEvenAfterDaysOfPlay) {
-    const std::int64_t now = Hooks::MillisecondsSinceStartup();
-    Hooks::SetMillisecondsClock([now] { return now + 3LL * 24 * 3600 * 1000; });
+    WebConfig::Instance().SetUptimeSource([] { return 3.0 * 24 * 3600 + 0.25; });
     const std::string time =
         Param(service.createRequestLink(WebServiceName::GetAppInfo, {"g", "d"}), "Time");
-    Hooks::SetMillisecondsClock({});
+    WebConfig::Instance().SetUptimeSource({});
     ASSERT_FALSE(time.empty());
     EXPECT_EQ(time.find_first_not_of("0123456789."), std::string::npos) << time;
     EXPECT_GE(std::stod(time), 3 * 24 * 3600.0) << time;
@@ -181,6 +179,26 @@ TEST_F(SignedLink, TimeIsPlainDecimalSecondsEvenAfterDaysOfPlay) {
 
 TEST_F(SignedLink, DeviceSummaryJoinsBuildVersionSystemAndDevice) {
     EXPECT_EQ(WebConfig::Instance().DeviceInfo(), "com.tarvio.test|0.1.0|Linux 6|dev&id=1");
+}
+
+}  // namespace
+}  // namespace NUX::CORE
+
+namespace NUX::CORE {
+namespace {
+
+TEST(UptimeTest, TimeValueIsTheHostsRunningTime) {
+    WebConfig& config = WebConfig::Instance();
+    config.SetUptimeSource([] { return 12.5; });
+    EXPECT_FLOAT_EQ(config.SecondsSinceStart(), 12.5f);
+    WebService service;
+    EXPECT_NE(service.createAPIRequire("SIGN").find("12.5"), std::string::npos)
+        << service.createAPIRequire("SIGN");
+    // A source that does not know yet falls back to the process's own clock.
+    config.SetUptimeSource([] { return -1.0; });
+    EXPECT_GE(config.SecondsSinceStart(), 0.0f);
+    config.SetUptimeSource({});
+    EXPECT_GE(config.SecondsSinceStart(), 0.0f);
 }
 
 }  // namespace

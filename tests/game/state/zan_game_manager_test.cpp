@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Controller.h"
+
 #include <functional>
 #include <limits>
 #include <set>
@@ -282,7 +284,10 @@ TEST_F(ZANGameManagerTest, FlagsAndLogicInitializer) {
     EXPECT_TRUE(game._GetDailyRewardStatus());
     EXPECT_FALSE(game._GetDealsCardInit());
 
-    game.DoWhenWSDone();  // nothing installed: no effect
+    // Nothing installed: the hand evaluation comes up.
+    EXPECT_EQ(NUX::CORE::Controller::Instance().GetRankValue(NUX::CORE::Rank::_Ace), 0);
+    game.DoWhenWSDone();
+    EXPECT_EQ(NUX::CORE::Controller::Instance().GetRankValue(NUX::CORE::Rank::_Ace), 13);
     int runs = 0;
     ZANGameManager::SetLogicInitializer([&runs] { ++runs; });
     game.DoWhenWSDone();
