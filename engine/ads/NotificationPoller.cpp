@@ -14,9 +14,7 @@ void NotificationPoller::Update() {
 }
 
 NotificationPoller& StartNotificationPolling(App& app, DesktopNotifications& notifications) {
-    GameObject& object = app.CreateObject(NotificationPoller::kObjectName);
-    app.DontDestroyOnLoad(object);
-    auto& poller = object.AddComponent<NotificationPoller>();
+    auto& poller = app.CreatePersistent<NotificationPoller>(NotificationPoller::kObjectName);
     poller.notifications = &notifications;
     return poller;
 }

@@ -8,9 +8,7 @@ void HttpPoller::Update() {
 }
 
 HttpPoller& StartHttpPolling(App& app, Http& http) {
-    GameObject& object = app.CreateObject(HttpPoller::kObjectName);
-    app.DontDestroyOnLoad(object);
-    auto& poller = object.AddComponent<HttpPoller>();
+    auto& poller = app.CreatePersistent<HttpPoller>(HttpPoller::kObjectName);
     poller.http = &http;
     return poller;
 }

@@ -69,6 +69,13 @@ class App {
     void Destroy(GameObject* object);
     // Keeps a root object (the object's root if it is a child) through scene loads.
     void DontDestroyOnLoad(GameObject& object);
+    // A new root object that survives scene loads, holding a new T.
+    template <class T>
+    T& CreatePersistent(std::string name) {
+        GameObject& object = CreateObject(std::move(name));
+        DontDestroyOnLoad(object);
+        return object.AddComponent<T>();
+    }
     // First object, active or not, with this name; a path "A/B" walks from a root.
     GameObject* Find(std::string_view nameOrPath) const;
     // Every object with this name.
