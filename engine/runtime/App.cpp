@@ -7,6 +7,7 @@
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
+#include "engine/runtime/Panel.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
 
@@ -141,6 +142,7 @@ std::vector<GameObject*> App::FindAll(std::string_view name) const {
 
 void App::Attached(Component& c) {
     c.graphic_ = dynamic_cast<Graphic*>(&c);
+    c.panel_ = dynamic_cast<Panel*>(&c);
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -155,7 +157,7 @@ void App::Wake(Component& c) {
     }
     // Awake may have switched things off again.
     if (c.enabled_ && !c.live_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {
-        c.live_ = true;
+        GoLive(c);
         c.OnEnable();
     }
 }
@@ -163,9 +165,27 @@ void App::Wake(Component& c) {
 void App::Goodbye(Component& c) {
     if (!c.live_)
         return;
-    c.live_ = false;
+    LeaveLive(c);
     scheduler_.StopAll(&c);
     c.OnDisable();
+}
+
+// A panel is on the stack exactly while it is live: opened last, on top.
+void App::GoLive(Component& c) {
+    c.live_ = true;
+    if (c.panel_)
+        panels_.push_back(c.panel_);
+}
+
+void App::LeaveLive(Component& c) {
+    c.live_ = false;
+    if (c.panel_)
+        std::erase(panels_, c.panel_);
+}
+
+void App::RaisePanel(Panel& p) {
+    if (std::erase(panels_, &p))
+        panels_.push_back(&p);
 }
 
 void App::EnabledChanged(Component& c) {
@@ -175,7 +195,7 @@ void App::EnabledChanged(Component& c) {
         Wake(c);
     } else if (c.live_) {
         // Switching a component off keeps its routines; deactivating the object ends them.
-        c.live_ = false;
+        LeaveLive(c);
         c.OnDisable();
     }
 }
@@ -374,14 +394,25 @@ void App::StartAndUpdate() {
 }
 
 Graphic* App::HitTest(Vec2 world) const {
-    std::vector<const Graphic*> list;
-    for (const GameObject* r : roots_)
-        WalkGraphics(*r, list);
-    const Graphic* best = nullptr;
-    for (const Graphic* g : list)  // ties go to the later one, drawn on top
-        if (g->raycastTarget && g->Contains(world) && (!best || g->order >= best->order))
-            best = g;
-    return const_cast<Graphic*>(best);
+    hitOrder_.Build(roots_, panels_);
+    const auto& order = hitOrder_.graphics();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->raycastTarget && (*it)->Contains(world))
+            return const_cast<Graphic*>(*it);
+    return nullptr;
+}
+
+// The top panel hears the back key first; only when it has no handler does the scene.
+void App::RouteBack() {
+    backTaken_ = false;
+    if (!input_.backPressed)
+        return;
+    Panel* top = TopPanel();
+    if (!top || !top->onBack)
+        return;
+    backTaken_ = true;
+    const auto handler = top->onBack;  // it may close (or destroy) the panel
+    handler();
 }
 
 void App::DispatchPointer() {
@@ -424,16 +455,6 @@ void App::DispatchPointer() {
     }
 }
 
-void App::WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const {
-    if (!o.activeInHierarchy_ || o.gone_)
-        return;
-    for (const auto& c : o.components_)
-        if (c->graphic_ && c->live_)
-            out.push_back(c->graphic_);
-    for (const GameObject* child : o.children_)
-        WalkGraphics(*child, out);
-}
-
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
     spriteResolver_ = std::move(resolver);
 }
@@ -446,15 +467,14 @@ void App::BuildDrawList() {
     drawList_.camera = camera_;
     drawList_.clear = clearColor;
     drawList_.items.clear();
-    graphics_.clear();
-    for (const GameObject* r : roots_)
-        WalkGraphics(*r, graphics_);
     // Sort the pointers, not the items: items carry strings and are large.
-    auto byOrder = [](const Graphic* a, const Graphic* b) { return a->order < b->order; };
-    if (!std::is_sorted(graphics_.begin(), graphics_.end(), byOrder))
-        std::stable_sort(graphics_.begin(), graphics_.end(), byOrder);
-    for (const Graphic* g : graphics_)
+    drawOrder_.Build(roots_, panels_);
+    for (const Graphic* g : drawOrder_.graphics())
         g->AppendDraw(drawList_.items);
+    // The items are in drawing order now; the renderer's sort must keep it.
+    int rank = 0;
+    for (DrawItem& item : drawList_.items)
+        item.order = rank++;
 }
 
 void App::RunFrame() {
@@ -472,6 +492,7 @@ void App::RunFrame() {
     input_ = window_->PollInput(camera_);
     if (input_.quitRequested)
         quit_ = true;
+    RouteBack();
     DispatchPointer();
     StartAndUpdate();
     scheduler_.Advance();

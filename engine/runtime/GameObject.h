@@ -95,6 +95,7 @@ class GameObject {
 
   private:
     friend class App;
+    friend class DrawOrder;
     GameObject(App& app, std::string name);
     Component& Attach(std::unique_ptr<Component> c);
     template <class T>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class Panel;
+
+// The order in which the live graphics are drawn and hit, bottom first. The
+// scene's graphics come first, sorted by `order` (ties keep tree order); then
+// each open panel in stack order: its backdrop, then its subtree sorted the
+// same way. A panel's subtree is drawn only at its place on the stack.
+// Building it allocates nothing once its buffers have grown.
+class DrawOrder {
+  public:
+    // Rebuilds the order from the root objects and the open panels (bottom first).
+    void Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels);
+    // Live graphics, bottom first.
+    const std::vector<const Graphic*>& graphics() const { return graphics_; }
+
+  private:
+    void Collect(const GameObject& o, bool isLayerRoot);
+    void SortAndEmit();
+
+    std::vector<const Graphic*> units_;  // one layer's graphics, in tree order
+    std::vector<const Graphic*> graphics_;
+};
+
+}  // namespace engine
