@@ -1,6 +1,7 @@
 #include "engine/runtime/App.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/Hooks.h"
@@ -393,13 +394,45 @@ void App::StartAndUpdate() {
     }
 }
 
-Graphic* App::HitTest(Vec2 world) const {
+namespace {
+
+// True when the object is `root` or lies below it.
+bool InSubtree(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
     hitOrder_.Build(roots_, panels_);
     const auto& order = hitOrder_.graphics();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->Contains(world))
-            return const_cast<Graphic*>(*it);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Graphic* g = *it;
+        if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
+            return const_cast<Graphic*>(g);
+    }
     return nullptr;
+}
+
+std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) const {
+    hitOrder_.Build(roots_, panels_);
+    const auto& order = hitOrder_.graphics();
+    const Panel* top = TopPanel();
+    std::vector<GameObject*> out;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Graphic* g = *it;
+        if (!g->raycastTarget || !g->Contains(world))
+            continue;
+        GameObject* o = &g->gameObject();
+        if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
+            out.push_back(o);
+        if (g == top)
+            break;  // what lies under the top dialog is out of reach
+    }
+    return out;
 }
 
 // The top panel hears the back key first; only when it has no handler does the scene.
@@ -415,12 +448,18 @@ void App::RouteBack() {
     handler();
 }
 
+PointerHandler* App::LivePointerHandler() const {
+    Component* target = pointerTarget_.get();
+    return target && target->isActiveAndEnabled() ? pointerHandler_ : nullptr;
+}
+
 void App::DispatchPointer() {
     const Vec2 p = input_.pointer;
     if (input_.pointerDown) {
         pressedButton_.reset();
         pointerTarget_.reset();
         pointerHandler_ = nullptr;
+        dragging_ = false;
         pressedAt_ = lastPointer_ = p;
         if (Graphic* hit = HitTest(p)) {
             for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
@@ -434,19 +473,31 @@ void App::DispatchPointer() {
             if (Button* b = ButtonAbove(&hit->gameObject()))
                 pressedButton_ = b;
         }
-        if (pointerHandler_)
-            pointerHandler_->OnPointerDown({p, p, {0, 0}});
-    } else if (input_.pointerHeld && pointerTarget_.alive() && pointerHandler_) {
-        pointerHandler_->OnDrag({p, pressedAt_, p - lastPointer_});
+        if (PointerHandler* h = LivePointerHandler())
+            h->OnPointerDown({p, p, {0, 0}, false});
+    } else if (input_.pointerHeld) {
+        PointerHandler* h = LivePointerHandler();
+        // Past the threshold the press is a drag for good: it clicks nothing.
+        if (h && !dragging_ && std::hypot(p.x - pressedAt_.x, p.y - pressedAt_.y) > dragThreshold) {
+            dragging_ = true;
+            pressedButton_.reset();
+            h->OnBeginDrag({p, pressedAt_, p - lastPointer_, true});
+        }
+        if (h && dragging_ && (h = LivePointerHandler()))
+            h->OnDrag({p, pressedAt_, p - lastPointer_, true});
         lastPointer_ = p;
     }
     if (input_.pointerUp) {
-        if (pointerTarget_.alive() && pointerHandler_)
-            pointerHandler_->OnPointerUp({p, pressedAt_, p - lastPointer_});
+        const PointerEvent up{p, pressedAt_, p - lastPointer_, dragging_};
+        if (PointerHandler* h = LivePointerHandler(); h && dragging_)
+            h->OnEndDrag(up);
+        if (PointerHandler* h = LivePointerHandler())
+            h->OnPointerUp(up);
         auto* pressed = static_cast<Button*>(pressedButton_.get());
         pressedButton_.reset();
         pointerTarget_.reset();
         pointerHandler_ = nullptr;
+        dragging_ = false;
         if (pressed && pressed->isActiveAndEnabled() && pressed->interactable()) {
             Graphic* hit = HitTest(p);
             if (hit && ButtonAbove(&hit->gameObject()) == pressed)

@@ -126,8 +126,19 @@ class App {
     bool pointerUp() const { return input_.pointerUp; }
     // The back key went down this frame and no open panel took it.
     bool backPressed() const { return input_.backPressed && !backTaken_; }
-    // The top-most raycast-target graphic under a world point, or nullptr.
-    Graphic* HitTest(Vec2 world) const;
+    // The top-most raycast-target graphic under a world point, or nullptr;
+    // the graphics of `skip` and its subtree are passed over (a dragged card).
+    Graphic* HitTest(Vec2 world, const GameObject* skip = nullptr) const;
+    // Every object with a raycast-target graphic under a world point, top-most
+    // first, each once, without `skip` and its subtree. While a panel is open
+    // the list ends at the top panel's own object: what lies under it is out
+    // of reach. For drop targets:
+    //   for (GameObject* o : app.HitTestAll(e.position, &gameObject())) ...
+    std::vector<GameObject*> HitTestAll(Vec2 world, const GameObject* skip = nullptr) const;
+    // A press that moves farther than this (world units) from where it went
+    // down becomes a drag: its handler gets OnBeginDrag and the press clicks
+    // no button. About 9 pixels at 1280x720.
+    float dragThreshold = 0.12f;
 
     // --- Panels (modal dialogs, see Panel.h) ---
     // The open panel on top, or nullptr.
@@ -179,6 +190,7 @@ class App {
     void StartAndUpdate();
     void RouteBack();
     void DispatchPointer();
+    PointerHandler* LivePointerHandler() const;
     void FlushDestroys();
     void PerformSceneLoad();
     void Teardown(GameObject& o);
@@ -219,6 +231,7 @@ class App {
     Handle<Component> pressedButton_;
     Handle<Component> pointerTarget_;
     PointerHandler* pointerHandler_ = nullptr;
+    bool dragging_ = false;  // the press went past dragThreshold
     Vec2 pressedAt_, lastPointer_;
 
     Camera camera_;
