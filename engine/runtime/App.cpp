@@ -410,7 +410,7 @@ Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
     hitOrder_.Build(roots_, panels_);
     const auto& order = hitOrder_.graphics();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = *it;
+        const Graphic* g = it->graphic;
         if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
             return const_cast<Graphic*>(g);
     }
@@ -423,7 +423,7 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
     const Panel* top = TopPanel();
     std::vector<GameObject*> out;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = *it;
+        const Graphic* g = it->graphic;
         if (!g->raycastTarget || !g->Contains(world))
             continue;
         GameObject* o = &g->gameObject();
@@ -520,8 +520,18 @@ void App::BuildDrawList() {
     drawList_.items.clear();
     // Sort the pointers, not the items: items carry strings and are large.
     drawOrder_.Build(roots_, panels_);
-    for (const Graphic* g : drawOrder_.graphics())
-        g->AppendDraw(drawList_.items);
+    auto& items = drawList_.items;
+    for (const DrawOrder::Drawn& d : drawOrder_.graphics()) {
+        if (!(d.alpha > 0))
+            continue;  // faded out: nothing to draw
+        const std::size_t first = items.size();
+        d.graphic->AppendDraw(items);
+        if (d.alpha < 1)
+            for (std::size_t i = first; i < items.size(); ++i)
+                (items[i].kind == DrawItem::Kind::Sprite ? items[i].sprite.tint
+                                                         : items[i].text.color)
+                    .a *= d.alpha;
+    }
     // The items are in drawing order now; the renderer's sort must keep it.
     int rank = 0;
     for (DrawItem& item : drawList_.items)

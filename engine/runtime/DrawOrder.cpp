@@ -8,7 +8,19 @@
 
 namespace engine {
 
-void DrawOrder::Collect(const GameObject& o, bool isLayerRoot) {
+namespace {
+
+// The alpha the object's ancestors pass down to it.
+float InheritedAlpha(const GameObject& o) {
+    float alpha = 1;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        alpha *= p->alpha;
+    return alpha;
+}
+
+}  // namespace
+
+void DrawOrder::Collect(const GameObject& o, float alpha, bool isLayerRoot) {
     if (!o.activeInHierarchy_ || o.gone_)
         return;
     for (const auto& c : o.components_) {
@@ -18,15 +30,18 @@ void DrawOrder::Collect(const GameObject& o, bool isLayerRoot) {
             break;
         }
     }
+    alpha *= o.alpha;
     for (const auto& c : o.components_)
         if (c->graphic_ && c->live_ && !c->panel_)
-            units_.push_back(c->graphic_);
+            units_.push_back({c->graphic_, alpha});
     for (const GameObject* child : o.children_)
-        Collect(*child, false);
+        Collect(*child, alpha, false);
 }
 
 void DrawOrder::SortAndEmit() {
-    auto byOrder = [](const Graphic* a, const Graphic* b) { return a->order < b->order; };
+    auto byOrder = [](const Drawn& a, const Drawn& b) {
+        return a.graphic->order < b.graphic->order;
+    };
     if (!std::is_sorted(units_.begin(), units_.end(), byOrder))
         std::stable_sort(units_.begin(), units_.end(), byOrder);
     graphics_.insert(graphics_.end(), units_.begin(), units_.end());
@@ -37,11 +52,13 @@ void DrawOrder::Build(const std::vector<GameObject*>& roots, const std::vector<P
     graphics_.clear();
     units_.clear();
     for (const GameObject* r : roots)
-        Collect(*r, false);
+        Collect(*r, 1, false);
     SortAndEmit();
     for (const Panel* p : panels) {
-        graphics_.push_back(p);  // the backdrop
-        Collect(p->gameObject(), true);
+        const GameObject& root = p->gameObject();
+        const float alpha = InheritedAlpha(root);
+        graphics_.push_back({p, alpha * root.alpha});  // the backdrop fades with its dialog
+        Collect(root, alpha, true);
         SortAndEmit();
     }
 }

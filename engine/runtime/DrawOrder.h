@@ -15,17 +15,23 @@ class Panel;
 // Building it allocates nothing once its buffers have grown.
 class DrawOrder {
   public:
+    // One graphic as it is drawn.
+    struct Drawn {
+        const Graphic* graphic;
+        float alpha;  // product of GameObject::alpha up the tree
+    };
+
     // Rebuilds the order from the root objects and the open panels (bottom first).
     void Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels);
     // Live graphics, bottom first.
-    const std::vector<const Graphic*>& graphics() const { return graphics_; }
+    const std::vector<Drawn>& graphics() const { return graphics_; }
 
   private:
-    void Collect(const GameObject& o, bool isLayerRoot);
+    void Collect(const GameObject& o, float alpha, bool isLayerRoot);
     void SortAndEmit();
 
-    std::vector<const Graphic*> units_;  // one layer's graphics, in tree order
-    std::vector<const Graphic*> graphics_;
+    std::vector<Drawn> units_;  // one layer's graphics, in tree order
+    std::vector<Drawn> graphics_;
 };
 
 }  // namespace engine
