@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Animator.h"
+#include "engine/runtime/App.h"
+#include "engine/runtime/Button.h"
+#include "engine/runtime/GameObject.h"
+
+namespace NUX::TARVIO::ui {
+
+// The side menu both scenes have: a menu button in the top right corner and
+// a column of entries that slides in from the right edge. Its animation state
+// has two booleans: "Run" must be true for it to move at all, and "Up" true
+// keeps it tucked away, false brings it out. It starts tucked away with "Run"
+// false. A click on the scene's background should set "Up" (the controllers'
+// _BackGroundButton).
+
+struct SideMenuEntry {
+    std::string name;     // object name of the entry's button
+    std::string sprite;   // its round icon
+    std::string caption;  // what it says
+};
+
+struct SideMenuWidgets {
+    engine::Button* smenuButton = nullptr;      // object "SmenuButton"
+    engine::Animator* animatorSlide = nullptr;  // on `panel`
+    engine::GameObject* panel = nullptr;        // what slides ("SidePanel")
+    std::vector<engine::Button*> entries;       // in the order given
+};
+
+// Seconds the panel takes to come out or go back.
+inline constexpr float kSideMenuSeconds = 0.25f;
+
+SideMenuWidgets BuildSideMenu(engine::App& app, engine::GameObject* parent,
+                              std::span<const SideMenuEntry> entries);
+
+}  // namespace NUX::TARVIO::ui
