@@ -1,0 +1,29 @@
+#include "game/table/SceneServices.h"
+
+namespace NUX::TARVIO {
+
+const ZANGameLogic& GameLogic() {
+    if (ZANGameLogic::instance != nullptr) {
+        return *ZANGameLogic::instance;
+    }
+    static const ZANGameLogic fallback;
+    return fallback;
+}
+
+const ZANSortCard& SortCard() {
+    if (ZANSortCard::instance != nullptr) {
+        return *ZANSortCard::instance;
+    }
+    static const ZANSortCard fallback;
+    return fallback;
+}
+
+ZANGameManager& GameManager() {
+    if (ZANGameManager* m = ZANGameManager::instance.get()) {
+        return *m;
+    }
+    static ZANGameManager fallback;
+    return fallback;
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/io/IOManager.h"
+#include "engine/desktop/HeadlessRuntime.h"
+#include "game/app/ZANAdsManager.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANConfig.h"
+#include "game/state/ZANGameManager.h"
+#include "game/table/GamePlayScene.h"
+#include "game/table/TableScenes.h"
+#include "game/table/ZANGamePlay.h"
+#include "game/ui/Widgets.h"
+#include "tests/support/Cards.h"
+#include "tests/support/GameBundles.h"
+
+namespace NUX::TARVIO::testing {
+
+// The table scene over the real bundles in a headless runtime with a fixed
+// seed and clock, after the menu's table choice: a stake, three robots with
+// their chips, the player's first 1000 chips. Draws only when $NUX_SHOT_DIR
+// asks for pictures. A test may put a deal of its own in place (a saved match,
+// which the table resumes) before it loads the table.
+class TableFixture : public ::testing::Test {
+  protected:
+    using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+
+    void SetUp() override { Boot(!ShotPath("probe").empty()); }
+    void TearDown() override { Shutdown(); }
+
+    void Boot(bool draw, std::uint64_t seed = 0x7AB1E) {
+        engine::HeadlessOptions options;
+        options.draw = draw;
+        options.seed = seed;
+        rt_ = std::make_unique<engine::HeadlessRuntime>(options);
+        CORE::IOManager::Instance().SetStore(rt_->preferences());
+        ASSERT_EQ(LoadGameBundles(*rt_), "");
+        ui::SetFontSource([rt = rt_.get()](std::string_view name) {
+            return rt->assets().Font(std::string(name));
+        });
+        engine::App& a = rt_->app();
+        // The surviving objects of the earlier scenes.
+        manager_ = &a.CreatePersistent<ZANGameManager>("GameManager");
+        sound_ = &a.CreatePersistent<ZANSoundManager>("SoundManager");
+        sound_->bundles = &rt_->bundles();
+        a.CreatePersistent<ZANAdsManager>("AdsManager");
+        ZANChipManager::_FirstTimeReiceveChip();
+        RegisterGamePlay(a);
+        a.RegisterScene("scenes/Menu.scene",
+                        [](engine::App& app) { app.CreateObject("MenuRoot"); });
+        a.AddLoadableScenePath("scenes/Menu.scene");
+        a.AddLoadableScenePath(kGamePlayScenePath);
+    }
+
+    void Shutdown() {
+        ui::SetFontSource({});
+        ZANAdsManager::EventRewardComplete.Clear();
+        rt_.reset();
+        static engine::MemoryPreferences parked;
+        CORE::IOManager::Instance().SetStore(parked);
+    }
+
+    // What the table choice does before a new match from the menu.
+    void ChooseTable(std::int64_t stake) {
+        manager_->_RandomBotFirstTime();
+        manager_->_SetMoneyBetting(stake);
+        manager_->_RandomChipFirstTimeForBot();
+    }
+
+    // A saved match of these 52 cards (seat s gets entries 13s..13s+12):
+    // loading the table resumes it.
+    void SaveDeal(const std::vector<int>& cards, std::int64_t stake) {
+        ZANGamePlay::CardSave save;
+        save.indexCard.assign(cards.begin(), cards.end());
+        save.moneyBet = stake;
+        manager_->_SetCardSaving(save.ToJson());
+        manager_->_SetPlaying(1);
+    }
+    // Four hands written as card tokens, 13 each: player, left, top, right.
+    void SaveHands(const std::string& player, const std::string& left, const std::string& top,
+                   const std::string& right, std::int64_t stake) {
+        std::vector<int> cards;
+        for (const std::string* hand : {&player, &left, &top, &right}) {
+            const std::vector<int> h = testcards::Indexes(*hand);
+            EXPECT_EQ(h.size(), 13u) << *hand;
+            cards.insert(cards.end(), h.begin(), h.end());
+        }
+        SaveDeal(cards, stake);
+    }
+
+    // Loads the table scene and runs its first frame.
+    void LoadTable() {
+        ASSERT_TRUE(h().Load(kGamePlayScenePath));
+        table_ = ZANGamePlay::instance.get();
+        ASSERT_NE(table_, nullptr);
+    }
+
+    // Runs frames until the panel is open (or the player's rows are on the
+    // table for a special hand), the robots arranged.
+    void UntilArranging() {
+        ASSERT_TRUE(h().AdvanceUntil(
+            [this] { return IsShown("GroupCardPanel") || IsShown("GroupDoneButton"); }, 600));
+        h().AdvanceSeconds(0.5);
+    }
+
+    // Confirms the panel (if open) and then the rows on the table.
+    void Confirm() {
+        if (IsShown("GroupCardPanel")) {
+            ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+        }
+        ASSERT_TRUE(h().Click("GroupDoneButton"));
+    }
+
+    // Runs frames until the continue button shows.
+    void UntilSettled() {
+        ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("ContinueButton"); }, 1200));
+    }
+
+    bool IsShown(const std::string& name) { return h().IsVisible(name); }
+
+    // Saves a picture of the next frame when $NUX_SHOT_DIR asks for one.
+    void Shot(const std::string& name) {
+        const std::string path = ShotPath(name);
+        if (!path.empty()) {
+            h().Advance(1);
+            EXPECT_TRUE(rt_->SaveFramePng(path)) << path;
+        }
+    }
+
+    // Drags panel card `from` onto the world point `to`.
+    void DragPanelCard(int from, engine::Vec2 to) {
+        ASSERT_TRUE(h().Drag("PanelCard" + std::to_string(from), to, 8));
+    }
+    engine::Vec2 PanelCardAt(int position) {
+        const engine::Vec3 p = h().Find("PanelCard" + std::to_string(position))->WorldPosition();
+        return {p.x, p.y};
+    }
+
+    engine::Harness& h() { return rt_->harness(); }
+    engine::App& app() { return rt_->app(); }
+    CORE::IOManager& io() { return CORE::IOManager::Instance(); }
+
+    std::unique_ptr<engine::HeadlessRuntime> rt_;
+    ZANGameManager* manager_ = nullptr;
+    ZANSoundManager* sound_ = nullptr;
+    ZANGamePlay* table_ = nullptr;
+};
+
+}  // namespace NUX::TARVIO::testing
