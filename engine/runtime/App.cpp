@@ -1,12 +1,14 @@
 #include "engine/runtime/App.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/Hooks.h"
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
+#include "engine/runtime/Panel.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
 
@@ -141,6 +143,7 @@ std::vector<GameObject*> App::FindAll(std::string_view name) const {
 
 void App::Attached(Component& c) {
     c.graphic_ = dynamic_cast<Graphic*>(&c);
+    c.panel_ = dynamic_cast<Panel*>(&c);
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -155,7 +158,7 @@ void App::Wake(Component& c) {
     }
     // Awake may have switched things off again.
     if (c.enabled_ && !c.live_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {
-        c.live_ = true;
+        GoLive(c);
         c.OnEnable();
     }
 }
@@ -163,9 +166,27 @@ void App::Wake(Component& c) {
 void App::Goodbye(Component& c) {
     if (!c.live_)
         return;
-    c.live_ = false;
+    LeaveLive(c);
     scheduler_.StopAll(&c);
     c.OnDisable();
+}
+
+// A panel is on the stack exactly while it is live: opened last, on top.
+void App::GoLive(Component& c) {
+    c.live_ = true;
+    if (c.panel_)
+        panels_.push_back(c.panel_);
+}
+
+void App::LeaveLive(Component& c) {
+    c.live_ = false;
+    if (c.panel_)
+        std::erase(panels_, c.panel_);
+}
+
+void App::RaisePanel(Panel& p) {
+    if (std::erase(panels_, &p))
+        panels_.push_back(&p);
 }
 
 void App::EnabledChanged(Component& c) {
@@ -175,7 +196,7 @@ void App::EnabledChanged(Component& c) {
         Wake(c);
     } else if (c.live_) {
         // Switching a component off keeps its routines; deactivating the object ends them.
-        c.live_ = false;
+        LeaveLive(c);
         c.OnDisable();
     }
 }
@@ -373,15 +394,63 @@ void App::StartAndUpdate() {
     }
 }
 
-Graphic* App::HitTest(Vec2 world) const {
-    std::vector<const Graphic*> list;
-    for (const GameObject* r : roots_)
-        WalkGraphics(*r, list);
-    const Graphic* best = nullptr;
-    for (const Graphic* g : list)  // ties go to the later one, drawn on top
-        if (g->raycastTarget && g->Contains(world) && (!best || g->order >= best->order))
-            best = g;
-    return const_cast<Graphic*>(best);
+namespace {
+
+// True when the object is `root` or lies below it.
+bool InSubtree(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
+    hitOrder_.Build(roots_, panels_);
+    const auto& order = hitOrder_.graphics();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Graphic* g = it->graphic;
+        if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
+            return const_cast<Graphic*>(g);
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) const {
+    hitOrder_.Build(roots_, panels_);
+    const auto& order = hitOrder_.graphics();
+    const Panel* top = TopPanel();
+    std::vector<GameObject*> out;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Graphic* g = it->graphic;
+        if (!g->raycastTarget || !g->Contains(world))
+            continue;
+        GameObject* o = &g->gameObject();
+        if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
+            out.push_back(o);
+        if (g == top)
+            break;  // what lies under the top dialog is out of reach
+    }
+    return out;
+}
+
+// The top panel hears the back key first; only when it has no handler does the scene.
+void App::RouteBack() {
+    backTaken_ = false;
+    if (!input_.backPressed)
+        return;
+    Panel* top = TopPanel();
+    if (!top || !top->onBack)
+        return;
+    backTaken_ = true;
+    const auto handler = top->onBack;  // it may close (or destroy) the panel
+    handler();
+}
+
+PointerHandler* App::LivePointerHandler() const {
+    Component* target = pointerTarget_.get();
+    return target && target->isActiveAndEnabled() ? pointerHandler_ : nullptr;
 }
 
 void App::DispatchPointer() {
@@ -390,6 +459,7 @@ void App::DispatchPointer() {
         pressedButton_.reset();
         pointerTarget_.reset();
         pointerHandler_ = nullptr;
+        dragging_ = false;
         pressedAt_ = lastPointer_ = p;
         if (Graphic* hit = HitTest(p)) {
             for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
@@ -403,35 +473,37 @@ void App::DispatchPointer() {
             if (Button* b = ButtonAbove(&hit->gameObject()))
                 pressedButton_ = b;
         }
-        if (pointerHandler_)
-            pointerHandler_->OnPointerDown({p, p, {0, 0}});
-    } else if (input_.pointerHeld && pointerTarget_.alive() && pointerHandler_) {
-        pointerHandler_->OnDrag({p, pressedAt_, p - lastPointer_});
+        if (PointerHandler* h = LivePointerHandler())
+            h->OnPointerDown({p, p, {0, 0}, false});
+    } else if (input_.pointerHeld) {
+        PointerHandler* h = LivePointerHandler();
+        // Past the threshold the press is a drag for good: it clicks nothing.
+        if (h && !dragging_ && std::hypot(p.x - pressedAt_.x, p.y - pressedAt_.y) > dragThreshold) {
+            dragging_ = true;
+            pressedButton_.reset();
+            h->OnBeginDrag({p, pressedAt_, p - lastPointer_, true});
+        }
+        if (h && dragging_ && (h = LivePointerHandler()))
+            h->OnDrag({p, pressedAt_, p - lastPointer_, true});
         lastPointer_ = p;
     }
     if (input_.pointerUp) {
-        if (pointerTarget_.alive() && pointerHandler_)
-            pointerHandler_->OnPointerUp({p, pressedAt_, p - lastPointer_});
+        const PointerEvent up{p, pressedAt_, p - lastPointer_, dragging_};
+        if (PointerHandler* h = LivePointerHandler(); h && dragging_)
+            h->OnEndDrag(up);
+        if (PointerHandler* h = LivePointerHandler())
+            h->OnPointerUp(up);
         auto* pressed = static_cast<Button*>(pressedButton_.get());
         pressedButton_.reset();
         pointerTarget_.reset();
         pointerHandler_ = nullptr;
+        dragging_ = false;
         if (pressed && pressed->isActiveAndEnabled() && pressed->interactable()) {
             Graphic* hit = HitTest(p);
             if (hit && ButtonAbove(&hit->gameObject()) == pressed)
                 pressed->Invoke();
         }
     }
-}
-
-void App::WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const {
-    if (!o.activeInHierarchy_ || o.gone_)
-        return;
-    for (const auto& c : o.components_)
-        if (c->graphic_ && c->live_)
-            out.push_back(c->graphic_);
-    for (const GameObject* child : o.children_)
-        WalkGraphics(*child, out);
 }
 
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
@@ -446,15 +518,24 @@ void App::BuildDrawList() {
     drawList_.camera = camera_;
     drawList_.clear = clearColor;
     drawList_.items.clear();
-    graphics_.clear();
-    for (const GameObject* r : roots_)
-        WalkGraphics(*r, graphics_);
     // Sort the pointers, not the items: items carry strings and are large.
-    auto byOrder = [](const Graphic* a, const Graphic* b) { return a->order < b->order; };
-    if (!std::is_sorted(graphics_.begin(), graphics_.end(), byOrder))
-        std::stable_sort(graphics_.begin(), graphics_.end(), byOrder);
-    for (const Graphic* g : graphics_)
-        g->AppendDraw(drawList_.items);
+    drawOrder_.Build(roots_, panels_);
+    auto& items = drawList_.items;
+    for (const DrawOrder::Drawn& d : drawOrder_.graphics()) {
+        if (!(d.alpha > 0))
+            continue;  // faded out: nothing to draw
+        const std::size_t first = items.size();
+        d.graphic->AppendDraw(items);
+        if (d.alpha < 1)
+            for (std::size_t i = first; i < items.size(); ++i)
+                (items[i].kind == DrawItem::Kind::Sprite ? items[i].sprite.tint
+                                                         : items[i].text.color)
+                    .a *= d.alpha;
+    }
+    // The items are in drawing order now; the renderer's sort must keep it.
+    int rank = 0;
+    for (DrawItem& item : drawList_.items)
+        item.order = rank++;
 }
 
 void App::RunFrame() {
@@ -472,6 +553,7 @@ void App::RunFrame() {
     input_ = window_->PollInput(camera_);
     if (input_.quitRequested)
         quit_ = true;
+    RouteBack();
     DispatchPointer();
     StartAndUpdate();
     scheduler_.Advance();

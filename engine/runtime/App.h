@@ -10,6 +10,7 @@
 #include "engine/media/DrawList.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/DrawOrder.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Scheduler.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 class Graphic;
 class Button;
+class Panel;
 class PointerHandler;
 
 // What the app runs on. Null members fall back to headless ones: no input,
@@ -37,7 +39,7 @@ using SceneBuilder = std::function<void(App&)>;
 
 // The application: owns the scene tree, the routines, the tweens and time,
 // and runs one frame at a time. RunFrame does, in order:
-//   1 time step    2 poll input    3 pointer dispatch (buttons, handlers)
+//   1 time step    2 poll input    3 input routing (back key, buttons, handlers)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
 //   8 pending scene load           9 build the DrawList and render
@@ -122,9 +124,27 @@ class App {
     bool pointerDown() const { return input_.pointerDown; }
     bool pointerHeld() const { return input_.pointerHeld; }
     bool pointerUp() const { return input_.pointerUp; }
-    bool backPressed() const { return input_.backPressed; }
-    // The top-most raycast-target graphic under a world point, or nullptr.
-    Graphic* HitTest(Vec2 world) const;
+    // The back key went down this frame and no open panel took it.
+    bool backPressed() const { return input_.backPressed && !backTaken_; }
+    // The top-most raycast-target graphic under a world point, or nullptr;
+    // the graphics of `skip` and its subtree are passed over (a dragged card).
+    Graphic* HitTest(Vec2 world, const GameObject* skip = nullptr) const;
+    // Every object with a raycast-target graphic under a world point, top-most
+    // first, each once, without `skip` and its subtree. While a panel is open
+    // the list ends at the top panel's own object: what lies under it is out
+    // of reach. For drop targets:
+    //   for (GameObject* o : app.HitTestAll(e.position, &gameObject())) ...
+    std::vector<GameObject*> HitTestAll(Vec2 world, const GameObject* skip = nullptr) const;
+    // A press that moves farther than this (world units) from where it went
+    // down becomes a drag: its handler gets OnBeginDrag and the press clicks
+    // no button. About 9 pixels at 1280x720.
+    float dragThreshold = 0.12f;
+
+    // --- Panels (modal dialogs, see Panel.h) ---
+    // The open panel on top, or nullptr.
+    Panel* TopPanel() const { return panels_.empty() ? nullptr : panels_.back(); }
+    // Open panels, bottom first.
+    const std::vector<Panel*>& openPanels() const { return panels_; }
 
     // --- Services ---
     Scheduler& scheduler() { return scheduler_; }
@@ -147,6 +167,7 @@ class App {
   private:
     friend class GameObject;
     friend class Component;
+    friend class Panel;
 
     struct SceneEntry {
         std::string path, name;
@@ -160,15 +181,19 @@ class App {
     void EnabledChanged(Component& c);
     void Wake(Component& c);
     void Goodbye(Component& c);
+    void GoLive(Component& c);
+    void LeaveLive(Component& c);
+    void RaisePanel(Panel& p);
     void RefreshActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& changed);
     void Detach(GameObject& o);
 
     void StartAndUpdate();
+    void RouteBack();
     void DispatchPointer();
+    PointerHandler* LivePointerHandler() const;
     void FlushDestroys();
     void PerformSceneLoad();
     void Teardown(GameObject& o);
-    void WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const;
     const SceneEntry* FindScene(std::string_view name) const;
 
     Window* window_;
@@ -201,14 +226,18 @@ class App {
     long long frame_ = 0;
 
     InputFrame input_;
+    bool backTaken_ = false;      // an open panel handled this frame's back key
+    std::vector<Panel*> panels_;  // open panels, bottom first
     Handle<Component> pressedButton_;
     Handle<Component> pointerTarget_;
     PointerHandler* pointerHandler_ = nullptr;
+    bool dragging_ = false;  // the press went past dragThreshold
     Vec2 pressedAt_, lastPointer_;
 
     Camera camera_;
     DrawList drawList_;
-    std::vector<const Graphic*> graphics_;  // scratch for walks
+    DrawOrder drawOrder_;
+    mutable DrawOrder hitOrder_;  // rebuilt for each hit test: the tree may change between
     std::function<TextureId(const std::string&)> spriteResolver_;
 };
 

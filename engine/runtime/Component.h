@@ -12,6 +12,7 @@ namespace engine {
 class App;
 class GameObject;
 class Graphic;
+class Panel;
 
 // Behaviour attached to a scene object. Override the hooks you need; the app
 // calls them in this order (see README.md):
@@ -64,6 +65,7 @@ class Component {
 
   private:
     friend class App;
+    friend class DrawOrder;
     friend class GameObject;
 
     GameObject* owner_ = nullptr;
@@ -73,6 +75,7 @@ class Component {
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     Graphic* graphic_ = nullptr;  // this, when it is drawn (saves a cast per frame)
+    Panel* panel_ = nullptr;      // this, when it is a panel
     Life life_;
 };
 

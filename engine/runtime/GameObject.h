@@ -53,6 +53,9 @@ class GameObject {
     Vec3 localPosition;
     float localRotation = 0;  // degrees, counter-clockwise
     Vec3 localScale{1, 1, 1};
+    // Multiplies the alpha of every graphic of the object and its subtree when
+    // drawn (a whole dialog fades); the graphics keep their own color.a.
+    float alpha = 1;
     // Position in the world, through every parent.
     Vec3 WorldPosition() const;
     // Moves the object so that its world position is p.
@@ -95,6 +98,7 @@ class GameObject {
 
   private:
     friend class App;
+    friend class DrawOrder;
     GameObject(App& app, std::string name);
     Component& Attach(std::unique_ptr<Component> c);
     template <class T>

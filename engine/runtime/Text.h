@@ -13,7 +13,6 @@ class Text : public Graphic {
     std::string text;         // UTF-8
     FontId font = 0;          // 0 = the renderer's default font
     float lineHeight = 0.3f;  // world units, before the object's scale
-    Color color;
     TextAlign align = TextAlign::Center;
     float maxWidth = 0;  // world units; 0 = one line
     Vec2 hitSize{0, 0};  // hit area when it is a raycast target
