@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/RowWeights.h"
@@ -105,15 +106,11 @@ ZANGameLogic::ZANGameLogic() {
 }
 
 ZANGameLogic::~ZANGameLogic() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    NUX::CORE::ReleaseInstance(instance, this);
 }
 
 void ZANGameLogic::_MakeInstance() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {

@@ -4,6 +4,7 @@
 
 #include "core/Bits.h"
 #include "core/Collection.h"
+#include "core/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/Enumerate.h"
@@ -63,15 +64,11 @@ void WriteOver(std::vector<std::uint64_t>& vs, const std::vector<std::uint64_t>&
 ZANSortCard* ZANSortCard::instance = nullptr;
 
 ZANSortCard::~ZANSortCard() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    NUX::CORE::ReleaseInstance(instance, this);
 }
 
 void ZANSortCard::_MakeInstance() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 void ZANSortCard::_SortCard(std::vector<int>& listIndex) const {
