@@ -133,17 +133,11 @@ void ZANSortCard::_SortCard(std::vector<std::uint64_t>& listMask) const {
 }
 
 bool ZANSortCard::_CompareCard(std::uint64_t A, std::uint64_t B) {
-    return Candidates::CardValueOf(A) < Candidates::CardValueOf(B);
+    return Candidates::CardValueBelow(A, B);
 }
 
 void ZANSortCard::_SwapSortDecrease(std::vector<std::uint64_t>& vs) {
-    for (std::size_t i = 0; i + 1 < vs.size(); ++i) {
-        for (std::size_t j = i + 1; j < vs.size(); ++j) {
-            if (_CompareCard(vs[i], vs[j])) {
-                std::swap(vs[i], vs[j]);
-            }
-        }
-    }
+    Candidates::SortDescending(vs.data(), static_cast<int>(vs.size()));
 }
 
 void ZANSortCard::_SwapSortIncrease(std::vector<std::uint64_t>& vs) {
