@@ -121,8 +121,8 @@ std::string BigName(int index) {
     return Indexed("big", index);
 }
 
-void CardBody(cairo_t* cr, double w, double h) {
-    RoundedRect(cr, 1, 1, w - 2, h - 2);
+void CardBody(cairo_t* cr, double w, double h, double radius) {
+    RoundedRect(cr, 1, 1, w - 2, h - 2, radius);
     SetColor(cr, palette::kPaper);
     cairo_fill_preserve(cr);
     SetColor(cr, palette::kPaperEdge);

@@ -71,6 +71,6 @@ Picture ClassicFace(int index);
 Picture BigFace(int index);
 
 // Blank card body (paper, edge, shadow-free) shared by faces and backs.
-void CardBody(cairo_t* cr, double w, double h);
+void CardBody(cairo_t* cr, double w, double h, double radius = kRadius);
 
 }  // namespace forge

@@ -11,8 +11,11 @@
 #include "tools/forge/Backgrounds.h"
 #include "tools/forge/CardBacks.h"
 #include "tools/forge/CardFaces.h"
+#include "tools/forge/Choices.h"
 #include "tools/forge/CourtFigures.h"
+#include "tools/forge/Dialogs.h"
 #include "tools/forge/Labels.h"
+#include "tools/forge/Panels.h"
 
 namespace forge {
 namespace {
@@ -178,6 +181,14 @@ TEST(PictureSizeTest, FamiliesShareOneSize) {
         {"card back", CardBack(3), kCardWidth, kCardHeight},
         {"table", Background(2), 1280, 720},
         {"label", Label(26), kLabelWidth, kLabelHeight},
+        {"card-back thumbnail", CardBackThumb(1), kCardBackThumbWidth, kCardBackThumbHeight},
+        {"header slot avatar", BoardAvatar(7), kBoardIconWidth, kBoardIconHeight},
+        {"header slot table", BoardBackground(2), kBoardIconWidth, kBoardIconHeight},
+        {"header slot tab", TabIcon(2), kBoardIconWidth, kBoardIconHeight},
+        {"background icon", BackgroundIcon(1), kBackgroundIconWidth, kBackgroundIconHeight},
+        {"face style", FaceStyleIcon(1), 180, 150},
+        {"seat", SeatPanel(true), 260, 96},
+        {"robot statistics", RobotStatsPanel(9), kRobotStatsWidth, kRobotStatsHeight},
     };
     for (const auto& c : cases) {
         Surface s = Render(c.picture);
