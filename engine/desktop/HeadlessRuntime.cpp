@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/desktop/BundleLoading.h"
-#include "engine/desktop/HttpPoller.h"
 
 namespace engine {
 
@@ -22,27 +21,24 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
     h.seed = options.seed;
     h.startTicks = options.startTicks;
     h.renderer = renderer_.get();
+    h.preferences = options.preferences;
     harness_ = std::make_unique<Harness>(h);
     harness_->window().size = {static_cast<float>(options.width),
                                static_cast<float>(options.height)};
-    assets_ = std::make_unique<AssetLibrary>(bundles_, renderer_.get(), &harness_->audio());
-    assets_->InstallSpriteResolver(app());
-    StartHttpPolling(app(), http_);
-    ads_ = std::make_unique<DesktopAds>(app(), std::move(options.ads));
-    SetAdsProvider(ads_.get());
+    services_ = std::make_unique<RuntimeServices>(app(), renderer_.get(), &harness_->audio(),
+                                                  std::move(options.ads));
 }
 
 HeadlessRuntime::~HeadlessRuntime() {
-    // The app goes while the ads, assets and HTTP its components use are
-    // there; the textures go before the renderer.
+    // The app goes while the services its components use are there; the
+    // textures go before the renderer.
     harness_.reset();
-    ads_.reset();
-    assets_.reset();
+    services_.reset();
     renderer_.reset();
 }
 
 Result<const AssetBundle*> HeadlessRuntime::AddBundle(std::vector<std::uint8_t> bytes) {
-    return engine::AddBundle(bundles_, app(), std::move(bytes));
+    return engine::AddBundle(bundles(), app(), std::move(bytes));
 }
 
 bool HeadlessRuntime::SaveFramePng(const std::string& path) {

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/DesktopAds.h"
-#include "engine/desktop/AssetLibrary.h"
+#include "engine/desktop/RuntimeServices.h"
 #include "engine/media/SdlContext.h"
 #include "engine/media/SdlRenderer.h"
 #include "engine/runtime/Harness.h"
-#include "engine/services/BundleRegistry.h"
-#include "engine/services/Http.h"
-#include "engine/services/MemoryPreferences.h"
 #include "engine/services/Result.h"
 
 namespace engine {
@@ -30,14 +26,22 @@ struct HeadlessOptions {
     std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
     RendererOptions renderer;
     DesktopAdsConfig ads;
+    // The store to launch on (what an earlier runtime left, to test a
+    // relaunch); null: a fresh in-memory one. It must outlive the runtime.
+    NUX::CORE::PreferencesStore* preferences = nullptr;
 };
 
 // The desktop runtime without a display, for tests and tools: the same
 // bundles, asset library, HTTP polling and ads as the game, on a Harness
-// (fixed clock, seeded random, scripted input, recording audio) with an
+// (fixed clock, seeded random, scripted input, recording audio) with a fresh
 // in-memory preferences store and, when drawing, SDL's software renderer
 // on the dummy video driver, so frames can be saved as PNG files. No
 // notification provider is installed: nothing is shown on the desktop.
+//
+// Each runtime is a new launch of the game: it installs its preferences
+// store (IOManager::Instance() starts over on it), its clock and random
+// source (through its app), its ads, HTTP, bundles and assets, and takes all
+// of them away again when it goes. One per test; nothing to clean by hand.
 class HeadlessRuntime {
   public:
     // Throws std::runtime_error when drawing is asked for and SDL cannot start.
@@ -56,21 +60,17 @@ class HeadlessRuntime {
     // Null when not drawing.
     SdlRenderer* renderer() { return renderer_.get(); }
     RecordingAudio& audio() { return harness_->audio(); }
-    MemoryPreferences& preferences() { return preferences_; }
-    Http& http() { return http_; }
-    BundleRegistry& bundles() { return bundles_; }
-    AssetLibrary& assets() { return *assets_; }
-    DesktopAds& ads() { return *ads_; }
+    NUX::CORE::PreferencesStore& preferences() { return harness_->preferences(); }
+    Http& http() { return services_->http; }
+    BundleRegistry& bundles() { return services_->bundles; }
+    AssetLibrary& assets() { return services_->assets; }
+    DesktopAds& ads() { return services_->ads; }
 
   private:
     std::optional<SdlContext> sdl_;
     std::unique_ptr<SdlRenderer> renderer_;
-    MemoryPreferences preferences_;
-    Http http_;
-    BundleRegistry bundles_;
     std::unique_ptr<Harness> harness_;
-    std::unique_ptr<AssetLibrary> assets_;
-    std::unique_ptr<DesktopAds> ads_;
+    std::unique_ptr<RuntimeServices> services_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Instance.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "game/state/ZANConfig.h"
@@ -15,9 +16,7 @@ using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
 engine::Handle<ZANChipManager> ZANChipManager::instance;
 
 void ZANChipManager::Register() {
-    if (!instance.alive()) {
-        instance = this;
-    }
+    CORE::ClaimInstance(instance, this);
     _FirstTimeReiceveChip();
 }
 

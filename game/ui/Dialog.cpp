@@ -35,8 +35,7 @@ Dialog BuildDialog(engine::App& app, engine::GameObject* parent, const std::stri
                    std::string title, DialogSize size) {
     Dialog d;
     d.root = &Node(app, parent, name);
-    // Wider than any letterbox: the whole view goes dim.
-    Picture(app, d.root, "Backdrop", "backdrop", {}, {40, 24});
+    d.panel = &d.root->AddComponent<engine::Panel>();
 
     const engine::Vec2 extent = DialogExtent(size);
     d.frame = &Picture(app, d.root, "Frame", FrameSprite(size), {}, extent).gameObject();
@@ -45,6 +44,12 @@ Dialog BuildDialog(engine::App& app, engine::GameObject* parent, const std::stri
                      kInk, engine::TextAlign::Center, Font::Bold);
     d.close = &PictureButton(app, d.frame, name + "Close", "button_close",
                              {extent.x / 2 - Px(22), extent.y / 2 - Px(22)}, Px(60, 60));
+    engine::Handle<engine::Button> close(d.close);
+    d.panel->onBack = [close] {
+        if (engine::Button* b = close.get()) {
+            b->Invoke();
+        }
+    };
     d.root->SetActive(false);
     return d;
 }

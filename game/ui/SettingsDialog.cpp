@@ -26,13 +26,14 @@ std::string Numbered(const char* prefix, int index, int digits = 1) {
     return name;
 }
 
-// One entry of a choice list: the picture as a button, its cover and its frame.
+// One entry of a choice list: the picture as a button, then its cover and its
+// selected rim, both drawn for the entry's shape (`shape`: "background" ...).
 void AddChoice(App& app, GameObject* page, ChoiceList& list, std::string name,
-               const std::string& sprite, Vec2 at, Vec2 size) {
+               const std::string& sprite, const std::string& shape, Vec2 at, Vec2 size) {
     engine::Button& button = PictureButton(app, page, std::move(name), sprite, at, size);
     GameObject* entry = &button.gameObject();
-    Picture(app, entry, "Cover", "choice_cover", {}, size).color.a = 0.85f;
-    Picture(app, entry, "Selected", "table_mark", {}, {size.x + Px(14), size.y + Px(14)});
+    Picture(app, entry, "Cover", "choice_cover_" + shape, {}, size);
+    Picture(app, entry, "Selected", "choice_selected_" + shape, {}, size);
     list.entries.push_back(entry);
     list.buttons.push_back(&button);
 }
@@ -58,7 +59,7 @@ void BuildTabs(App& app, SettingsDialogWidgets& w) {
     Picture(app, w.dialog.frame, "TabDivider", "", Px(0, kTabsY - 86), Px(880, 2)).color = {
         kGold.r, kGold.g, kGold.b, 0.35f};
     engine::Image& marker =
-        Picture(app, w.dialog.frame, "TabMarker", "", Px(-kTabSpacing, kTabsY - 86), Px(150, 6));
+        Picture(app, w.dialog.frame, "TabMarker", "", Px(-kTabSpacing, kTabsY - 86), Px(120, 6));
     marker.color = kGold;
     w.tabMarker = &marker.gameObject();
 }
@@ -95,20 +96,20 @@ void BuildPackTab(App& app, SettingsDialogWidgets& w) {
     RowTitle(app, tables, "Table", 0);
     for (int i = 0; i < kBackgroundCount; ++i) {
         AddChoice(app, tables, w._BackGroundIconGamePlay, Numbered("BackGround", i),
-                  BackgroundIconSprite(i), Px(kFirstX + static_cast<float>(i) * kStep, 0),
-                  Px(160, 90));
+                  BackgroundIconSprite(i), "background",
+                  Px(kFirstX + static_cast<float>(i) * kStep, 0), Px(160, 90));
     }
     GameObject* backs = &Node(app, page, "Backs", Px(0, -70));
     RowTitle(app, backs, "Card back", 0);
     for (int i = 0; i < kCardBackCount; ++i) {
-        AddChoice(app, backs, w._CardBackChoose, Numbered("CardBack", i), CardBackSprite(i),
-                  Px(kFirstX + static_cast<float>(i) * kStep, 0), Px(70, 98));
+        AddChoice(app, backs, w._CardBackChoose, Numbered("CardBack", i), CardBackThumbSprite(i),
+                  "card_thumb", Px(kFirstX + static_cast<float>(i) * kStep, 0), Px(72, 100));
     }
     GameObject* faces = &Node(app, page, "Faces", Px(0, -200));
     RowTitle(app, faces, "Card faces", 0);
     for (int i = 0; i < kCardFaceStyles; ++i) {
         AddChoice(app, faces, w._CardIconChoose, Numbered("CardIcon", i), CardFaceStyleSprite(i),
-                  Px(kFirstX + static_cast<float>(i) * kStep, 0), Px(118, 98));
+                  "face_style", Px(kFirstX + static_cast<float>(i) * kStep, 0), Px(120, 100));
     }
 }
 

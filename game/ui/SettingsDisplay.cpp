@@ -37,12 +37,11 @@ void ShowChoice(const ChoiceList& list, int selected) {
 }
 
 void ShowAvatarChoice(const SettingsDialogWidgets& w, int index) {
-    const std::string sprite = AvatarSprite(index);
     if (w._CurrentAvatar != nullptr) {
-        w._CurrentAvatar->SetSprite(sprite);
+        w._CurrentAvatar->SetSprite(AvatarSprite(index));
     }
     if (w._BoardIcon[0] != nullptr) {
-        w._BoardIcon[0]->SetSprite(sprite);
+        w._BoardIcon[0]->SetSprite(BoardAvatarSprite(index));
     }
     const int shown = ChoiceIndex(index, static_cast<int>(w._AvatarMainPlayer.size()));
     if (w.avatarSelected != nullptr && !w._AvatarMainPlayer.empty()) {
@@ -54,7 +53,7 @@ void ShowAvatarChoice(const SettingsDialogWidgets& w, int index) {
 void ShowBackgroundChoice(const SettingsDialogWidgets& w, int index) {
     ShowChoice(w._BackGroundIconGamePlay, index);
     if (w._BoardIcon[1] != nullptr) {
-        w._BoardIcon[1]->SetSprite(BackgroundIconSprite(index));
+        w._BoardIcon[1]->SetSprite(BoardBackgroundSprite(index));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/SideMenu.h"
 
+#include <algorithm>
+
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::ui {
@@ -7,31 +9,34 @@ namespace {
 
 // Pixels of the 1280 x 720 design, centred on the view.
 constexpr float kButtonX = 590, kButtonY = 312;
-constexpr float kPanelWidth = 300;
-constexpr float kRowHeight = 76;
+// The tray picture, 104 x 540, with its sockets 87.2 px apart from 52 px down.
+constexpr float kTrayWidth = 104, kTrayHeight = 540;
+constexpr float kSocketTop = 52, kSocketStep = 87.2f;
 
 }  // namespace
 
 SideMenuWidgets BuildSideMenu(engine::App& app, engine::GameObject* parent,
                               std::span<const SideMenuEntry> entries) {
     SideMenuWidgets w;
-    const float height = static_cast<float>(entries.size()) * kRowHeight + 24;
-    const float top = kButtonY - 52;
-    const float y = top - height / 2;
-    const engine::Vec2 open = Px(640 - 12 - kPanelWidth / 2, y);
-    const engine::Vec2 away = Px(640 + kPanelWidth / 2 + 24, y);
+    // Under the menu button, against the right edge; away is past the edge.
+    const float y = kButtonY - 48 - kTrayHeight / 2;
+    const engine::Vec2 open = Px(kButtonX, y);
+    const engine::Vec2 away = Px(640 + 360, y);
 
     w.panel = &Node(app, parent, "SidePanel", open);
-    Picture(app, w.panel, "Back", "panel_dark", {}, Px(kPanelWidth, height));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const float rowY = height / 2 - 12 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight;
-        engine::Button& row = PictureButton(app, w.panel, entries[i].name, "panel_light",
-                                            Px(0, rowY), Px(kPanelWidth - 20, kRowHeight - 8));
-        Picture(app, &row.gameObject(), "Icon", entries[i].sprite, Px(-kPanelWidth / 2 + 48, 0),
-                Px(56, 56));
-        Label(app, &row.gameObject(), "Caption", entries[i].caption, Px(-kPanelWidth / 2 + 88, 0),
-              Px(24), kWhite, engine::TextAlign::Left);
-        w.entries.push_back(&row);
+    Picture(app, w.panel, "Tray", "panel_side_menu", {}, Px(kTrayWidth, kTrayHeight));
+    const std::size_t count = std::min(entries.size(), kSideMenuEntries);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float socketY = kTrayHeight / 2 - kSocketTop - static_cast<float>(i) * kSocketStep;
+        engine::Button& button = PictureButton(app, w.panel, entries[i].name, entries[i].sprite,
+                                               Px(0, socketY), Px(76, 76));
+        // A caption on a dark plate, left of the tray.
+        engine::Image& plate =
+            Picture(app, &button.gameObject(), "Plate", "", Px(-150, 0), Px(196, 40));
+        plate.color = {0.05f, 0.07f, 0.14f, 0.82f};
+        Label(app, &plate.gameObject(), "Caption", entries[i].caption, Px(84, 0), Px(20), kWhite,
+              engine::TextAlign::Right);
+        w.entries.push_back(&button);
     }
 
     w.animatorSlide = &w.panel->AddComponent<engine::Animator>();

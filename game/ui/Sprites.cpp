@@ -29,6 +29,18 @@ std::string CardBackSprite(int index) {
     return Numbered("cardback_%d", ChoiceIndex(index, kCardBackCount));
 }
 
+std::string CardBackThumbSprite(int index) {
+    return Numbered("cardback_thumb_%d", ChoiceIndex(index, kCardBackCount));
+}
+
+std::string BoardAvatarSprite(int index) {
+    return Numbered("board_avatar_%02d", ChoiceIndex(index, kAvatarCount));
+}
+
+std::string BoardBackgroundSprite(int index) {
+    return Numbered("board_background_%d", ChoiceIndex(index, kBackgroundCount));
+}
+
 std::string CardFaceStyleSprite(int style) {
     return style == 0 ? "face_style_classic" : "face_style_big";
 }

@@ -24,6 +24,11 @@ std::string BackgroundIconSprite(int index);
 // The full-screen table background.
 std::string TableBackgroundSprite(int index);
 std::string CardBackSprite(int index);
+// The smaller card back offered in the settings.
+std::string CardBackThumbSprite(int index);
+// The settings dialog's header slots: the chosen avatar and the chosen table.
+std::string BoardAvatarSprite(int index);
+std::string BoardBackgroundSprite(int index);
 // The picture offered for a card face style.
 std::string CardFaceStyleSprite(int style);
 // The face of card index 0 to 51 in a style (0 classic, anything else big).

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "game/menu/ZANScoreHelper.h"
 #include "game/state/ZANConfig.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -24,10 +23,10 @@ std::string Numbered(const char* prefix, int index) {
     return prefix + std::to_string(index);
 }
 
-// The chip formatter takes signed amounts; anything larger shows as its cap.
-std::int64_t AsAmount(std::uint64_t chips) {
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    return static_cast<std::int64_t>(chips > kMax ? kMax : chips);
+std::int32_t ClampCount(std::int64_t n) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(n > kMax ? kMax : (n < kMin ? kMin : n));
 }
 
 void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
@@ -60,20 +59,19 @@ void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
     }
 }
 
+// The robot's panel picture has its portrait, a name place and four lines of
+// pictogram, label place and value pocket (pixels of its 300 x 280).
 RobotPanel BuildRobotPanel(App& app, GameObject* frame, int index) {
     static constexpr const char* kLabels[4] = {"Wins", "Losses", "Matches", "Win rate"};
     RobotPanel p;
-    p.root = &Node(app, frame, Numbered("PanelStatistic", index), Px(0, 40));
-    Picture(app, p.root, "Back", "dialog_small", {}, Px(440, 250));
-    Picture(app, p.root, "Avatar", AvatarSprite(index), Px(-120, -12), Px(110, 110));
-    // The gold strip, 52 of 340 px of the picture, is 38 px high here.
-    p.texts.push_back(&Label(app, p.root, "Name", "", Px(0, 106), Px(26), kInk));
+    p.root = &Node(app, frame, Numbered("PanelStatistic", index), Px(0, 30));
+    Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, Px(300, 280));
+    p.texts.push_back(&Label(app, p.root, "Name", "", Px(40, 96), Px(26), kWhite));
     for (int i = 0; i < 4; ++i) {
-        const float y = 42 - static_cast<float>(i) * 36;
-        p.texts.push_back(&Label(app, p.root, Numbered("Label", i), kLabels[i], Px(-30, y), Px(22),
-                                 kGold, TextAlign::Left, Font::Regular));
-        p.texts.push_back(&Label(app, p.root, Numbered("Value", i), "0", Px(180, y), Px(24), kWhite,
-                                 TextAlign::Right));
+        const float y = 23 - static_cast<float>(i) * 44;
+        p.texts.push_back(&Label(app, p.root, Numbered("Label", i), kLabels[i], Px(-94, y), Px(20),
+                                 kWhite, TextAlign::Left, Font::Regular));
+        p.texts.push_back(&Label(app, p.root, Numbered("Value", i), "0", Px(85, y), Px(22), kGold));
     }
     p.root->SetActive(false);
     return p;
@@ -112,24 +110,39 @@ StatisticsBoardWidgets BuildStatisticsBoard(App& app, GameObject* parent, bool w
     return b;
 }
 
-void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, std::int64_t win,
-                         std::int64_t lose, std::uint64_t chipWin, std::uint64_t chipLose) {
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
+                         const MatchRecords::BoardTexts& texts) {
     if (column < 0 || column > 2) {
         return;
     }
     const auto c = static_cast<std::size_t>(column);
-    auto set = [](engine::Text* t, std::string s) {
+    auto set = [](engine::Text* t, const std::string& s) {
         if (t != nullptr) {
-            t->text = std::move(s);
+            t->text = s;
         }
     };
-    set(board._WinInStatistic[c], std::to_string(win));
-    set(board._LoseInStatistic[c], std::to_string(lose));
-    set(board._ChipWinInStatistic[c], ZANScoreHelper::MoneyFormat(AsAmount(chipWin)));
-    if (chipLose != 0) {
-        set(board._ChipLoseInStatistic[c], "-" + ZANScoreHelper::MoneyFormat(AsAmount(chipLose)));
+    set(board._WinInStatistic[c], texts.win);
+    set(board._LoseInStatistic[c], texts.lose);
+    set(board._ChipWinInStatistic[c], texts.chipWin);
+    if (texts.chipLose) {
+        set(board._ChipLoseInStatistic[c], *texts.chipLose);
     }
-    set(board._TotalMathchInStatistic[c], std::to_string(win + lose));
+    set(board._TotalMathchInStatistic[c], texts.totalMatch);
+}
+
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
+                         const ZANGamePlayRecords::StatisticMainPlayer& sum) {
+    ShowStatisticColumn(board, column, MatchRecords::StatisticBoardTexts(sum));
+}
+
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, std::int64_t win,
+                         std::int64_t lose, std::uint64_t chipWin, std::uint64_t chipLose) {
+    ZANGamePlayRecords::StatisticMainPlayer sum;
+    sum.win = ClampCount(win);
+    sum.lose = ClampCount(lose);
+    sum.chipWin = chipWin;
+    sum.chipLose = chipLose;
+    ShowStatisticColumn(board, column, sum);
 }
 
 }  // namespace NUX::TARVIO::ui

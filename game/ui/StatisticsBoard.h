@@ -7,6 +7,8 @@
 #include "engine/runtime/App.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Text.h"
+#include "game/table/MatchRecords.h"
+#include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/HoldRelay.h"
 
@@ -43,9 +45,14 @@ struct StatisticsBoardWidgets {
 StatisticsBoardWidgets BuildStatisticsBoard(engine::App& app, engine::GameObject* parent,
                                             bool withRobots);
 
-// Writes one column: wins, losses and matches (their sum) as integers, chips
-// won in the short chip form, chips lost as "-" and the short form; with
-// nothing lost the chips-lost text keeps what it showed.
+// Writes one column (0 to 2) from its texts: wins, losses, chips won, chips
+// lost and matches; without a chips-lost text the cell keeps what it showed.
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
+                         const MatchRecords::BoardTexts& texts);
+// The same from a column's running sum (MatchRecords::StatisticColumns).
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
+                         const ZANGamePlayRecords::StatisticMainPlayer& sum);
+// The same from plain counts; counts beyond 32 bits stop at the limit.
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, std::int64_t win,
                          std::int64_t lose, std::uint64_t chipWin, std::uint64_t chipLose);
 

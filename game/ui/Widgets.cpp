@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/Installed.h"
+#include "engine/desktop/AssetLibrary.h"
+
 namespace NUX::TARVIO::ui {
 namespace {
 
@@ -29,8 +32,11 @@ void SetFontSource(FontSource source) {
 }
 
 engine::FontId FontOf(Font font) {
-    const FontSource& source = Source();
-    return source ? source(FontName(font)) : 0;
+    if (const FontSource& source = Source()) {
+        return source(FontName(font));
+    }
+    engine::AssetLibrary* assets = CORE::Installed<engine::AssetLibrary>::Current();
+    return assets ? assets->Font(std::string(FontName(font))) : 0;
 }
 
 engine::GameObject& Node(engine::App& app, engine::GameObject* parent, std::string name,

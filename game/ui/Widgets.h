@@ -43,8 +43,9 @@ enum class Font { Regular, Bold, Condensed };
 
 // Bundle font names of the three styles.
 std::string_view FontName(Font font);
-// Where fonts come from: the loaded bundles, through whoever owns the asset
-// library. Unset, every text uses the renderer's default font.
+// Fonts come from the running program's asset library (the bundles); with no
+// library every text uses the renderer's default font. A source set here
+// takes the library's place (empty: back to the library).
 using FontSource = std::function<engine::FontId(std::string_view name)>;
 void SetFontSource(FontSource source);
 engine::FontId FontOf(Font font);

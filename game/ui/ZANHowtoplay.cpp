@@ -1,6 +1,7 @@
 #include "game/ui/ZANHowtoplay.h"
 
 #include "engine/runtime/Button.h"
+#include "engine/runtime/Panel.h"
 #include "game/ui/Click.h"
 #include "game/ui/Widgets.h"
 
@@ -77,6 +78,9 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     ZANHowtoplay& help = holder.AddComponent<ZANHowtoplay>();
 
     help.HelpDialog = &ui::Node(app, &holder, "HelpDialog");
+    // Modal; the backdrop below does the dimming.
+    engine::Panel& panel = help.HelpDialog->AddComponent<engine::Panel>();
+    panel.color.a = 0;
     help.backgroundblack =
         &ui::Picture(app, help.HelpDialog, "backgroundblack", "backdrop", {}, {40, 24})
              .gameObject();
@@ -104,11 +108,13 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
             h->HideblnHowToPlay();
         }
     });
-    close.AddListener([self] {
+    auto exit = [self] {
         if (ZANHowtoplay* h = self.get()) {
             h->ExitHowToPlay();
         }
-    });
+    };
+    close.AddListener(exit);
+    panel.onBack = exit;
     help.HelpDialog->SetActive(false);
     return help;
 }

@@ -13,7 +13,7 @@ namespace NUX::TARVIO {
 // both scenes. Opening it stops the game clock; the page button turns to the
 // scoring page with the clock still stopped, and its second press closes the
 // help and starts the clock again. The close button and the back key close it
-// from either page and start the clock.
+// from either page and start the clock. It is a modal panel.
 class ZANHowtoplay : public engine::Component {
   public:
     engine::GameObject* HelpDialog = nullptr;

@@ -207,6 +207,10 @@ std::string AvatarName(int index) {
     return buf;
 }
 
+Rgb AvatarBackdrop(int index) {
+    return kLooks[index % kAvatarCount].backdrop;
+}
+
 Picture Avatar(int index) {
     return {kAvatarSize, kAvatarSize, [index](cairo_t* cr) {
                 const Look& k = kLooks[index % kAvatarCount];

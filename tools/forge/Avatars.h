@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/forge/Canvas.h"
+#include "tools/forge/Style.h"
 
 namespace forge {
 
@@ -15,5 +16,8 @@ Picture Avatar(int index);
 Picture AvatarFrame();  // gold ring drawn over an avatar at the table
 
 std::string AvatarName(int index);  // "avatar_00"
+
+// The portrait's backdrop colour, the accent of that robot's own pictures.
+Rgb AvatarBackdrop(int index);
 
 }  // namespace forge

@@ -37,9 +37,9 @@ void Shadow(cairo_t* cr, double x, double y, double w, double h, double radius) 
     }
 }
 
-void UseFont(cairo_t* cr, double size, Weight weight) {
+void UseFont(cairo_t* cr, double size, Weight weight, const char* family) {
     cairo_select_font_face(
-        cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+        cr, family, CAIRO_FONT_SLANT_NORMAL,
         weight == Weight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
@@ -65,6 +65,25 @@ void TextCentered(cairo_t* cr, const char* text, double cx, double cy, double si
     cairo_text_extents(cr, "H", &cap);
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - cap.height / 2 - cap.y_bearing);
     cairo_show_text(cr, text);
+}
+
+void TextFillBox(cairo_t* cr, const char* text, Box box, const char* family) {
+    cairo_save(cr);
+    UseFont(cr, 100, Weight::Bold, family);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    if (e.width <= 0 || e.height <= 0) {
+        cairo_restore(cr);
+        return;
+    }
+    const double sy = box.h / e.height;
+    const double sx = std::min(sy, box.w / e.width);
+    cairo_translate(cr, box.CenterX() - (e.x_bearing + e.width / 2) * sx, box.y - e.y_bearing * sy);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, 0, 0);
+    cairo_text_path(cr, text);
+    cairo_restore(cr);
+    cairo_fill(cr);
 }
 
 void TextLeft(cairo_t* cr, const char* text, double x, double cy, double size, Weight weight) {

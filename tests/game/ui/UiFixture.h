@@ -24,14 +24,8 @@ class UiFixture : public ::testing::Test {
         rt_ = std::make_unique<engine::HeadlessRuntime>(options);
         const std::string failed = LoadGameBundles(*rt_);
         ASSERT_EQ(failed, "");
-        ui::SetFontSource([rt = rt_.get()](std::string_view name) {
-            return rt->assets().Font(std::string(name));
-        });
     }
-    void TearDown() override {
-        ui::SetFontSource({});
-        rt_.reset();
-    }
+    void TearDown() override { rt_.reset(); }
 
     // Loads a scene whose builder puts the menu's background under `build`.
     void Build(std::function<void(engine::App&, engine::GameObject&)> build) {

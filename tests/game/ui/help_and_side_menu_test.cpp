@@ -94,7 +94,7 @@ TEST_F(UiFixture, SideMenuStaysTuckedAwayUntilRunAndUpAllowIt) {
 
     w.animatorSlide->SetBool("Run", true);
     h().AdvanceSeconds(ui::kSideMenuSeconds + 0.05);
-    EXPECT_LT(w.panel->WorldPosition().x + 2, half);  // in the view
+    EXPECT_LT(w.panel->WorldPosition().x, half);  // in the view
     Shot("side_menu");
 
     w.animatorSlide->SetBool("Up", true);

@@ -63,7 +63,7 @@ TEST_F(SettingsDialogTest, ChoicesCoverAllButTheChosen) {
         EXPECT_EQ(CoverShown(w_._BackGroundIconGamePlay, i), i != 2) << i;
         EXPECT_EQ(FrameShown(w_._BackGroundIconGamePlay, i), i == 2) << i;
     }
-    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "background_icon_2");
+    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_2");
 
     ui::ShowCardFaceChoice(w_, 1);
     EXPECT_TRUE(CoverShown(w_._CardIconChoose, 0));
@@ -74,7 +74,7 @@ TEST_F(SettingsDialogTest, ChoicesCoverAllButTheChosen) {
 
     ui::ShowAvatarChoice(w_, 7);
     EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_07");
-    EXPECT_EQ(w_._BoardIcon[0]->sprite(), "avatar_07");
+    EXPECT_EQ(w_._BoardIcon[0]->sprite(), "board_avatar_07");
     EXPECT_EQ(w_.avatarSelected->localPosition,
               w_._AvatarMainPlayer[7]->gameObject().localPosition);
 }
@@ -83,7 +83,7 @@ TEST_F(SettingsDialogTest, DamagedStoredChoicesShowTheFirstPicture) {
     ui::ShowAvatarChoice(w_, 57);
     EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_00");
     ui::ShowBackgroundChoice(w_, -3);
-    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "background_icon_0");
+    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_0");
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(CoverShown(w_._BackGroundIconGamePlay, i));
     }
