@@ -226,8 +226,9 @@ class App {
     long long frame_ = 0;
 
     InputFrame input_;
-    bool backTaken_ = false;      // an open panel handled this frame's back key
-    std::vector<Panel*> panels_;  // open panels, bottom first
+    bool backTaken_ = false;        // an open panel handled this frame's back key
+    std::vector<Panel*> panels_;    // open panels, bottom first
+    std::uint64_t frontCount_ = 0;  // BringToFront calls so far: the later one is in front
     Handle<Component> pressedButton_;
     Handle<Component> pointerTarget_;
     PointerHandler* pointerHandler_ = nullptr;
