@@ -12,6 +12,7 @@
 #include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SortingGroup.h"
+#include "engine/runtime/TextMetrics.h"
 
 namespace engine {
 
@@ -517,6 +518,13 @@ void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolve
 
 TextureId App::ResolveSprite(const std::string& name) const {
     return spriteResolver_ ? spriteResolver_(name) : 0;
+}
+
+Vec2 App::MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                           float maxWidth) const {
+    if (renderer_)
+        return renderer_->MeasureTextBlock(font, utf8, lineHeight, maxWidth);
+    return FallbackTextBlock(utf8, lineHeight, maxWidth);
 }
 
 void App::BuildDrawList() {

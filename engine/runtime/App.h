@@ -159,6 +159,11 @@ class App {
     void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver);
     // The texture for a sprite name; 0 when unknown or no resolver is set.
     TextureId ResolveSprite(const std::string& name) const;
+    // Widest line and height, in world units, of the block a text draws at a
+    // line height (maxWidth > 0 wraps): through the renderer, or with fixed
+    // metrics when there is none (TextMetrics.h).
+    Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                          float maxWidth) const;
     // The list handed to the renderer by the last frame.
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
