@@ -11,6 +11,8 @@
 #include "engine/runtime/Panel.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/SortingGroup.h"
+#include "engine/runtime/TextMetrics.h"
 
 namespace engine {
 
@@ -147,8 +149,12 @@ std::vector<GameObject*> App::FindAll(std::string_view name) const {
 // -------------------------------------------------------------- lifecycle
 
 void App::Attached(Component& c) {
-    c.graphic_ = dynamic_cast<Graphic*>(&c);
-    c.panel_ = dynamic_cast<Panel*>(&c);
+    if (dynamic_cast<Graphic*>(&c))
+        c.roles_ |= Component::kGraphic;
+    if (dynamic_cast<Panel*>(&c))
+        c.roles_ |= Component::kPanel;
+    if (dynamic_cast<SortingGroup*>(&c))
+        c.roles_ |= Component::kSortingGroup;
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -179,14 +185,14 @@ void App::Goodbye(Component& c) {
 // A panel is on the stack exactly while it is live: opened last, on top.
 void App::GoLive(Component& c) {
     c.live_ = true;
-    if (c.panel_)
-        panels_.push_back(c.panel_);
+    if (c.roles_ & Component::kPanel)
+        panels_.push_back(static_cast<Panel*>(&c));
 }
 
 void App::LeaveLive(Component& c) {
     c.live_ = false;
-    if (c.panel_)
-        std::erase(panels_, c.panel_);
+    if (c.roles_ & Component::kPanel)
+        std::erase(panels_, static_cast<Panel*>(&c));
 }
 
 void App::RaisePanel(Panel& p) {
@@ -415,7 +421,7 @@ Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
     hitOrder_.Build(roots_, panels_);
     const auto& order = hitOrder_.graphics();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = it->graphic;
+        const Graphic* g = it->graphic();
         if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
             return const_cast<Graphic*>(g);
     }
@@ -428,7 +434,7 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
     const Panel* top = TopPanel();
     std::vector<GameObject*> out;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = it->graphic;
+        const Graphic* g = it->graphic();
         if (!g->raycastTarget || !g->Contains(world))
             continue;
         GameObject* o = &g->gameObject();
@@ -519,6 +525,13 @@ TextureId App::ResolveSprite(const std::string& name) const {
     return spriteResolver_ ? spriteResolver_(name) : 0;
 }
 
+Vec2 App::MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                           float maxWidth) const {
+    if (renderer_)
+        return renderer_->MeasureTextBlock(font, utf8, lineHeight, maxWidth);
+    return FallbackTextBlock(utf8, lineHeight, maxWidth);
+}
+
 void App::BuildDrawList() {
     drawList_.camera = camera_;
     drawList_.clear = clearColor;
@@ -530,7 +543,7 @@ void App::BuildDrawList() {
         if (!(d.alpha > 0))
             continue;  // faded out: nothing to draw
         const std::size_t first = items.size();
-        d.graphic->AppendDraw(items);
+        d.graphic()->AppendDraw(items);
         if (d.alpha < 1)
             for (std::size_t i = first; i < items.size(); ++i)
                 (items[i].kind == DrawItem::Kind::Sprite ? items[i].sprite.tint

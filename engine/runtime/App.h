@@ -161,6 +161,11 @@ class App {
     void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver);
     // The texture for a sprite name; 0 when unknown or no resolver is set.
     TextureId ResolveSprite(const std::string& name) const;
+    // Widest line and height, in world units, of the block a text draws at a
+    // line height (maxWidth > 0 wraps): through the renderer, or with fixed
+    // metrics when there is none (TextMetrics.h).
+    Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                          float maxWidth) const;
     // The list handed to the renderer by the last frame.
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
@@ -230,8 +235,9 @@ class App {
     long long frame_ = 0;
 
     InputFrame input_;
-    bool backTaken_ = false;      // an open panel handled this frame's back key
-    std::vector<Panel*> panels_;  // open panels, bottom first
+    bool backTaken_ = false;        // an open panel handled this frame's back key
+    std::vector<Panel*> panels_;    // open panels, bottom first
+    std::uint64_t frontCount_ = 0;  // BringToFront calls so far: the later one is in front
     Handle<Component> pressedButton_;
     Handle<Component> pointerTarget_;
     PointerHandler* pointerHandler_ = nullptr;

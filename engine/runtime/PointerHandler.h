@@ -24,10 +24,12 @@ struct PointerEvent {
 // A handler whose component is switched off or hidden hears nothing more of
 // the press.
 //
+//   void OnBeginDrag(const PointerEvent&) override { gameObject().BringToFront(); }
 //   void OnDrag(const PointerEvent& e) override {
 //       gameObject().SetWorldPosition({e.position.x, e.position.y, 0});
 //   }
 //   void OnEndDrag(const PointerEvent& e) override {
+//       gameObject().SendBack();
 //       for (GameObject* o : app().HitTestAll(e.position, &gameObject())) ...
 //   }
 class PointerHandler {
