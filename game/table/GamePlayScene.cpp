@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/runtime/Panel.h"
 #include "game/state/ZANChipManager.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
@@ -42,19 +41,6 @@ void RaiseOrders(GameObject& root, int by) {
     }
 }
 
-// Makes a dialog modal: drawn above the whole table, the only thing the
-// pointer reaches, and the back key closes it.
-void MakeModal(GameObject* root, std::function<void()> onBack) {
-    if (root == nullptr) {
-        return;
-    }
-    const bool shown = root->activeSelf();
-    auto& panel = root->AddComponent<engine::Panel>();
-    panel.color.a = 0;  // the dialog dims the view itself
-    panel.onBack = std::move(onBack);
-    root->SetActive(shown);
-}
-
 void FillSpriteLists(ZANGamePlay& t) {
     for (int c = 0; c < 52; ++c) {
         t.listClassicCard.push_back(ui::CardFaceSprite(0, c));
@@ -77,18 +63,18 @@ void FillSpriteLists(ZANGamePlay& t) {
     t.soundImage = {"sound_off", "sound_on"};
 }
 
-// One seat: its plate (avatar, name, balance, point display) and its result.
+// One seat: its plate (avatar, name, balance), its point display and its result.
 void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
     const auto s = static_cast<std::size_t>(seat);
+    // The plate's wells: avatar at its left, name above the balance (the chip is drawn in).
     GameObject& plate = ui::Node(app, &table, Named("Seat", seat), layout::SeatPlate(seat));
-    ui::Picture(app, &plate, "Plate", "panel_seat", {}, Px(300, 86));
-    ui::Picture(app, &plate, "Frame", "avatar_frame", Px(-108, 0), Px(74, 74));
+    ui::Picture(app, &plate, "Plate", seat == 0 ? "panel_seat_player" : "panel_seat", {},
+                Px(260, 96));
     engine::Image& avatar = ui::Picture(app, &plate, Named("Avatar", seat), ui::AvatarSprite(0),
-                                        Px(-108, 0), Px(66, 66));
+                                        Px(-82, 0), Px(80, 80));
     t.namePlayer[s] = &ui::Label(app, &plate, Named("NamePlayer", seat), seat == 0 ? "You" : "",
-                                 Px(-62, 16), Px(24), ui::kWhite, TextAlign::Left);
-    ui::Picture(app, &plate, "Chip", "chip", Px(-50, -18), Px(24, 24));
-    t.chipPlayerHave[s] = &ui::Label(app, &plate, Named("ChipPlayerHave", seat), "0", Px(-34, -18),
+                                 Px(-28, 20), Px(24), ui::kWhite, TextAlign::Left);
+    t.chipPlayerHave[s] = &ui::Label(app, &plate, Named("ChipPlayerHave", seat), "0", Px(-2, -20),
                                      Px(22), ui::kGold, TextAlign::Left);
     if (seat == 0) {
         t.avatarMainPlayer = &avatar;
@@ -97,16 +83,16 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
         t.avatarBot[s - 1] = &avatar;
     }
 
-    GameObject& points = ui::Node(app, &plate, Named("SetOfTotalPoint", seat), Px(100, 0));
-    ui::Picture(app, &points, "Back", "panel_score", {}, Px(88, 68));
-    ui::Label(app, &points, "Caption", "POINTS", Px(0, 18), Px(13), ui::kGrey, TextAlign::Center,
-              ui::Font::Regular);
-    t.totalPointPlayer[s] = &ui::Label(app, &points, Named("TotalPoint", seat), "0", Px(0, -8),
+    // The star is drawn in; the total sits in the pocket right of it.
+    GameObject& points =
+        ui::Node(app, &table, Named("SetOfTotalPoint", seat), layout::PointDisplay(seat));
+    ui::Picture(app, &points, "Back", "panel_score", {}, Px(150, 52));
+    t.totalPointPlayer[s] = &ui::Label(app, &points, Named("TotalPoint", seat), "0", Px(20, 0),
                                        Px(28), ui::kWhite, TextAlign::Center);
     t.setOfTotalPointPlayer[s] = &points;
 
     engine::Image& result = ui::Picture(app, &table, Named("PlayerWin", seat), "win",
-                                        layout::ResultPicture(seat), Px(120, 50));
+                                        layout::ResultPicture(seat), Px(140, 59));
     result.order = layout::kLabelOrder + 5;
     t.playerWin[s] = &result;
     const bool beside = layout::ChipResultBeside(seat);
@@ -142,22 +128,22 @@ void BuildTableCards(App& app, GameObject& table, ZANGamePlay& t) {
     }
 }
 
-// The player's row results: one line per row beside the player's rows.
+// The player's row results: a line per row (front, middle, back, top down),
+// its pictogram drawn in, the caption and the value in their places.
 void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
     const Vec2 centre = layout::SeatRows(0);
     GameObject& panel =
         ui::Node(app, &table, "MainPlayerCalPoint", {layout::kRowResultsX, centre.y});
-    ui::Picture(app, &panel, "Back", "panel_dark", {}, Px(210, 238));
+    ui::Picture(app, &panel, "Back", "panel_player_points", {}, Px(260, 168));
     static constexpr const char* kCaptions[3] = {"Front", "Middle", "Back"};
     for (int i = 0; i < 3; ++i) {
-        const int row = 2 - i;  // front, middle, back
-        const float y = layout::RowCentre(0, row).y - centre.y;
+        const float y = Px(50 - 50 * static_cast<float>(i));
         t.mainPlayerTextStage[static_cast<std::size_t>(i)] =
-            &ui::Label(app, &panel, Named("MainPlayerText", i), kCaptions[i], {-Px(86), y}, Px(24),
+            &ui::Label(app, &panel, Named("MainPlayerText", i), kCaptions[i], {Px(-68), y}, Px(22),
                        ui::kWhite, TextAlign::Left, ui::Font::Regular);
         t.mainPlayerPointStage[static_cast<std::size_t>(i)] =
-            &ui::Label(app, &panel, Named("MainPlayerPoint", i), "0", {Px(86), y}, Px(28),
-                       ui::kGold, TextAlign::Right);
+            &ui::Label(app, &panel, Named("MainPlayerPoint", i), "0", {Px(78), y}, Px(26),
+                       ui::kGold, TextAlign::Center);
     }
     t.mainPlayerCalPoint = &panel;
     panel.SetActive(false);
@@ -229,15 +215,12 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     }
     w._SlideBoxEffectSoundButton.button->AddListener([&t] { t._SoundEffectSlideBox(); });
     w._SlideBoxBackGroundSoundButton.button->AddListener([&t] { t._SoundBackGroundSlideBox(); });
-    MakeModal(w._SettingDialogImage, [&t] { t._ExitSettingImage(); });
 
     t.statistic = ui::BuildStatisticsBoard(app, &canvas, false);
     t.statistic.dialog.close->AddListener([&t] { t._CloseStatisticDialog(); });
-    MakeModal(t.statistic._StatisticDialog, [&t] { t._CloseStatisticDialog(); });
 
     ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
     t.howToPlay = &help;
-    MakeModal(help.HelpDialog, [&help] { help.ExitHowToPlay(); });
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
@@ -261,7 +244,7 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
     t.smenuButton = menu.smenuButton;
     t.smenuButton->AddListener([&t] { t._SmenuButton(); });
     t.settingButton = menu.entries[0];
-    t.soundButon = menu.entries[1]->gameObject().FindChild("Icon")->GetComponent<engine::Image>();
+    t.soundButon = menu.entries[1]->GetComponent<engine::Image>();
     t.helpButton = menu.entries[3];
     t.ratingButton = menu.entries[4];
     // Each entry tucks the menu away as it acts.

@@ -16,10 +16,11 @@ int RowOfOffset(int offset) {
 
 // Seat pieces in design pixels: player, left, top, right.
 constexpr engine::Vec2 kSeatRows[4] = {{0, -234}, {-450, 0}, {0, 234}, {450, 0}};
-constexpr engine::Vec2 kPlate[4] = {{-300, -312}, {-450, 178}, {-300, 312}, {450, 178}};
+constexpr engine::Vec2 kPlate[4] = {{-386, -308}, {-470, 178}, {-386, 308}, {470, 178}};
+constexpr engine::Vec2 kScore[4] = {{-170, -308}, {-450, -156}, {-170, 308}, {450, -156}};
 // Results face the middle of the table, each beside its own seat's rows.
-constexpr engine::Vec2 kResult[4] = {{-52, -94}, {-300, 22}, {-52, 94}, {300, 22}};
-constexpr engine::Vec2 kChips[4] = {{16, -94}, {-300, -22}, {16, 94}, {300, -22}};
+constexpr engine::Vec2 kResult[4] = {{-62, -94}, {-296, 24}, {-62, 94}, {296, 24}};
+constexpr engine::Vec2 kChips[4] = {{16, -94}, {-296, -26}, {16, 94}, {296, -26}};
 
 engine::Vec2 Design(engine::Vec2 p) {
     return Px(p.x, p.y);
@@ -47,21 +48,31 @@ engine::Vec2 TableSlot(int slot) {
     return {c.x + first + static_cast<float>(k) * kTableCardStep, c.y};
 }
 
+// The wells of panel_arrange, from its centre: columns and rows.
+constexpr float kPanelColumnX[5] = {-307.9f, -221.5f, -135.1f, -48.7f, 37.7f};
+constexpr float kPanelRowY[3] = {-128.8f, 0.8f, 130.4f};  // back, middle, front
+
 engine::Vec2 PanelRow(int row) {
-    // Rows from the top: front, middle, back.
-    return Design({-258, 20 + static_cast<float>(row - 1) * 129.6f});
+    return Design({kPanelColumnX[2], kPanelRowY[row]});
 }
 
 engine::Vec2 PanelHome(int position) {
     const int row = RowOfOffset(position);
-    const int k = position - kRowFirst[row];
-    const engine::Vec2 c = PanelRow(row);
-    const float first = -static_cast<float>(kRowSize[row] - 1) * kPanelCardStep / 2;
-    return {c.x + first + static_cast<float>(k) * kPanelCardStep, c.y};
+    // The front row takes the middle three columns.
+    const int column = position - kRowFirst[row] + (row == 2 ? 1 : 0);
+    return Design({kPanelColumnX[column], kPanelRowY[row]});
+}
+
+engine::Vec2 PanelCentre(bool withQuickChoices) {
+    return Design({withQuickChoices ? -242.0f : 0.0f, 36});
 }
 
 engine::Vec2 SeatPlate(int seat) {
     return Design(kPlate[seat & 3]);
+}
+
+engine::Vec2 PointDisplay(int seat) {
+    return Design(kScore[seat & 3]);
 }
 
 engine::Vec2 ResultPicture(int seat) {

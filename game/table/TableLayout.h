@@ -38,21 +38,31 @@ engine::Vec2 SeatRows(int seat);
 engine::Vec2 RowCentre(int seat, int row);
 // Centre of table slot 13 * seat + offset (0-4 back, 5-9 middle, 10-12 front).
 engine::Vec2 TableSlot(int slot);
-// Home of panel position 0-12 (0-4 back, 5-9 middle, 10-12 front).
+// Home of panel position 0-12 (0-4 back, 5-9 middle, 10-12 front), from the
+// centre of the arrangement panel (the wells of its picture).
 engine::Vec2 PanelHome(int position);
-// Centre of a panel row's cards.
+// Centre of a panel row's middle column, from the panel's centre.
 engine::Vec2 PanelRow(int row);
+// Centres of the row-kind labels and placement marks beside each row, from
+// the panel's centre, and the quick-choice area's centre from it.
+inline constexpr float kPanelLabelX = 2.624f;
+inline constexpr float kPanelMarkX = 4.457f;
+inline constexpr float kQuickAreaX = 8.486f;  // 369 + 242 px
+// The arrangement panel's centre: in the middle of the view, or left of it
+// when the quick choices stand beside it.
+engine::Vec2 PanelCentre(bool withQuickChoices);
 
-// Per seat: the plate with avatar, name, balance and point display; the
+// Per seat: the plate with avatar, name and balance; the point display; the
 // result picture and the chip result, beside the picture (left-aligned) for
 // the top and bottom seats, under it (centred) for the side seats.
 engine::Vec2 SeatPlate(int seat);
+engine::Vec2 PointDisplay(int seat);
 engine::Vec2 ResultPicture(int seat);
 engine::Vec2 ChipResult(int seat);
 bool ChipResultBeside(int seat);
 
-// The player's row results, one line per row beside the player's rows.
-inline constexpr float kRowResultsX = 3.45f;
+// The player's row results, beside the player's rows.
+inline constexpr float kRowResultsX = 3.5f;
 
 // Drawing orders. Table rows: the back row on top of the middle, the middle
 // on top of the front, each card on top of the one to its left.

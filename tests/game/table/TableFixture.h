@@ -34,16 +34,14 @@ class TableFixture : public ::testing::Test {
     void SetUp() override { Boot(!ShotPath("probe").empty()); }
     void TearDown() override { Shutdown(); }
 
-    void Boot(bool draw, std::uint64_t seed = 0x7AB1E) {
+    // A runtime over `store` (a relaunch keeps it), else over a fresh one.
+    void Boot(bool draw, std::uint64_t seed = 0x7AB1E, engine::MemoryPreferences* store = nullptr) {
         engine::HeadlessOptions options;
         options.draw = draw;
         options.seed = seed;
+        options.preferences = store;
         rt_ = std::make_unique<engine::HeadlessRuntime>(options);
-        CORE::IOManager::Instance().SetStore(rt_->preferences());
         ASSERT_EQ(LoadGameBundles(*rt_), "");
-        ui::SetFontSource([rt = rt_.get()](std::string_view name) {
-            return rt->assets().Font(std::string(name));
-        });
         engine::App& a = rt_->app();
         // The surviving objects of the earlier scenes.
         manager_ = &a.CreatePersistent<ZANGameManager>("GameManager");
@@ -58,13 +56,7 @@ class TableFixture : public ::testing::Test {
         a.AddLoadableScenePath(kGamePlayScenePath);
     }
 
-    void Shutdown() {
-        ui::SetFontSource({});
-        ZANAdsManager::EventRewardComplete.Clear();
-        rt_.reset();
-        static engine::MemoryPreferences parked;
-        CORE::IOManager::Instance().SetStore(parked);
-    }
+    void Shutdown() { rt_.reset(); }
 
     // What the table choice does before a new match from the menu.
     void ChooseTable(std::int64_t stake) {

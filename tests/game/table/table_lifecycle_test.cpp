@@ -24,6 +24,7 @@ namespace {
 
 TEST_F(TableFixture, ShotsOfAWholeMatch) {
     ChooseTable(100);
+    manager_->SetHint(true);
     LoadTable();
     UntilArranging();
     Confirm();
