@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,25 @@ class TableFixture : public ::testing::Test {
             const std::vector<int> h = testcards::Indexes(*hand);
             EXPECT_EQ(h.size(), 13u) << *hand;
             cards.insert(cards.end(), h.begin(), h.end());
+        }
+        SaveDeal(cards, stake);
+    }
+
+    // The player's hand as written (deal order is the panel's first order);
+    // the other 39 cards go round the robots in ascending index.
+    void SavePlayerHand(const std::string& player, std::int64_t stake) {
+        std::vector<int> cards = testcards::Indexes(player);
+        EXPECT_EQ(cards.size(), 13u) << player;
+        std::vector<int> rest;
+        for (int c = 0; c < 52; ++c) {
+            if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
+                rest.push_back(c);
+            }
+        }
+        for (int seat = 0; seat < 3; ++seat) {
+            for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 3) {
+                cards.push_back(rest[k]);
+            }
         }
         SaveDeal(cards, stake);
     }
