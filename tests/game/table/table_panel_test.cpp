@@ -85,7 +85,8 @@ TEST_F(PanelTest, ADropNearTwoCardsSwapsWithTheHigherPosition) {
 TEST_F(PanelTest, ADropOnNoCardOrAPressWithoutADragChangesNothing) {
     Open(kPlayer);
     const std::string before = Row(0, 13);
-    DragPanelCard(4, {PanelCardAt(4).x + 0.6f, PanelCardAt(4).y + 0.9f});  // in the gap between rows
+    DragPanelCard(4,
+                  {PanelCardAt(4).x + 0.6f, PanelCardAt(4).y + 0.9f});  // in the gap between rows
     EXPECT_EQ(Row(0, 13), before);
     // A click on the edge of a card, right beside its neighbour, is no drop.
     const engine::Vec2 edge = {PanelCardAt(1).x + 0.5f, PanelCardAt(1).y};
@@ -183,9 +184,9 @@ TEST_P(SpecialArrangementTest, MakesThePlayerSpecialWhateverTheMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpecialArrangementTest,
-    ::testing::Values(SpecialRows{"ThreeFlushes", "2h 5h 7h 9h Jh 3s 6s 8s 10s Qs 4c 9c Kc", "rank_25"},
-                      SpecialRows{"ThreeStraights", "3h 4s 5d 6c 7h 8s 9d 10c Jh Qs Ac 2d 3s",
-                                  "rank_26"}),
+    ::testing::Values(
+        SpecialRows{"ThreeFlushes", "2h 5h 7h 9h Jh 3s 6s 8s 10s Qs 4c 9c Kc", "rank_25"},
+        SpecialRows{"ThreeStraights", "3h 4s 5d 6c 7h 8s 9d 10c Jh Qs Ac 2d 3s", "rank_26"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, ASpecialHandGoesStraightToTheTableWithoutQuickChoices) {
