@@ -12,18 +12,13 @@
 #include <memory>
 #include <string>
 
-#include "core/crypto/BundleKeys.h"
-#include "core/crypto/Encrypt.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/HeadlessRuntime.h"
-#include "game/app/ZANAdsManager.h"
-#include "game/logic/ZANController.h"
-#include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
-#include "game/state/ZANGameManager.h"
-#include "game/table/GamePlayScene.h"
 #include "game/table/TableScenes.h"
 #include "game/table/ZANGamePlay.h"
+#include "tests/support/GameBundles.h"
+#include "tests/support/TableSession.h"
 
 namespace {
 
@@ -35,33 +30,11 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Unscrambles the build's five bundles into a runtime.
-template <class Runtime>
-bool AddBundles(Runtime& rt) {
-    const std::filesystem::path dir = NUX_STREAMING_ASSETS_DIR;
-    NUX::UTILS::Encrypt::Initialize(NUX::UTILS::BundlePassPhrase(), "");
-    for (const char* bundle : {"cardpack01", "cardpack02", "mainmenu", "gameplay", "dupplicate"}) {
-        auto bytes = NUX::UTILS::Encrypt::DecryptFile(dir / NUX::UTILS::BundleFileName(bundle));
-        if (bytes.empty() || !rt.AddBundle(std::move(bytes)).ok()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The menu's part: the surviving objects, a table chosen, then the table.
-void SitDown(engine::App& app, std::int64_t stake = 100) {
-    NUX::TARVIO::ZANController::Instance().Initialize();
-    auto& manager = app.CreatePersistent<ZANGameManager>("GameManager");
-    app.CreatePersistent<ZANSoundManager>("SoundManager");
-    app.CreatePersistent<ZANAdsManager>("AdsManager");
-    ZANChipManager::_FirstTimeReiceveChip();
+// The menu's part: the surviving objects and a table chosen, then the table,
+// at a stake the player can always afford.
+void SitDown(engine::App& app) {
+    NUX::TARVIO::testing::PrepareTable(app, 100);
     ZANChipManager::_SetChipPlayer(0, 1'000'000'000);
-    manager._RandomBotFirstTime();
-    manager._SetMoneyBetting(stake);
-    manager._RandomChipFirstTimeForBot();
-    RegisterGamePlay(app);
-    app.AddLoadableScenePath(kGamePlayScenePath);
     app.LoadScene(PlaySceneName());
 }
 
@@ -75,7 +48,7 @@ void BM_TableFrameHeadless(benchmark::State& state) {
     engine::HeadlessOptions options;
     options.draw = false;
     engine::HeadlessRuntime rt(options);
-    if (!AddBundles(rt)) {
+    if (!NUX::TARVIO::testing::LoadGameBundles(rt).empty()) {
         state.SkipWithError("no bundles");
         return;
     }
@@ -109,7 +82,7 @@ void BM_TableFrameWindow(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    if (!AddBundles(*rt)) {
+    if (!NUX::TARVIO::testing::LoadGameBundles(*rt).empty()) {
         state.SkipWithError("no bundles");
         return;
     }
@@ -148,7 +121,7 @@ void BM_TableLongestFrame(benchmark::State& state) {
         options.draw = false;
         options.seed = 0x5EED + static_cast<std::uint64_t>(frames);
         engine::HeadlessRuntime rt(options);
-        if (!AddBundles(rt)) {
+        if (!NUX::TARVIO::testing::LoadGameBundles(rt).empty()) {
             state.SkipWithError("no bundles");
             return;
         }

@@ -8,7 +8,10 @@
 
 namespace NUX::TARVIO::testing {
 
-std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
+namespace {
+
+template <class Runtime>
+std::string LoadInto(Runtime& runtime) {
     const std::filesystem::path dir = NUX_STREAMING_ASSETS_DIR;
     UTILS::Encrypt::Initialize(UTILS::BundlePassPhrase(), "");
     for (const char* bundle : {"cardpack01", "cardpack02", "mainmenu", "gameplay", "dupplicate"}) {
@@ -23,6 +26,16 @@ std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
         }
     }
     return {};
+}
+
+}  // namespace
+
+std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
+    return LoadInto(runtime);
+}
+
+std::string LoadGameBundles(engine::DesktopRuntime& runtime) {
+    return LoadInto(runtime);
 }
 
 std::string ShotPath(const std::string& name) {

@@ -20,6 +20,7 @@
 #include "game/ui/Widgets.h"
 #include "tests/support/Cards.h"
 #include "tests/support/GameBundles.h"
+#include "tests/support/TableSession.h"
 
 namespace NUX::TARVIO::testing {
 
@@ -43,37 +44,22 @@ class TableFixture : public ::testing::Test {
         options.preferences = store;
         rt_ = std::make_unique<engine::HeadlessRuntime>(options);
         ASSERT_EQ(LoadGameBundles(*rt_), "");
-        engine::App& a = rt_->app();
-        // The surviving objects of the earlier scenes.
-        manager_ = &a.CreatePersistent<ZANGameManager>("GameManager");
-        sound_ = &a.CreatePersistent<ZANSoundManager>("SoundManager");
-        sound_->bundles = &rt_->bundles();
-        a.CreatePersistent<ZANAdsManager>("AdsManager");
-        ZANChipManager::_FirstTimeReiceveChip();
-        RegisterGamePlay(a);
-        a.RegisterScene("scenes/Menu.scene",
-                        [](engine::App& app) { app.CreateObject("MenuRoot"); });
-        a.AddLoadableScenePath("scenes/Menu.scene");
-        a.AddLoadableScenePath(kGamePlayScenePath);
+        PrepareTable(rt_->app(), 100);
+        manager_ = ZANGameManager::instance.get();
+        sound_ = ZANSoundManager::instance.get();
     }
 
     void Shutdown() { rt_.reset(); }
 
-    // What the table choice does before a new match from the menu.
+    // What the table choice does before a new match from the menu (again).
     void ChooseTable(std::int64_t stake) {
         manager_->_RandomBotFirstTime();
         manager_->_SetMoneyBetting(stake);
         manager_->_RandomChipFirstTimeForBot();
     }
 
-    // A saved match of these 52 cards (seat s gets entries 13s..13s+12):
-    // loading the table resumes it.
     void SaveDeal(const std::vector<int>& cards, std::int64_t stake) {
-        ZANGamePlay::CardSave save;
-        save.indexCard.assign(cards.begin(), cards.end());
-        save.moneyBet = stake;
-        manager_->_SetCardSaving(save.ToJson());
-        manager_->_SetPlaying(1);
+        testing::SaveDeal(cards, stake);
     }
     // Four hands written as card tokens, 13 each: player, left, top, right.
     void SaveHands(const std::string& player, const std::string& left, const std::string& top,
