@@ -6,10 +6,14 @@
 
 #include "engine/desktop/BundleLoading.h"
 #include "engine/desktop/HttpPoller.h"
+#include "engine/services/FilePreferences.h"
 
 namespace engine {
 
-HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
+HeadlessRuntime::HeadlessRuntime(HeadlessOptions options)
+    : preferences_(options.preferencesFile.empty()
+                       ? std::make_unique<MemoryPreferences>()
+                       : std::make_unique<FilePreferences>(options.preferencesFile)) {
     if (options.draw) {
         // No display is ever opened, whatever the environment names.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,12 +31,15 @@ struct HeadlessOptions {
     std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
     RendererOptions renderer;
     DesktopAdsConfig ads;
+    // Where the preferences live; empty = in memory only, nothing is written.
+    std::filesystem::path preferencesFile;
 };
 
 // The desktop runtime without a display, for tests and tools: the same
 // bundles, asset library, HTTP polling and ads as the game, on a Harness
 // (fixed clock, seeded random, scripted input, recording audio) with an
-// in-memory preferences store and, when drawing, SDL's software renderer
+// in-memory preferences store (or the file of the options) and, when
+// drawing, SDL's software renderer
 // on the dummy video driver, so frames can be saved as PNG files. No
 // notification provider is installed: nothing is shown on the desktop.
 class HeadlessRuntime {
@@ -56,7 +60,8 @@ class HeadlessRuntime {
     // Null when not drawing.
     SdlRenderer* renderer() { return renderer_.get(); }
     RecordingAudio& audio() { return harness_->audio(); }
-    MemoryPreferences& preferences() { return preferences_; }
+    // In memory, or a FilePreferences when the options name a file.
+    MemoryPreferences& preferences() { return *preferences_; }
     Http& http() { return http_; }
     BundleRegistry& bundles() { return bundles_; }
     AssetLibrary& assets() { return *assets_; }
@@ -65,7 +70,7 @@ class HeadlessRuntime {
   private:
     std::optional<SdlContext> sdl_;
     std::unique_ptr<SdlRenderer> renderer_;
-    MemoryPreferences preferences_;
+    std::unique_ptr<MemoryPreferences> preferences_;
     Http http_;
     BundleRegistry bundles_;
     std::unique_ptr<Harness> harness_;

@@ -13,7 +13,9 @@ std::filesystem::path DataFolder();
 
 // The folder of the installed game's data: $TARVIO_APP_DIR when set, else the
 // executable's folder when it holds a StreamingAssets folder (a build tree),
-// else the install data folder fixed when the game was configured.
+// else ../share/tarvio beside the executable's folder when that holds one (an
+// installed tree, wherever it was moved), else the install data folder fixed
+// when the game was configured.
 std::filesystem::path AppDataFolder();
 
 // AppDataFolder() / "StreamingAssets": where the desktop game reads its bundles.
