@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/desktop/HeadlessRuntime.h"
+#include "game/app/GameScenes.h"
+#include "tests/engine/services/EnvironmentGuard.h"
+#include "tests/engine/services/TempFolder.h"
+
+namespace NUX::TARVIO::testing {
+
+// The build's own packed bundles and start-up picture (build/StreamingAssets).
+std::filesystem::path BuildAppDataFolder();
+
+// Puts every process-wide piece the start-up touches back to a fresh
+// process: the start-up's and the web client's statics, the promotion list,
+// the store behind IOManager, a quit request. Hand evaluation stays up.
+void ResetStartupStatics();
+
+// A headless game started the way the program starts it: the build's real
+// bundles (or a folder a test points `folders` at), a temporary data folder,
+// the game's own scenes and whatever stand-ins the test registers. The menu
+// and the table are their own scenes: until they exist, register a builder
+// under their paths (scenes/Menu.scene, scenes/GamePlay.scene) before Start.
+//
+//   StartupRun run;
+//   run.app().RegisterScene("scenes/Menu.scene", BuildProbeMenu);
+//   run.Start();                       // the start-up scene's first frame
+//   ASSERT_TRUE(run.RunToMenu());      // 3 s of game time later
+//   run.harness().Click("PlayButton");
+class StartupRun {
+  public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool draw = true;
+        std::uint64_t seed = 0x5EED;
+    };
+
+    StartupRun();
+    explicit StartupRun(Options options);
+    ~StartupRun();
+
+    engine::HeadlessRuntime& runtime() { return *runtime_; }
+    engine::App& app() { return runtime_->app(); }
+    engine::Harness& harness() { return runtime_->harness(); }
+    // The services the scenes are built with; change them before Start.
+    GameServices& services() { return services_; }
+    BundleFolders& folders() { return services_.startup.folders; }
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
+
+    // Registers the game's scenes, loads the start-up scene and runs its first frame.
+    void Start();
+    // Runs frames until the menu scene named by the bundles is the active
+    // one; false when it is not after five seconds of game time.
+    bool RunToMenu();
+
+  private:
+    engine::testing::EnvironmentGuard environment_;
+    engine::testing::TempFolder data_;
+    std::unique_ptr<engine::HeadlessRuntime> runtime_;
+    GameServices services_;
+};
+
+}  // namespace NUX::TARVIO::testing
