@@ -105,7 +105,7 @@ Options:
   --version         show the name and version and exit
 
 Script commands, one a line; '#' starts a comment:
-  wait SECONDS      let SECONDS of game time pass (0 to )" +
+  wait SECONDS      let SECONDS pass on the game's clock (0 to )" +
            std::to_string(static_cast<int>(engine::kScriptMaxWaitSeconds)) + R"()
   click NAME        click the live object named NAME, as the pointer would
   drag NAME NAME    press on the first object, move onto the second, release

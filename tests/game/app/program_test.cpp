@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +210,25 @@ TEST_F(ProgramTest, QuitEndsTheScriptThere) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(png));
     EXPECT_TRUE(std::filesystem::exists(Data() / "prefs.json"));
+}
+
+TEST_F(ProgramTest, TimingsForTheBenchmarkComeOnceWhenAsked) {
+    environment_.Set("TARVIO_TIMINGS", "1");
+    ::testing::internal::CaptureStderr();
+    const Outcome run = Tarvio({DataArg(), "--script", Script("wait 0.2\n").string()});
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 0) << run.err;
+    long long frameNs = 0;
+    double bundlesMs = 0;
+    const auto at = printed.find("tarvio timings: ");
+    ASSERT_NE(at, std::string::npos) << printed;
+    EXPECT_EQ(printed.find("tarvio timings: ", at + 1), std::string::npos) << "once";
+    ASSERT_EQ(std::sscanf(printed.c_str() + at,
+                          "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%lf", &frameNs,
+                          &bundlesMs),
+              2);
+    EXPECT_GT(frameNs, 0);
+    EXPECT_GT(bundlesMs, 0);
 }
 
 // --- A bundle that cannot be used: status 1, the player's data untouched ----
