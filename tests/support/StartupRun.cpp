@@ -49,8 +49,15 @@ StartupRun::~StartupRun() {
     ResetStartupStatics();
 }
 
+void StartupRun::StandIn(std::string path, engine::SceneBuilder builder) {
+    standIns_.emplace_back(std::move(path), std::move(builder));
+}
+
 void StartupRun::Start() {
     RegisterGameScenes(app(), services_);
+    for (auto& [path, builder] : standIns_) {
+        app().RegisterScene(path, builder);
+    }
     LoadFirstScene(app());
     harness().Advance(1);
 }

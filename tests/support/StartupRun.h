@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/app/GameScenes.h"
@@ -21,12 +23,12 @@ void ResetStartupStatics();
 
 // A headless game started the way the program starts it: the build's real
 // bundles (or a folder a test points `folders` at), a temporary data folder,
-// the game's own scenes and whatever stand-ins the test registers. The menu
-// and the table are their own scenes: until they exist, register a builder
-// under their paths (scenes/Menu.scene, scenes/GamePlay.scene) before Start.
+// the game's own scenes and whatever stand-ins the test puts in their place
+// (a menu of its own under scenes/Menu.scene while the menu is not written,
+// or to test the table without the menu).
 //
 //   StartupRun run;
-//   run.app().RegisterScene("scenes/Menu.scene", BuildProbeMenu);
+//   run.StandIn("scenes/Menu.scene", BuildProbeMenu);
 //   run.Start();                       // the start-up scene's first frame
 //   ASSERT_TRUE(run.RunToMenu());      // 3 s of game time later
 //   run.harness().Click("PlayButton");
@@ -51,7 +53,11 @@ class StartupRun {
     BundleFolders& folders() { return services_.startup.folders; }
     const std::filesystem::path& dataFolder() const { return data_.path(); }
 
-    // Registers the game's scenes, loads the start-up scene and runs its first frame.
+    // A builder that Start registers after the game's own, in place of the
+    // game's scene of that path if there is one.
+    void StandIn(std::string path, engine::SceneBuilder builder);
+    // Registers the game's scenes and the stand-ins, loads the start-up scene
+    // and runs its first frame.
     void Start();
     // Runs frames until the menu scene named by the bundles is the active
     // one; false when it is not after five seconds of game time.
@@ -62,6 +68,7 @@ class StartupRun {
     engine::testing::TempFolder data_;
     std::unique_ptr<engine::HeadlessRuntime> runtime_;
     GameServices services_;
+    std::vector<std::pair<std::string, engine::SceneBuilder>> standIns_;
 };
 
 }  // namespace NUX::TARVIO::testing

@@ -45,7 +45,9 @@ class ProgramTest : public ::testing::Test {
         environment_.Set("SDL_VIDEODRIVER", "dummy");
         environment_.Set("SDL_AUDIODRIVER", "dummy");
         environment_.Clear("TARVIO_TIMINGS");
-        hooks_.addScenes = [this](engine::App& app, const GameServices&) { menu_.Register(app); };
+        hooks_.addScenes = [this](engine::App& app, const GameServices&) {
+            app.RegisterScene(testing::kMenuPath, menu_.Builder());
+        };
     }
     void TearDown() override { testing::ResetStartupStatics(); }
 

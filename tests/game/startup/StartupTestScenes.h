@@ -17,12 +17,12 @@ inline constexpr const char* kMenuPath = "scenes/Menu.scene";
 struct ProbeMenu {
     int clicks = 0;
 
-    void Register(engine::App& app) {
-        app.RegisterScene(kMenuPath, [this](engine::App& a) {
+    engine::SceneBuilder Builder() {
+        return [this](engine::App& a) {
             engine::GameObject& button = a.CreateObject("ProbePlay");
             button.AddComponent<engine::Image>().size = {3, 1};
             button.AddComponent<engine::Button>().AddListener([this] { ++clicks; });
-        });
+        };
     }
 };
 

@@ -86,7 +86,7 @@ class PhoneBundles : public ::testing::TestWithParam<Phone> {
         folders.appData = kApk;
         folders.streamingAssets = kRaw;
         folders.packaged = &package_;
-        menu_.Register(run.app());
+        run.StandIn(testing::kMenuPath, menu_.Builder());
         run.Start();
     }
 

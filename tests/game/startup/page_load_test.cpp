@@ -41,7 +41,7 @@ Rgb PixelOf(engine::HeadlessRuntime& rt, int x, int y) {
 TEST(PageLoad, ShowsThePictureThenLoadsTheMenuNamedByTheBundleAfterThreeSeconds) {
     StartupRun run;
     ProbeMenu menu;
-    menu.Register(run.app());
+    run.StandIn(testing::kMenuPath, menu.Builder());
     run.Start();
 
     EXPECT_EQ(run.app().activeScene(), "PageLoad");
@@ -80,7 +80,7 @@ TEST(PageLoad, ShowsThePictureThenLoadsTheMenuNamedByTheBundleAfterThreeSeconds)
 TEST(PageLoad, TheFlashPageCountsGameTime) {
     StartupRun run({.draw = false});
     ProbeMenu menu;
-    menu.Register(run.app());
+    run.StandIn(testing::kMenuPath, menu.Builder());
     run.Start();
     run.app().SetTimeScale(0);
     run.harness().AdvanceSeconds(10);
@@ -197,7 +197,7 @@ TEST_P(DamagedBundle, StopsWithOneClearMessageAndNeverReachesTheMenu) {
     std::vector<StartupFailure> reported;
     run.services().startup.onFailure = [&](const StartupFailure& f) { reported.push_back(f); };
     ProbeMenu menu;
-    menu.Register(run.app());
+    run.StandIn(testing::kMenuPath, menu.Builder());
     run.Start();
 
     ASSERT_EQ(reported.size(), 1u);
@@ -244,7 +244,7 @@ TEST(PageLoad, AMissingStartupPictureStillStarts) {
     std::filesystem::remove(copy.File("startup.png"));
     run.folders().appData = copy.appData();
     ProbeMenu menu;
-    menu.Register(run.app());
+    run.StandIn(testing::kMenuPath, menu.Builder());
     ::testing::internal::CaptureStderr();
     run.Start();
     const std::string err = ::testing::internal::GetCapturedStderr();
