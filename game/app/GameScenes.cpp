@@ -4,8 +4,8 @@
 
 namespace NUX::TARVIO {
 
-void RegisterGameScenes(engine::App& app, const GameServices& services) {
-    RegisterPageLoad(app, services.startup);
+void RegisterGameScenes(engine::App& app, const StartupServices& startup) {
+    RegisterPageLoad(app, startup);
     // The menu (scenes/Menu.scene) and the table (scenes/GamePlay.scene) go here.
 }
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <system_error>
 
-#include "core/io/IOManager.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/HeadlessRuntime.h"
@@ -17,7 +16,6 @@
 #include "engine/desktop/WindowState.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
-#include "engine/services/MemoryPreferences.h"
 #include "engine/services/PlatformFolders.h"
 #include "game/app/CommandLine.h"
 
@@ -44,16 +42,6 @@ std::int64_t MonotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Puts IOManager back on a store of its own when a run's runtime is gone, so
-// that nothing is left pointing at the runtime's store. Declare it before the runtime.
-class StoreParking {
-  public:
-    ~StoreParking() {
-        static engine::MemoryPreferences parked;
-        NUX::CORE::IOManager::Instance().SetStore(parked);
-    }
-};
-
 // One run of the game on a runtime: its scenes, the start-up's report, and
 // the timings line of the benchmark.
 class Session {
@@ -61,21 +49,19 @@ class Session {
     Session(std::ostream& err, const ProgramHooks& hooks)
         : err_(err), hooks_(hooks), timings_(std::getenv("TARVIO_TIMINGS") != nullptr) {}
 
-    template <class Runtime>
-    void Begin(Runtime& runtime) {
-        GameServices services = ServicesOf(runtime);
-        services.startup.onFailure = [this](const StartupFailure& failure) {
+    void Begin(engine::App& app) {
+        StartupServices startup;
+        startup.folders = BundleFolders::ForThisMachine();
+        startup.onFailure = [this](const StartupFailure& failure) {
             failed_ = true;
             err_ << failure.Message() << std::endl;
         };
-        services.startup.onBundlesLoaded = [this](std::chrono::nanoseconds took) {
-            bundles_ = took;
-        };
-        RegisterGameScenes(runtime.app(), services);
+        startup.onBundlesLoaded = [this](std::chrono::nanoseconds took) { bundles_ = took; };
+        RegisterGameScenes(app, startup);
         if (hooks_.addScenes) {
-            hooks_.addScenes(runtime.app(), services);
+            hooks_.addScenes(app);
         }
-        LoadFirstScene(runtime.app());
+        LoadFirstScene(app);
     }
 
     // After each frame: the timings line once the first frame is out.
@@ -126,7 +112,6 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     if (!HasDisplay()) {
         return noDisplay();  // before SDL and its drivers print their own complaints
     }
-    const StoreParking parking;
     std::unique_ptr<engine::DesktopRuntime> runtime;
     try {
         runtime = std::make_unique<engine::DesktopRuntime>(options);
@@ -143,7 +128,7 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     }
 
     Session session(err, hooks);
-    session.Begin(*runtime);
+    session.Begin(runtime->app());
     runtime->Run([&] {
         session.FrameDone();
         if (session.failed()) {
@@ -170,11 +155,13 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
         err << "tarvio: " << script.error() << std::endl;
         return kExitUsage;
     }
+    // The player's own data folder and preferences file, as in a window.
+    engine::FilePreferences preferences = engine::FilePreferences::InDataFolder();
     engine::HeadlessOptions options;
     options.seed = line.seed.value_or(engine::FreshRandomSeed());
     options.startTicks = engine::RealClock().LocalNowTicks();
-    options.preferencesFile = engine::FilePreferences::DefaultFile();
-    const StoreParking parking;
+    options.preferences = &preferences;
+    options.dataFolder = engine::DataFolder();
     std::unique_ptr<engine::HeadlessRuntime> runtime;
     try {
         runtime = std::make_unique<engine::HeadlessRuntime>(options);
@@ -184,7 +171,7 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     }
 
     Session session(err, hooks);
-    session.Begin(*runtime);
+    session.Begin(runtime->app());
     runtime->harness().Advance(1);  // the start-up scene's first frame
     session.FrameDone();
     const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value());
@@ -194,9 +181,9 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     if (session.failed()) {
         return kExitCannotStart;
     }
-    if (!runtime->preferences().Save()) {
-        auto& file = static_cast<engine::FilePreferences&>(runtime->preferences());
-        err << "tarvio: cannot save the game's data: " << file.LastError() << std::endl;
+    runtime.reset();  // the game tears down before its data is written
+    if (!preferences.Save()) {
+        err << "tarvio: cannot save the game's data: " << preferences.LastError() << std::endl;
     }
     return outcome.failed() ? kExitUsage : 0;
 }

@@ -13,7 +13,7 @@ namespace NUX::TARVIO {
 // What a test may change of the program it runs in its own process.
 struct ProgramHooks {
     // Registers more scenes after the game's own (a test's stand-in menu).
-    std::function<void(engine::App&, const GameServices&)> addScenes;
+    std::function<void(engine::App&)> addScenes;
 };
 
 // The tarvio program: parses the arguments after the program name, then

@@ -55,25 +55,15 @@ void ZANShowGameOther::OnEnable() {
 }
 
 void ZANShowGameOther::OnDisable() {
-    Unsubscribe();
+    subscription_.reset();
 }
 
 void ZANShowGameOther::Subscribe() {
-    Unsubscribe();
-    ZANWebService* web = ZANWebService::Instance();
-    if (web == nullptr) {
-        return;
+    subscription_.reset();
+    if (ZANWebService* web = ZANWebService::Instance()) {
+        subscription_ =
+            web->onResourcePromoteReady.Scoped([this](const std::string& tag) { OnCallBack(tag); });
     }
-    subscribedTo_ = web;
-    subscription_ =
-        web->onResourcePromoteReady.Subscribe([this](const std::string& tag) { OnCallBack(tag); });
-}
-
-void ZANShowGameOther::Unsubscribe() {
-    if (ZANWebService* web = subscribedTo_.get()) {
-        web->onResourcePromoteReady.Unsubscribe(subscription_);
-    }
-    subscribedTo_.reset();
 }
 
 engine::Routine ZANShowGameOther::ShowGameOther() {
@@ -179,7 +169,7 @@ void ZANShowGameOther::PressButtonClick() {
 }
 
 void ZANShowGameOther::OnDestroy() {
-    Unsubscribe();
+    subscription_.reset();
     ShowSprite({});
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Event.h"
 #include "core/web/PromoteDictionary.h"
 #include "engine/media/DrawList.h"
 #include "engine/runtime/Component.h"
@@ -18,8 +19,6 @@ class Renderer;
 }  // namespace engine
 
 namespace NUX::TARVIO {
-
-class ZANWebService;
 
 // The cross-promotion panel: a button that shows the maker's other apps one
 // after another, 4.8 seconds each, from the web client's promotion list, and
@@ -80,14 +79,12 @@ class ZANShowGameOther : public engine::Component {
 
   private:
     void Subscribe();
-    void Unsubscribe();
     void ShowSprite(Sprite sprite);
 
     bool started_ = false;
     bool reachable_ = false;
     double reachableAsked_ = -1;  // real time of the last ask, -1 never
-    engine::Handle<ZANWebService> subscribedTo_;
-    int subscription_ = 0;
+    NUX::CORE::Event<const std::string&>::Subscription subscription_;
     engine::Renderer* renderer_ = nullptr;
     Sprite sprite_;
 };

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/Instance.h"
 #include "core/crypto/BundleKeys.h"
 #include "core/crypto/Encrypt.h"
-#include "core/io/IOManager.h"
+#include "engine/desktop/BundleLoading.h"
 #include "engine/runtime/App.h"
 #include "game/app/web/ZANWebService.h"
 #include "game/startup/StartupFailureScreen.h"
@@ -54,13 +55,7 @@ std::optional<StartupFailure> CheckFile(std::string_view bundle,
 
 void ZANPageLoad::Awake() {
     Encrypt::Initialize(NUX::UTILS::BundlePassPhrase(), "");
-    if (!instance.alive()) {
-        instance = this;
-    }
-    // Before anything reads a stored key.
-    if (services.preferences != nullptr) {
-        NUX::CORE::IOManager::Instance().SetStore(*services.preferences);
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 void ZANPageLoad::Start() {
@@ -76,6 +71,12 @@ void ZANPageLoad::Start() {
 }
 
 bool ZANPageLoad::LoadBundles() {
+    // A launch learns everything afresh; nothing of an earlier one is left.
+    SceneMenu.clear();
+    ScenePlay.clear();
+    bundleCardPack01 = nullptr;
+    bundleCardPack02 = nullptr;
+
     std::map<std::string_view, std::filesystem::path> paths;
     for (std::string_view name : NUX::UTILS::kBundleNames) {
         const PreparedPath prepared =
@@ -100,9 +101,7 @@ bool ZANPageLoad::LoadBundles() {
             Fail({Kind::Unreadable, std::string(name), path, WhyUnreadable(path)});
             return false;
         }
-        auto added = services.addBundle
-                         ? services.addBundle(std::move(bytes))
-                         : engine::Result<const engine::AssetBundle*>::Failure("nothing loads it");
+        auto added = engine::AddBundle(app(), std::move(bytes));
         if (!added) {
             Fail({Kind::Corrupt, std::string(name), path, added.error()});
             return false;

@@ -10,8 +10,9 @@
 namespace NUX::TARVIO {
 
 // The start-up scene's controller, the first thing the game runs. When it is
-// made it installs the bundle key and puts the stored keys onto the real
-// preferences store; when its scene starts it brings the web-service object
+// made it installs the bundle key (the runtime has already installed the
+// preferences store that IOManager works on); when its scene starts it brings
+// the web-service object
 // up (whose finished initialisation brings hand evaluation up), prepares,
 // unscrambles and loads the five bundles, learns the menu's and the table's
 // scene names from them, and after three seconds of the start-up picture

@@ -1,10 +1,5 @@
 #include "tests/support/StartupRun.h"
 
-#include "core/io/IOManager.h"
-#include "core/web/WebConfig.h"
-#include "engine/services/MemoryPreferences.h"
-#include "engine/services/Quit.h"
-#include "game/app/web/ZANWebService.h"
 #include "game/startup/ZANPageLoad.h"
 
 namespace NUX::TARVIO::testing {
@@ -13,40 +8,18 @@ std::filesystem::path BuildAppDataFolder() {
     return NUX_TEST_BUILD_DIR;
 }
 
-void ResetStartupStatics() {
-    ZANPageLoad::instance.reset();
-    ZANPageLoad::SceneMenu.clear();
-    ZANPageLoad::ScenePlay.clear();
-    ZANPageLoad::bundleCardPack01 = nullptr;
-    ZANPageLoad::bundleCardPack02 = nullptr;
-    NUX::CORE::WebService::applicationIsQuitting = false;
-    ZANWebService::_instance.reset();
-    NUX::CORE::WebConfig::Instance().PromoteDic.Clear();
-    NUX::CORE::WebConfig::Instance().SetWsAPI("");
-    static engine::MemoryPreferences parked;
-    NUX::CORE::IOManager::Instance().SetStore(parked);
-    engine::ClearQuitRequest();
-}
-
 StartupRun::StartupRun() : StartupRun(Options{}) {}
 
 StartupRun::StartupRun(Options options) {
-    ResetStartupStatics();
-    environment_.Set("TARVIO_DATA_DIR", data_.path().string());
     engine::HeadlessOptions headless;
     headless.width = options.width;
     headless.height = options.height;
     headless.draw = options.draw;
     headless.seed = options.seed;
+    headless.appDataFolder = BuildAppDataFolder();
     runtime_ = std::make_unique<engine::HeadlessRuntime>(headless);
-    services_ = ServicesOf(*runtime_);
-    services_.startup.folders.appData = BuildAppDataFolder();
-    services_.startup.folders.streamingAssets = BuildAppDataFolder() / "StreamingAssets";
-}
-
-StartupRun::~StartupRun() {
-    runtime_.reset();
-    ResetStartupStatics();
+    // The runtime's folders are installed now: its data folder, the build tree.
+    startup_.folders = BundleFolders::ForThisMachine();
 }
 
 void StartupRun::StandIn(std::string path, engine::SceneBuilder builder) {
@@ -54,7 +27,7 @@ void StartupRun::StandIn(std::string path, engine::SceneBuilder builder) {
 }
 
 void StartupRun::Start() {
-    RegisterGameScenes(app(), services_);
+    RegisterGameScenes(app(), startup_);
     for (auto& [path, builder] : standIns_) {
         app().RegisterScene(path, builder);
     }

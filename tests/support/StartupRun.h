@@ -8,24 +8,17 @@
 
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/app/GameScenes.h"
-#include "tests/engine/services/EnvironmentGuard.h"
-#include "tests/engine/services/TempFolder.h"
 
 namespace NUX::TARVIO::testing {
 
 // The build's own packed bundles and start-up picture (build/StreamingAssets).
 std::filesystem::path BuildAppDataFolder();
 
-// Puts every process-wide piece the start-up touches back to a fresh
-// process: the start-up's and the web client's statics, the promotion list,
-// the store behind IOManager, a quit request. Hand evaluation stays up.
-void ResetStartupStatics();
-
 // A headless game started the way the program starts it: the build's real
-// bundles (or a folder a test points `folders` at), a temporary data folder,
-// the game's own scenes and whatever stand-ins the test puts in their place
-// (a menu of its own under scenes/Menu.scene while the menu is not written,
-// or to test the table without the menu).
+// bundles (or a folder a test points `folders` at), the runtime's own
+// temporary data folder, the game's own scenes and whatever stand-ins the
+// test puts in their place (a menu of its own under scenes/Menu.scene while
+// the menu is not written, or to test the table without the menu).
 //
 //   StartupRun run;
 //   run.StandIn("scenes/Menu.scene", BuildProbeMenu);
@@ -43,15 +36,14 @@ class StartupRun {
 
     StartupRun();
     explicit StartupRun(Options options);
-    ~StartupRun();
 
     engine::HeadlessRuntime& runtime() { return *runtime_; }
     engine::App& app() { return runtime_->app(); }
     engine::Harness& harness() { return runtime_->harness(); }
-    // The services the scenes are built with; change them before Start.
-    GameServices& services() { return services_; }
-    BundleFolders& folders() { return services_.startup.folders; }
-    const std::filesystem::path& dataFolder() const { return data_.path(); }
+    // What the start-up scene is built with; change it before Start.
+    StartupServices& services() { return startup_; }
+    BundleFolders& folders() { return startup_.folders; }
+    const std::filesystem::path& dataFolder() const { return runtime_->dataFolder(); }
 
     // A builder that Start registers after the game's own, in place of the
     // game's scene of that path if there is one.
@@ -64,10 +56,8 @@ class StartupRun {
     bool RunToMenu();
 
   private:
-    engine::testing::EnvironmentGuard environment_;
-    engine::testing::TempFolder data_;
     std::unique_ptr<engine::HeadlessRuntime> runtime_;
-    GameServices services_;
+    StartupServices startup_;
     std::vector<std::pair<std::string, engine::SceneBuilder>> standIns_;
 };
 

@@ -39,17 +39,15 @@ struct Outcome {
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::ResetStartupStatics();
         environment_.Set("TARVIO_DATA_DIR", (temp_.path() / "unused").string());
         environment_.Set("TARVIO_APP_DIR", testing::BuildAppDataFolder().string());
         environment_.Set("SDL_VIDEODRIVER", "dummy");
         environment_.Set("SDL_AUDIODRIVER", "dummy");
         environment_.Clear("TARVIO_TIMINGS");
-        hooks_.addScenes = [this](engine::App& app, const GameServices&) {
+        hooks_.addScenes = [this](engine::App& app) {
             app.RegisterScene(testing::kMenuPath, menu_.Builder());
         };
     }
-    void TearDown() override { testing::ResetStartupStatics(); }
 
     Outcome Tarvio(std::vector<std::string> args) {
         std::vector<std::string_view> views(args.begin(), args.end());
@@ -58,7 +56,6 @@ class ProgramTest : public ::testing::Test {
         run.status = RunTarvio(views, out, err, hooks_);
         run.out = out.str();
         run.err = err.str();
-        testing::ResetStartupStatics();
         return run;
     }
 
@@ -317,7 +314,7 @@ class Quitter : public engine::Component {
 
 TEST_F(ProgramTest, TheWindowRemembersItsModeAcrossRuns) {
     bool fullscreen = false;
-    hooks_.addScenes = [&](engine::App& app, const GameServices&) {
+    hooks_.addScenes = [&](engine::App& app) {
         app.CreatePersistent<Quitter>("Quitter").fullscreen = &fullscreen;
     };
     const auto state = Data() / "window.json";

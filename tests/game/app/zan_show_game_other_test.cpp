@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/io/IOManager.h"
 #include "core/web/WebConfig.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/runtime/Animator.h"
@@ -20,8 +19,6 @@
 #include "engine/services/MemoryPreferences.h"
 #include "game/app/web/ZANWebService.h"
 #include "game/menu/ZANSoundManager.h"
-#include "tests/engine/services/EnvironmentGuard.h"
-#include "tests/engine/services/TempFolder.h"
 #include "tests/support/StartupRun.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -46,13 +43,11 @@ std::string BuildPicture() {
 class ShowGameOtherTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::ResetStartupStatics();
-        environment_.Set("TARVIO_DATA_DIR", data_.path().string());
+        WebConfig::Instance().PromoteDic.Clear();
         engine::HeadlessOptions options;
         options.width = 320;
         options.height = 180;
         runtime_ = std::make_unique<engine::HeadlessRuntime>(options);
-        NUX::CORE::IOManager::Instance().SetStore(runtime_->preferences());
         engine::BundleWriter sounds;
         sounds.Add("sfx_click", engine::AssetKind::Sound,
                    std::vector<std::uint8_t>{'R', 'I', 'F', 'F'});
@@ -61,7 +56,8 @@ class ShowGameOtherTest : public ::testing::Test {
 
     void TearDown() override {
         runtime_.reset();
-        testing::ResetStartupStatics();
+        WebConfig::Instance().PromoteDic.Clear();
+        WebConfig::Instance().SetWsAPI("");
     }
 
     // Serves a list of these games; a game in `silent` never gets its picture.
@@ -141,8 +137,6 @@ class ShowGameOtherTest : public ::testing::Test {
     std::string Shown() { return panel_->tagGame.value_or("(none)"); }
     std::size_t Clicks() { return runtime_->audio().effects.size(); }
 
-    engine::testing::TempFolder data_;
-    engine::testing::EnvironmentGuard environment_;
     std::unique_ptr<TestHttpServer> pictures_;  // outlive the runtime's transfers
     std::unique_ptr<TestHttpServer> api_;
     std::unique_ptr<engine::HeadlessRuntime> runtime_;
