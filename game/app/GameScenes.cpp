@@ -1,12 +1,14 @@
 #include "game/app/GameScenes.h"
 
 #include "game/startup/PageLoadScene.h"
+#include "game/table/GamePlayScene.h"
 
 namespace NUX::TARVIO {
 
 void RegisterGameScenes(engine::App& app, const StartupServices& startup) {
     RegisterPageLoad(app, startup);
-    // The menu (scenes/Menu.scene) and the table (scenes/GamePlay.scene) go here.
+    RegisterGamePlay(app);
+    // The menu (scenes/Menu.scene) goes here.
 }
 
 void LoadFirstScene(engine::App& app) {
