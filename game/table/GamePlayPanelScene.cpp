@@ -39,7 +39,9 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     const Vec2 centre = layout::PanelCentre(withQuick);
     GameObject& panel = ui::Node(app, &parent, "GroupCardPanel", centre);
     // The table dims behind the panel (the corner buttons still take the pointer).
-    engine::Image& dim = ui::Picture(app, &panel, "Dim", "backdrop", {}, {40, 24});
+    // (A plain rectangle: the panel pictures let a little of the table through.)
+    engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
+    dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
     dim.raycastTarget = false;
     dim.order = -1;
     ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(738, 416));

@@ -62,7 +62,7 @@ engine::Vec2 ChipResult(int seat);
 bool ChipResultBeside(int seat);
 
 // The player's row results, beside the player's rows.
-inline constexpr float kRowResultsX = 3.5f;
+inline constexpr float kRowResultsX = 3.3f;
 
 // Drawing orders. Table rows: the back row on top of the middle, the middle
 // on top of the front, each card on top of the one to its left.
