@@ -477,6 +477,25 @@ void SdlRenderer::Render(const DrawList& list) {
     hasFrame_ = true;
 }
 
+namespace {
+
+// The pixels of a world clip box inside the view's; false when nothing is left.
+bool ClipToItem(const Rect& world, const Viewport& view, const Camera& camera,
+                const SDL_Rect& viewClip, SDL_Rect& out) {
+    const Vec2 a = WorldToPixel(view, camera, {world.min.x, world.max.y});
+    const Vec2 b = WorldToPixel(view, camera, {world.max.x, world.min.y});
+    if (!(a.x <= b.x) || !(a.y <= b.y)) {
+        return false;  // empty, or not a number
+    }
+    const auto edge = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f)));
+    };
+    const SDL_Rect box{edge(a.x), edge(a.y), edge(b.x) - edge(a.x), edge(b.y) - edge(a.y)};
+    return SDL_IntersectRect(&box, &viewClip, &out) == SDL_TRUE;
+}
+
+}  // namespace
+
 void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* r = renderer_.get();
     const Viewport view = CurrentViewport(list.camera);
@@ -516,8 +535,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     });
 
     batch_.ResetCount();
+    SDL_Rect current = clip;  // the clip rectangle SDL has now
     for (const std::uint32_t i : drawOrder_) {
         const DrawItem& item = list.items[i];
+        SDL_Rect wanted = clip;
+        if (item.clipped && !ClipToItem(item.clip, view, list.camera, clip, wanted)) {
+            continue;  // clipped away entirely
+        }
+        if (!SDL_RectEquals(&wanted, &current)) {
+            batch_.Flush(r);  // queued quads keep the clip they were queued under
+            SDL_RenderSetClipRect(r, &wanted);
+            current = wanted;
+        }
         if (item.kind == DrawItem::Kind::Sprite) {
             DrawSprite(item.sprite, view, list.camera);
         } else {

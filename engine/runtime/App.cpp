@@ -6,6 +6,7 @@
 
 #include "core/Hooks.h"
 #include "engine/runtime/Button.h"
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Panel.h"
@@ -150,6 +151,8 @@ void App::Attached(Component& c) {
         c.roles_ |= Component::kPanel;
     if (dynamic_cast<SortingGroup*>(&c))
         c.roles_ |= Component::kSortingGroup;
+    if (dynamic_cast<ClipRect*>(&c))
+        c.roles_ |= Component::kClipRect;
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -412,12 +415,19 @@ bool InSubtree(const GameObject* o, const GameObject* root) {
 
 }  // namespace
 
+// A raycast target that covers the point where it is not clipped away.
+bool App::Hits(const DrawOrder::Drawn& d, Vec2 world) const {
+    const Graphic* g = d.graphic();
+    const Rect* clip = hitOrder_.ClipOf(d);
+    return g->raycastTarget && (!clip || clip->Contains(world)) && g->Contains(world);
+}
+
 Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
     hitOrder_.Build(roots_, panels_);
     const auto& order = hitOrder_.graphics();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Graphic* g = it->graphic();
-        if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
+        if (Hits(*it, world) && !(skip && InSubtree(&g->gameObject(), skip)))
             return const_cast<Graphic*>(g);
     }
     return nullptr;
@@ -430,7 +440,7 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
     std::vector<GameObject*> out;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Graphic* g = it->graphic();
-        if (!g->raycastTarget || !g->Contains(world))
+        if (!Hits(*it, world))
             continue;
         GameObject* o = &g->gameObject();
         if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
@@ -454,6 +464,16 @@ void App::RouteBack() {
     handler();
 }
 
+PointerHandler* App::HandlerAbove(Graphic* hit, Component** owner) const {
+    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent_)
+        for (const auto& c : o->components_)
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) {
+                *owner = c.get();
+                return h;
+            }
+    return nullptr;
+}
+
 PointerHandler* App::LivePointerHandler() const {
     Component* target = pointerTarget_.get();
     return target && target->isActiveAndEnabled() ? pointerHandler_ : nullptr;
@@ -461,6 +481,11 @@ PointerHandler* App::LivePointerHandler() const {
 
 void App::DispatchPointer() {
     const Vec2 p = input_.pointer;
+    if (input_.wheel != 0) {
+        Component* owner = nullptr;
+        if (PointerHandler* h = HandlerAbove(HitTest(p), &owner))
+            h->OnScroll({p, p, {0, 0}, dragging_, input_.wheel});
+    }
     if (input_.pointerDown) {
         pressedButton_.reset();
         pointerTarget_.reset();
@@ -468,14 +493,9 @@ void App::DispatchPointer() {
         dragging_ = false;
         pressedAt_ = lastPointer_ = p;
         if (Graphic* hit = HitTest(p)) {
-            for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
-                for (const auto& c : o->components_)
-                    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
-                        h && c->isActiveAndEnabled()) {
-                        pointerHandler_ = h;
-                        pointerTarget_ = c.get();
-                        break;
-                    }
+            Component* owner = nullptr;
+            if ((pointerHandler_ = HandlerAbove(hit, &owner)))
+                pointerTarget_ = owner;
             if (Button* b = ButtonAbove(&hit->gameObject()))
                 pressedButton_ = b;
         }
@@ -539,11 +559,17 @@ void App::BuildDrawList() {
             continue;  // faded out: nothing to draw
         const std::size_t first = items.size();
         d.graphic()->AppendDraw(items);
-        if (d.alpha < 1)
-            for (std::size_t i = first; i < items.size(); ++i)
-                (items[i].kind == DrawItem::Kind::Sprite ? items[i].sprite.tint
-                                                         : items[i].text.color)
-                    .a *= d.alpha;
+        const Rect* clip = drawOrder_.ClipOf(d);
+        for (std::size_t i = first; i < items.size(); ++i) {
+            DrawItem& item = items[i];
+            if (d.alpha < 1)
+                (item.kind == DrawItem::Kind::Sprite ? item.sprite.tint : item.text.color).a *=
+                    d.alpha;
+            if (clip) {
+                item.clipped = true;
+                item.clip = *clip;
+            }
+        }
     }
     // The items are in drawing order now; the renderer's sort must keep it.
     int rank = 0;

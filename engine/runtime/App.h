@@ -124,6 +124,8 @@ class App {
     bool pointerDown() const { return input_.pointerDown; }
     bool pointerHeld() const { return input_.pointerHeld; }
     bool pointerUp() const { return input_.pointerUp; }
+    // Mouse-wheel notches this frame, positive away from the player.
+    float wheel() const { return input_.wheel; }
     // The back key went down this frame and no open panel took it.
     bool backPressed() const { return input_.backPressed && !backTaken_; }
     // The top-most raycast-target graphic under a world point, or nullptr;
@@ -196,6 +198,9 @@ class App {
     void RouteBack();
     void DispatchPointer();
     PointerHandler* LivePointerHandler() const;
+    // The handler that hears a press or a wheel at the top-most hit graphic.
+    PointerHandler* HandlerAbove(Graphic* hit, Component** owner) const;
+    bool Hits(const DrawOrder::Drawn& d, Vec2 world) const;
     void FlushDestroys();
     void PerformSceneLoad();
     void Teardown(GameObject& o);
