@@ -8,13 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/log/Log.h"
 #include "engine/media/SdlWindow.h"
 
 namespace engine {
@@ -142,9 +142,8 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const Renderer
         options.defaultFontPath.empty() ? NUX_DEFAULT_FONT_PATH : options.defaultFontPath;
     defaultFont_ = ReadFile(fontPath);
     if (defaultFont_.empty()) {
-        std::fprintf(stderr,
-                     "renderer: default font %s cannot be read; texts of font 0 are not drawn\n",
-                     fontPath.c_str());
+        Log::Warning("renderer", "default font ", fontPath,
+                     " cannot be read; texts of font 0 are not drawn");
     }
 }
 
@@ -354,7 +353,7 @@ TTF_Font* SdlRenderer::FontAt(FontId font, int pixelSize) {
     }
     if (bytes->empty()) {
         if (!warnedNoFont_) {
-            std::fprintf(stderr, "renderer: no font to draw text with\n");
+            Log::Warning("renderer", "no font to draw text with");
             warnedNoFont_ = true;
         }
         return nullptr;
@@ -708,7 +707,7 @@ bool SdlRenderer::SaveFramePng(const std::string& path) {
         return false;
     }
     if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
-        std::fprintf(stderr, "renderer: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+        Log::Error("renderer", "cannot write ", path, ": ", IMG_GetError());
         return false;
     }
     return true;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/Hooks.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/Button.h"
 #include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
@@ -333,8 +333,7 @@ bool App::LoadScene(std::string_view name) {
     }
     const bool known = std::any_of(scenes_.begin(), scenes_.end(),
                                    [name](const SceneEntry& s) { return s.name == name; });
-    std::fprintf(stderr, "engine: cannot load scene \"%.*s\": %s\n", static_cast<int>(name.size()),
-                 name.data(),
+    Log::Warning("engine", "cannot load scene \"", name, "\": ",
                  known ? "it is not available (no loaded bundle lists it, or it has no builder)"
                        : "no scene has that name");
     return false;

@@ -97,7 +97,7 @@ class App {
     bool CanLoadScene(std::string_view name) const;
     // Asks for a load at the end of this frame (or at the start of the next
     // one when asked between frames). An unknown or unavailable name is
-    // reported on stderr and answers false; nothing else changes.
+    // logged as a warning and answers false; nothing else changes.
     bool LoadScene(std::string_view name);
     // Name of the scene last loaded ("" before any).
     const std::string& activeScene() const { return activeScene_; }
