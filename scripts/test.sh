@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds, and runs every test: once in a normal
-# build with warnings as errors, once under AddressSanitizer + UBSan.
+# build with warnings as errors, once under AddressSanitizer + UBSan. Each
+# suite also runs whole in a random order (its ".shuffled" ctest entry).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

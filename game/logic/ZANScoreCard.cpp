@@ -1,5 +1,6 @@
 #include "game/logic/ZANScoreCard.h"
 
+#include "core/Instance.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANLogic.h"
 
@@ -8,15 +9,11 @@ namespace NUX::TARVIO {
 ZANScoreCard* ZANScoreCard::instance = nullptr;
 
 ZANScoreCard::~ZANScoreCard() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    NUX::CORE::ReleaseInstance(instance, this);
 }
 
 void ZANScoreCard::_MakeInstance() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 int ZANScoreCard::_GetScoreCardStageBack(const Collection& collection) const {
@@ -52,7 +49,11 @@ int ZANScoreCard::_GetScoreCardStageFront(const Collection& collection) const {
 }
 
 int ZANScoreCard::_GetScoreCardFullType(const Collection& collection) const {
-    switch (ZANLogic::Instance().CheckTypeFullCards(collection)) {
+    return _GetScoreCardFullType(ZANLogic::Instance().CheckTypeFullCards(collection));
+}
+
+int ZANScoreCard::_GetScoreCardFullType(ZANFullCardType type) const {
+    switch (type) {
         case ZANFullCardType::FourThirce:
             return 6;
         case ZANFullCardType::SingleColor:

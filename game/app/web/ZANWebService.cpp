@@ -10,12 +10,15 @@
 namespace NUX::TARVIO {
 
 ZANWebService* ZANWebService::Instance() {
+    engine::App* app = engine::App::Current();
+    if (applicationIsQuitting && app && app->serial() != quittingApp_) {
+        applicationIsQuitting = false;  // set by an earlier launch
+    }
     if (applicationIsQuitting) {
         return nullptr;
     }
     std::lock_guard lock(_lock);
     if (!_instance.alive()) {
-        engine::App* app = engine::App::Current();
         if (!app) {
             return nullptr;
         }
@@ -56,11 +59,7 @@ void ZANWebService::initializedDone() {
         return;
     }
     _isInitialize = true;
-    if (logicInitializer) {
-        logicInitializer();
-    } else {
-        ZANController::Instance().Initialize();
-    }
+    ZANController::Instance().Initialize();
 }
 
 void ZANWebService::Awake() {
@@ -78,6 +77,7 @@ void ZANWebService::Update() {
 void ZANWebService::OnDestroy() {
     onInitializedDone.Unsubscribe(initializedSubscription_);
     applicationIsQuitting = true;
+    quittingApp_ = app().serial();
 }
 
 }  // namespace NUX::TARVIO
