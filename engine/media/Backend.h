@@ -16,6 +16,7 @@ struct InputFrame {
     bool pointerHeld = false;    // primary button is down now
     bool pointerUp = false;      // primary button went up this frame
     bool backPressed = false;    // Escape / device back key
+    float wheel = 0;             // mouse-wheel notches this frame; positive: away from the player
     bool quitRequested = false;  // window closed
 };
 

@@ -58,7 +58,9 @@ struct TextDraw {
 
 struct DrawItem {
     enum class Kind { Sprite, Text } kind = Kind::Sprite;
-    int order = 0;  // drawing order: higher draws later (on top); ties keep insertion order
+    int order = 0;         // drawing order: higher draws later (on top); ties keep insertion order
+    bool clipped = false;  // only the part inside `clip` shows
+    Rect clip;             // world units
     SpriteDraw sprite;
     TextDraw text;
 };

@@ -1,15 +1,13 @@
 #include "engine/runtime/App.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "core/Hooks.h"
-#include "engine/runtime/Button.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Panel.h"
-#include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SortingGroup.h"
 #include "engine/runtime/TextMetrics.h"
@@ -23,11 +21,6 @@ std::uint64_t g_lastSerial = 0;
 
 // A long stall (debugger, window drag) must not fast-forward the game.
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
-
-// Nearest Button on the object or above it.
-Button* ButtonAbove(GameObject* o) {
-    return o ? o->GetComponentInParent<Button>() : nullptr;
-}
 
 }  // namespace
 
@@ -155,6 +148,8 @@ void App::Attached(Component& c) {
         c.roles_ |= Component::kPanel;
     if (dynamic_cast<SortingGroup*>(&c))
         c.roles_ |= Component::kSortingGroup;
+    if (dynamic_cast<ClipRect*>(&c))
+        c.roles_ |= Component::kClipRect;
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -335,8 +330,7 @@ bool App::LoadScene(std::string_view name) {
     }
     const bool known = std::any_of(scenes_.begin(), scenes_.end(),
                                    [name](const SceneEntry& s) { return s.name == name; });
-    std::fprintf(stderr, "engine: cannot load scene \"%.*s\": %s\n", static_cast<int>(name.size()),
-                 name.data(),
+    Log::Warning("engine", "cannot load scene \"", name, "\": ",
                  known ? "it is not available (no loaded bundle lists it, or it has no builder)"
                        : "no scene has that name");
     return false;
@@ -417,12 +411,19 @@ bool InSubtree(const GameObject* o, const GameObject* root) {
 
 }  // namespace
 
+// A raycast target that covers the point where it is not clipped away.
+bool App::Hits(const DrawOrder::Drawn& d, Vec2 world) const {
+    const Graphic* g = d.graphic();
+    const Rect* clip = hitOrder_.ClipOf(d);
+    return g->raycastTarget && (!clip || clip->Contains(world)) && g->Contains(world);
+}
+
 Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
     hitOrder_.Build(roots_, panels_);
     const auto& order = hitOrder_.graphics();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Graphic* g = it->graphic();
-        if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
+        if (Hits(*it, world) && !(skip && InSubtree(&g->gameObject(), skip)))
             return const_cast<Graphic*>(g);
     }
     return nullptr;
@@ -435,7 +436,7 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
     std::vector<GameObject*> out;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Graphic* g = it->graphic();
-        if (!g->raycastTarget || !g->Contains(world))
+        if (!Hits(*it, world))
             continue;
         GameObject* o = &g->gameObject();
         if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
@@ -444,77 +445,6 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
             break;  // what lies under the top dialog is out of reach
     }
     return out;
-}
-
-// The top panel hears the back key first; only when it has no handler does the scene.
-void App::RouteBack() {
-    backTaken_ = false;
-    if (!input_.backPressed)
-        return;
-    Panel* top = TopPanel();
-    if (!top || !top->onBack)
-        return;
-    backTaken_ = true;
-    const auto handler = top->onBack;  // it may close (or destroy) the panel
-    handler();
-}
-
-PointerHandler* App::LivePointerHandler() const {
-    Component* target = pointerTarget_.get();
-    return target && target->isActiveAndEnabled() ? pointerHandler_ : nullptr;
-}
-
-void App::DispatchPointer() {
-    const Vec2 p = input_.pointer;
-    if (input_.pointerDown) {
-        pressedButton_.reset();
-        pointerTarget_.reset();
-        pointerHandler_ = nullptr;
-        dragging_ = false;
-        pressedAt_ = lastPointer_ = p;
-        if (Graphic* hit = HitTest(p)) {
-            for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
-                for (const auto& c : o->components_)
-                    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
-                        h && c->isActiveAndEnabled()) {
-                        pointerHandler_ = h;
-                        pointerTarget_ = c.get();
-                        break;
-                    }
-            if (Button* b = ButtonAbove(&hit->gameObject()))
-                pressedButton_ = b;
-        }
-        if (PointerHandler* h = LivePointerHandler())
-            h->OnPointerDown({p, p, {0, 0}, false});
-    } else if (input_.pointerHeld) {
-        PointerHandler* h = LivePointerHandler();
-        // Past the threshold the press is a drag for good: it clicks nothing.
-        if (h && !dragging_ && std::hypot(p.x - pressedAt_.x, p.y - pressedAt_.y) > dragThreshold) {
-            dragging_ = true;
-            pressedButton_.reset();
-            h->OnBeginDrag({p, pressedAt_, p - lastPointer_, true});
-        }
-        if (h && dragging_ && (h = LivePointerHandler()))
-            h->OnDrag({p, pressedAt_, p - lastPointer_, true});
-        lastPointer_ = p;
-    }
-    if (input_.pointerUp) {
-        const PointerEvent up{p, pressedAt_, p - lastPointer_, dragging_};
-        if (PointerHandler* h = LivePointerHandler(); h && dragging_)
-            h->OnEndDrag(up);
-        if (PointerHandler* h = LivePointerHandler())
-            h->OnPointerUp(up);
-        auto* pressed = static_cast<Button*>(pressedButton_.get());
-        pressedButton_.reset();
-        pointerTarget_.reset();
-        pointerHandler_ = nullptr;
-        dragging_ = false;
-        if (pressed && pressed->isActiveAndEnabled() && pressed->interactable()) {
-            Graphic* hit = HitTest(p);
-            if (hit && ButtonAbove(&hit->gameObject()) == pressed)
-                pressed->Invoke();
-        }
-    }
 }
 
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
@@ -544,11 +474,17 @@ void App::BuildDrawList() {
             continue;  // faded out: nothing to draw
         const std::size_t first = items.size();
         d.graphic()->AppendDraw(items);
-        if (d.alpha < 1)
-            for (std::size_t i = first; i < items.size(); ++i)
-                (items[i].kind == DrawItem::Kind::Sprite ? items[i].sprite.tint
-                                                         : items[i].text.color)
-                    .a *= d.alpha;
+        const Rect* clip = drawOrder_.ClipOf(d);
+        for (std::size_t i = first; i < items.size(); ++i) {
+            DrawItem& item = items[i];
+            if (d.alpha < 1)
+                (item.kind == DrawItem::Kind::Sprite ? item.sprite.tint : item.text.color).a *=
+                    d.alpha;
+            if (clip) {
+                item.clipped = true;
+                item.clip = *clip;
+            }
+        }
     }
     // The items are in drawing order now; the renderer's sort must keep it.
     int rank = 0;
@@ -571,8 +507,7 @@ void App::RunFrame() {
     input_ = window_->PollInput(camera_);
     if (input_.quitRequested)
         quit_ = true;
-    RouteBack();
-    DispatchPointer();
+    inputRouter_.Route(*this, input_);
     StartAndUpdate();
     scheduler_.Advance();
     tweens_.Update(deltaTime_);

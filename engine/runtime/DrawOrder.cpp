@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Panel.h"
@@ -36,38 +37,53 @@ float InheritedAlpha(const GameObject& o) {
 
 }  // namespace
 
-void DrawOrder::Collect(const GameObject& o, float alpha, bool isGroupRoot,
+std::uint32_t DrawOrder::ClipFor(const GameObject& o, std::uint32_t clip) {
+    for (const auto& c : o.components_)
+        if ((c->roles_ & Component::kClipRect) && c->live_) {
+            const Rect r = static_cast<const ClipRect*>(c.get())->WorldRect();
+            clips_.push_back(clip ? Intersect(clips_[clip], r) : r);
+            clip = static_cast<std::uint32_t>(clips_.size() - 1);
+        }
+    return clip;
+}
+
+void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
                         std::vector<Unit>& out) {
     if (!o.activeInHierarchy_ || o.gone_)
         return;
-    if (!isGroupRoot) {
-        bool group = o.frontSeq_ != 0;
-        std::uint64_t key = FrontKey(o.frontSeq_);
-        for (const auto& c : o.components_) {
-            if (!c->live_)
-                continue;
-            if (c->roles_ & Component::kPanel)
-                return;  // an open panel: drawn at its place on the panel stack
-            if ((c->roles_ & Component::kSortingGroup) && !group) {
-                group = true;
-                key = Key(static_cast<const SortingGroup*>(c.get())->order, seq_);
-            }
+    bool group = !isGroupRoot && o.frontSeq_ != 0;
+    std::uint64_t key = FrontKey(o.frontSeq_);
+    std::uint8_t roles = 0;
+    for (const auto& c : o.components_) {
+        if (!c->live_)
+            continue;
+        roles |= c->roles_;
+        if ((c->roles_ & Component::kSortingGroup) && !group && !isGroupRoot) {
+            group = true;
+            key = Key(static_cast<const SortingGroup*>(c.get())->order, seq_);
         }
+    }
+    if (!isGroupRoot) {
+        if (roles & Component::kPanel)
+            return;  // an open panel: drawn at its place on the panel stack
         if (group) {
+            out.push_back({key, &o, alpha, clip, true});
             ++seq_;
-            out.push_back({key, &o, alpha, true});
             return;
         }
     }
     alpha *= o.alpha;
-    for (const auto& c : o.components_)
-        if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic &&
-            c->live_) {
-            const auto* g = static_cast<const Graphic*>(c.get());
-            out.push_back({Key(g->order, seq_++), g, alpha, false});
-        }
+    if (roles & Component::kClipRect)
+        clip = ClipFor(o, clip);
+    if (roles & Component::kGraphic)
+        for (const auto& c : o.components_)
+            if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic &&
+                c->live_) {
+                const auto* g = static_cast<const Graphic*>(c.get());
+                out.push_back({Key(g->order, seq_++), g, alpha, clip, false});
+            }
     for (const GameObject* child : o.children_)
-        Collect(*child, alpha, false, out);
+        Collect(*child, alpha, clip, false, out);
 }
 
 void DrawOrder::Emit(std::size_t depth) {
@@ -90,29 +106,42 @@ void DrawOrder::Emit(std::size_t depth) {
             continue;
         }
         levels_[depth + 1].clear();
-        Collect(*static_cast<const GameObject*>(u.what), u.alpha, true, levels_[depth + 1]);
+        Collect(*static_cast<const GameObject*>(u.what), u.alpha, u.clip, true, levels_[depth + 1]);
         Emit(depth + 1);
     }
 }
 
 void DrawOrder::Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels) {
     graphics_.clear();
+    clips_.resize(1);
     seq_ = 0;
     if (levels_.empty())
         levels_.resize(2);
     levels_[0].clear();
     for (const GameObject* r : roots)
-        Collect(*r, 1, false, levels_[0]);
+        Collect(*r, 1, 0, false, levels_[0]);
     Emit(0);
     for (const Panel* p : panels) {
         const GameObject& root = p->gameObject();
         const float alpha = InheritedAlpha(root);
-        graphics_.push_back(
-            {0, p, alpha * root.alpha, false});  // the backdrop fades with its dialog
+        // The backdrop covers the view: it fades with its dialog but is never clipped.
+        graphics_.push_back({0, p, alpha * root.alpha, 0, false});
         levels_[0].clear();
-        Collect(root, alpha, true, levels_[0]);
+        Collect(root, alpha, InheritedClip(root), true, levels_[0]);
         Emit(0);
     }
+}
+
+std::uint32_t DrawOrder::InheritedClip(const GameObject& o) {
+    std::uint32_t clip = 0;
+    for (const GameObject* a = o.parent(); a; a = a->parent()) {
+        const std::uint32_t own = ClipFor(*a, 0);
+        if (own && clip)
+            clips_[own] = Intersect(clips_[own], clips_[clip]);  // overlaps meet in any order
+        if (own)
+            clip = own;
+    }
+    return clip;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/media/DrawList.h"
+
 namespace engine {
 
 class GameObject;
@@ -17,7 +19,8 @@ class Panel;
 // object brought to the front, is a group of its own: its subtree sorts
 // inside it and the whole sorts as one unit among its surroundings (by the
 // SortingGroup's order, or above everything when in front). A panel's subtree
-// is drawn only at its place on the stack.
+// is drawn only at its place on the stack. Alpha multiplies down the tree and
+// ClipRects intersect down it, whatever the sorting.
 //
 // Building it allocates nothing once its buffers have grown.
 class DrawOrder {
@@ -25,10 +28,11 @@ class DrawOrder {
     // A graphic as it is drawn, or (only while building) a nested group to be
     // sorted and drawn in its place.
     struct Drawn {
-        std::uint64_t key;  // drawing order above, tree order below: one compare sorts both
-        const void* what;   // the Graphic, or the group's GameObject
-        float alpha;        // product of GameObject::alpha down to it
-        bool group;
+        std::uint64_t key;        // drawing order above, tree order below: one compare sorts both
+        const void* what;         // the Graphic, or the group's GameObject
+        float alpha;              // product of GameObject::alpha down to it
+        std::uint32_t clip : 31;  // index into clips(); 0 = not clipped
+        std::uint32_t group : 1;
 
         const Graphic* graphic() const { return static_cast<const Graphic*>(what); }
     };
@@ -37,15 +41,23 @@ class DrawOrder {
     void Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels);
     // Live graphics, bottom first.
     const std::vector<Drawn>& graphics() const { return graphics_; }
+    // The clip rectangle of a graphic, or nullptr when it is not clipped.
+    const Rect* ClipOf(const Drawn& d) const { return d.clip ? &clips_[d.clip] : nullptr; }
 
   private:
     using Unit = Drawn;
 
-    void Collect(const GameObject& o, float alpha, bool isGroupRoot, std::vector<Unit>& out);
+    void Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
+                 std::vector<Unit>& out);
     void Emit(std::size_t depth);
+    // The clip inside `clip` once the object's own ClipRects apply.
+    std::uint32_t ClipFor(const GameObject& o, std::uint32_t clip);
+    // The clip the object's ancestors pass down to it.
+    std::uint32_t InheritedClip(const GameObject& o);
 
     std::vector<std::vector<Unit>> levels_;  // the units of each nesting depth being sorted
     std::vector<Drawn> graphics_;
+    std::vector<Rect> clips_;  // [0] unused: index 0 means no clip
     std::uint32_t seq_ = 0;
 };
 

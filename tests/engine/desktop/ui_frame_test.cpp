@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "FramePicture.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/media/Viewport.h"
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Image.h"
+#include "engine/runtime/Panel.h"
+#include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Text.h"
 
 namespace engine {
@@ -127,6 +131,118 @@ TEST_F(UiFrame, FittedCaptionsStayInsideTheirButtons) {
     }
     EXPECT_LT(texts[0]->DrawnLineHeight(), 0.42f) << "the long caption shrank";
     EXPECT_EQ(texts[5]->DrawnLineHeight(), 0.42f) << "the short one did not";
+}
+
+// Moves its rows by a row per wheel notch.
+class Scroller : public Component, public PointerHandler {
+  public:
+    GameObject* rows = nullptr;
+    void OnScroll(const PointerEvent& e) override { rows->localPosition.y -= e.scroll * 0.9f; }
+};
+
+TEST_F(UiFrame, AScrolledListPageShowsOnlyInsideItsClip) {
+    const Color board{0.35f, 0.2f, 0.1f, 1}, row{0.1f, 0.5f, 0.2f, 1};
+    GameObject& frame = app().CreateObject("HistoryBoard");
+    auto& boardImage = frame.AddComponent<Image>();
+    boardImage.size = {9, 7};
+    boardImage.color = board;
+    GameObject& page = app().CreateObject("Page", &frame);
+    page.localPosition = {0, -0.3f, 0};
+    page.AddComponent<ClipRect>().size = {8, 5};
+    page.AddComponent<Image>().color = {0, 0, 0, 0};  // catches the wheel between rows
+    page.GetComponent<Image>()->size = {8, 5};
+    GameObject& rows = app().CreateObject("Rows", &page);
+    page.AddComponent<Scroller>().rows = &rows;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& r = app().CreateObject("Row" + std::to_string(i), &rows);
+        r.localPosition = {0, 2.1f - 0.9f * static_cast<float>(i), 0};
+        auto& image = r.AddComponent<Image>();
+        image.size = {9.5f, 0.7f};  // wider than the page: the clip trims the sides too
+        image.color = row;
+        auto& label = app().CreateObject("Label", &r).AddComponent<Text>();
+        label.text = "Match " + std::to_string(i + 1) + "    +" + std::to_string(1200 * (i + 1));
+        label.lineHeight = 0.4f;
+        label.order = 1;
+    }
+    GameObject& title = app().CreateObject("Title", &frame);
+    title.localPosition = {0, 3, 0};
+    title.AddComponent<Text>().text = "History";
+    title.GetComponent<Text>()->lineHeight = 0.5f;
+
+    runtime_->harness().Scroll({0, 0}, -1.5f);  // down by a row and a half: one is cut in two
+    const Picture& shot = Shoot();
+
+    const PixelBox clip = ToPixels({{-4, -2.8f}, {4, 2.2f}});
+    const PixelBox boardBox = ToPixels({{-4.5f, -3.5f}, {4.5f, 3.5f}});
+    auto isRow = [](Rgb p) { return Near(p, {26, 128, 51}, 6); };
+    int inside = 0, leaked = 0;
+    for (int y = boardBox.top + 2; y < boardBox.bottom - 2; ++y)
+        for (int x = boardBox.left + 2; x < boardBox.right - 2; ++x) {
+            const bool row = isRow(shot.At(x, y));
+            if (clip.Holds(x, y))
+                inside += row;
+            else if (row)
+                ++leaked;
+        }
+    EXPECT_GT(inside, 10000) << "rows show in the window, see " << png_;
+    EXPECT_EQ(leaked, 0) << "rows drawn outside the window, see " << png_;
+    // Just above the window, where the scrolled rows would be, the board shows.
+    EXPECT_TRUE(Near(shot.At((clip.left + clip.right) / 2, clip.top - 3), {89, 51, 26}, 6))
+        << shot.At((clip.left + clip.right) / 2, clip.top - 3);
+}
+
+TEST_F(UiFrame, AnOpenDialogDimsEverythingUnderItWhateverItsOrder) {
+    auto box = [this](const char* name, Vec2 at, Vec2 size, Color color, int order,
+                      GameObject* parent = nullptr) -> GameObject& {
+        GameObject& o = app().CreateObject(name, parent);
+        o.localPosition = {at.x, at.y, 0};
+        auto& image = o.AddComponent<Image>();
+        image.size = size;
+        image.color = color;
+        image.order = order;
+        return o;
+    };
+    box("Table", {0, 0}, {17, 9}, {1, 1, 0, 1}, 0);
+    box("Badge", {-6, 3}, {2, 2}, {1, 0, 0, 1}, 30000);  // the highest order of the scene
+    GameObject& dialog = app().CreateObject("SettingDialog");
+    dialog.AddComponent<Panel>();
+    box("Frame", {0, 0}, {8, 5}, {0.1f, 0.2f, 0.8f, 1}, 0, &dialog);
+    auto& title = app().CreateObject("Title", &dialog).AddComponent<Text>();
+    title.text = "Settings";
+    title.lineHeight = 0.6f;
+    title.order = 1;
+    title.gameObject().localPosition = {0, 1.8f, 0};
+    const Picture& shot = Shoot();
+
+    auto at = [&](Vec2 world) {
+        const Vec2 px = WorldToPixel(view_, app_camera(), world);
+        return shot.At(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    // Black at 0.6 over the scene leaves 40 % of it.
+    EXPECT_TRUE(Near(at({6, -3}), {102, 102, 0}, 3)) << at({6, -3}) << ", see " << png_;
+    EXPECT_TRUE(Near(at({-6, 3}), {102, 0, 0}, 3)) << at({-6, 3});
+    EXPECT_TRUE(Near(at({1, -1}), {26, 51, 204}, 3)) << at({1, -1}) << ": the dialog is not dimmed";
+}
+
+TEST_F(UiFrame, AnAdCoversAnOpenDialog) {
+    GameObject& dialog = app().CreateObject("SettingDialog");
+    dialog.AddComponent<Panel>();
+    auto& frame = app().CreateObject("Frame", &dialog).AddComponent<Image>();
+    frame.size = {8, 5};
+    frame.color = {0.1f, 0.2f, 0.8f, 1};
+    frame.order = 5000;
+    runtime_->ads().Initialize();
+    runtime_->ads().ShowInterstitial({});
+    const Picture& shot = Shoot();
+    auto at = [&](Vec2 world) {
+        const Vec2 px = WorldToPixel(view_, app_camera(), world);
+        return shot.At(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    // The ad's picture (no sprite: plain white) lies over the dialog's order-5000 frame,
+    // and around it both backdrops darken the view.
+    EXPECT_TRUE(Near(at({1, -1}), {255, 255, 255}, 3)) << at({1, -1}) << ", see " << png_;
+    EXPECT_TRUE(Near(at({-7.5f, 0}), {0, 0, 0}, 6)) << at({-7.5f, 0});
+    EXPECT_EQ(app().TopPanel(), app().Find(AdOverlay::kRootName)->GetComponent<Panel>());
 }
 
 }  // namespace
