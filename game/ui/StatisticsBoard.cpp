@@ -65,6 +65,8 @@ RobotPanel BuildRobotPanel(App& app, GameObject* frame, int index) {
     static constexpr const char* kLabels[4] = {"Wins", "Losses", "Matches", "Win rate"};
     RobotPanel p;
     p.root = &Node(app, frame, Numbered("PanelStatistic", index), Px(0, 30));
+    // The board goes dim behind it, so the panel reads on its own.
+    Picture(app, p.root, "Dim", "", Px(0, -50), Px(920, 480)).color = {0.03f, 0.05f, 0.1f, 0.8f};
     Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, Px(300, 280));
     p.texts.push_back(&Label(app, p.root, "Name", "", Px(40, 96), Px(26), kWhite));
     for (int i = 0; i < 4; ++i) {
