@@ -234,6 +234,22 @@ Picture Avatar(int index) {
             }};
 }
 
+void RoundPortrait(cairo_t* cr, int index, double cx, double cy, double r) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_translate(cr, cx - r, cy - r);
+    cairo_scale(cr, 2 * r / kAvatarSize, 2 * r / kAvatarSize);
+    Avatar(index).paint(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetColor(cr, palette::kWhite);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 Picture AvatarFrame() {
     return {140, 140, [](cairo_t* cr) {
                 RoundedRect(cr, 4, 4, 132, 132, kRadius + 2);

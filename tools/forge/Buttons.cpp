@@ -64,15 +64,6 @@ void Gear(cairo_t* cr, double cx, double cy) {
     cairo_fill(cr);
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = (i % 2) ? r * 0.45 : r;
-        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    }
-    cairo_close_path(cr);
-}
-
 void Arrow(cairo_t* cr, double cx, double cy, double dir) {
     cairo_move_to(cr, cx - dir * 6, cy - 16);
     cairo_line_to(cr, cx + dir * 10, cy);

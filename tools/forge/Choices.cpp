@@ -217,18 +217,7 @@ std::string BoardBackgroundName(int style) {
 Picture BoardAvatar(int index) {
     return {kBoardIconWidth, kBoardIconHeight, [index](cairo_t* cr) {
                 SlotPill(cr);
-                const double cx = kBoardIconWidth / 2.0, cy = 39, r = 29;
-                cairo_save(cr);
-                cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-                cairo_clip(cr);
-                cairo_translate(cr, cx - r, cy - r);
-                cairo_scale(cr, 2 * r / kAvatarSize, 2 * r / kAvatarSize);
-                Avatar(index).paint(cr);
-                cairo_restore(cr);
-                cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-                SetColor(cr, palette::kWhite);
-                cairo_set_line_width(cr, 3);
-                cairo_stroke(cr);
+                RoundPortrait(cr, index, kBoardIconWidth / 2.0, 39, 29);
             }};
 }
 

@@ -94,15 +94,6 @@ void RowPictogram(cairo_t* cr, double cx, double cy, int count) {
     }
 }
 
-void Star(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = (i % 2) ? r * 0.45 : r;
-        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    }
-    cairo_close_path(cr);
-}
-
 void GoldStar(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     FillVertical(cr, cy - r, cy + r, Mix(palette::kGold, palette::kWhite, 0.3), palette::kGoldDark);
@@ -110,7 +101,7 @@ void GoldStar(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    Star(cr, cx, cy + r * 0.05, r * 0.62);
+    StarPath(cr, cx, cy + r * 0.05, r * 0.62);
     SetColor(cr, palette::kWhite);
     cairo_fill(cr);
 }
@@ -338,18 +329,7 @@ Picture RobotStatsPanel(int robot) {
                 cairo_new_path(cr);
                 cairo_restore(cr);
                 // The robot's own portrait.
-                const double cx = 50, cy = 44, r = 34;
-                cairo_save(cr);
-                cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-                cairo_clip(cr);
-                cairo_translate(cr, cx - r, cy - r);
-                cairo_scale(cr, 2 * r / kAvatarSize, 2 * r / kAvatarSize);
-                Avatar(robot).paint(cr);
-                cairo_restore(cr);
-                cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-                SetColor(cr, palette::kWhite);
-                cairo_set_line_width(cr, 3);
-                cairo_stroke(cr);
+                RoundPortrait(cr, robot, 50, 44, 34);
                 Well(cr, {96, 26, w - 112, 36}, 10);
                 for (int line = 0; line < 4; ++line) {
                     const Box value = RobotStatsValue(line);

@@ -94,6 +94,16 @@ void TextLeft(cairo_t* cr, const char* text, double x, double cy, double size, W
     cairo_show_text(cr, text);
 }
 
+void StarPath(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double rr = (i % 2) ? r * 0.45 : r;
+        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
+}
+
 void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb base, double radius) {
     Shadow(cr, x, y, w, h, radius);
     RoundedRect(cr, x, y, w, h, radius);

@@ -94,6 +94,9 @@ void TextLeft(cairo_t* cr, const char* text, double x, double cy, double size,
 // Width of text at the current font.
 double TextWidth(cairo_t* cr, const char* text);
 
+// Path of a five-pointed star, point up, of outer radius r.
+void StarPath(cairo_t* cr, double cx, double cy, double r);
+
 // The glossy pill every button and label shares: gradient body, darker rim, top shine.
 void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb base, double radius = kRadius);
 

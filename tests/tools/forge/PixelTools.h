@@ -99,19 +99,18 @@ inline Surface Shrink(cairo_surface_t* big, int height) {
     return small;
 }
 
-// Rows of the box holding ink: pixels nearer `ink` than `paper`. Each run of
-// inked rows is one run (its height in pixels), from the top down.
-inline std::vector<int> InkRuns(cairo_surface_t* s, int x0, int y0, int x1, int y1, Rgb ink,
-                                Rgb paper) {
+// Runs of inked rows in the box x0..x1-1, y0..y1-1, from the top down: each
+// run's height in pixels. inked(x, y) says whether one pixel carries ink.
+template <typename Inked>
+std::vector<int> InkRunsOf(int x0, int y0, int x1, int y1, Inked inked) {
     std::vector<int> runs;
     int run = 0;
     for (int y = y0; y < y1; ++y) {
-        bool inked = false;
-        for (int x = x0; x < x1 && !inked; ++x) {
-            const Pixel p = At(s, x, y);
-            inked = p.a > 0.5 && Distance(p, ink) < Distance(p, paper);
+        bool any = false;
+        for (int x = x0; x < x1 && !any; ++x) {
+            any = inked(x, y);
         }
-        if (inked) {
+        if (any) {
             ++run;
         } else if (run > 0) {
             runs.push_back(run);
@@ -122,6 +121,15 @@ inline std::vector<int> InkRuns(cairo_surface_t* s, int x0, int y0, int x1, int 
         runs.push_back(run);
     }
     return runs;
+}
+
+// Runs of rows of a surface's box holding ink: pixels nearer `ink` than `paper`.
+inline std::vector<int> InkRuns(cairo_surface_t* s, int x0, int y0, int x1, int y1, Rgb ink,
+                                Rgb paper) {
+    return InkRunsOf(x0, y0, x1, y1, [&](int x, int y) {
+        const Pixel p = At(s, x, y);
+        return p.a > 0.5 && Distance(p, ink) < Distance(p, paper);
+    });
 }
 
 }  // namespace forge::test
