@@ -370,21 +370,83 @@ TTF_Font* SdlRenderer::FontAt(FontId font, int pixelSize) {
     return fonts_.emplace(key, std::move(face)).first->second.get();
 }
 
+namespace {
+
+// How a text of some line height lands on the pixels of a view.
+struct TextPixels {
+    float ppu = 0;         // pixels per world unit
+    int size = 0;          // font pixel size it is rendered at (capped)
+    float stretch = 1;     // drawn size / rendered size: above the cap it is stretched
+    int wrap = 0;          // wrap width in rendered pixels; 0 = none
+    bool visible = false;  // something to render at all
+};
+
+TextPixels PixelsOf(float lineHeight, float maxWidth, const Viewport& view, const Camera& camera) {
+    TextPixels t;
+    t.ppu = PixelsPerUnit(view, camera);
+    const float wanted = lineHeight * t.ppu;
+    t.size = Pixels(wanted, kMaxTextPixels);
+    if (t.size < 1 || !(t.ppu > 0) || wanted > kMaxTextPixels * 8) {
+        return t;  // invisible, or many screens tall
+    }
+    t.stretch = wanted / static_cast<float>(t.size);
+    t.wrap =
+        maxWidth > 0 ? std::max(1, Pixels(maxWidth * t.ppu / t.stretch, kMaxTextPixels * 64)) : 0;
+    t.visible = true;
+    return t;
+}
+
+// Texts with line breaks are rendered as wrapped blocks (wrap 0 breaks only there).
+bool HasLines(const std::string& utf8, int wrap) {
+    return wrap > 0 || utf8.find('\n') != std::string::npos;
+}
+
+}  // namespace
+
 float SdlRenderer::MeasureText(FontId font, const std::string& utf8, float lineHeight) {
     const Camera camera;
-    const float ppu = PixelsPerUnit(CurrentViewport(camera), camera);
-    const int pixelSize = Pixels(lineHeight * ppu, kMaxTextPixels);
-    if (utf8.empty() || pixelSize < 1 || ppu <= 0) {
+    const TextPixels px = PixelsOf(lineHeight, 0, CurrentViewport(camera), camera);
+    if (utf8.empty() || !px.visible) {
         return 0;
     }
-    TTF_Font* face = FontAt(font, pixelSize);
+    TTF_Font* face = FontAt(font, px.size);
     int w = 0;
     int h = 0;
     if (!face || TTF_SizeUTF8(face, utf8.c_str(), &w, &h) != 0) {
         return 0;
     }
     // Measured at the drawn size, then scaled back if the size was capped.
-    return static_cast<float>(w) / ppu * (lineHeight * ppu / static_cast<float>(pixelSize));
+    return static_cast<float>(w) * px.stretch / px.ppu;
+}
+
+Vec2 SdlRenderer::MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                                   float maxWidth) {
+    const Camera camera;
+    const TextPixels px = PixelsOf(lineHeight, maxWidth, CurrentViewport(camera), camera);
+    if (utf8.empty() || !px.visible) {
+        return {0, 0};
+    }
+    int w = 0;
+    int h = 0;
+    if (!HasLines(utf8, px.wrap)) {
+        TTF_Font* face = FontAt(font, px.size);
+        if (!face || TTF_SizeUTF8(face, utf8.c_str(), &w, &h) != 0) {
+            return {0, 0};
+        }
+    } else {
+        // A wrapped block's size is known once it is rendered; drawing it then hits the cache.
+        TextDraw block;
+        block.font = font;
+        block.utf8 = utf8;
+        const TextCache::Entry* rendered = RenderedText(block, px.size, px.wrap);
+        if (!rendered) {
+            return {0, 0};
+        }
+        w = rendered->width;
+        h = rendered->height;
+    }
+    return {static_cast<float>(w) * px.stretch / px.ppu,
+            static_cast<float>(h) * px.stretch / px.ppu};
 }
 
 Vec2 SdlRenderer::OutputSize() const {
@@ -414,6 +476,25 @@ void SdlRenderer::Render(const DrawList& list) {
     }
     hasFrame_ = true;
 }
+
+namespace {
+
+// The pixels of a world clip box inside the view's; false when nothing is left.
+bool ClipToItem(const Rect& world, const Viewport& view, const Camera& camera,
+                const SDL_Rect& viewClip, SDL_Rect& out) {
+    const Vec2 a = WorldToPixel(view, camera, {world.min.x, world.max.y});
+    const Vec2 b = WorldToPixel(view, camera, {world.max.x, world.min.y});
+    if (!(a.x <= b.x) || !(a.y <= b.y)) {
+        return false;  // empty, or not a number
+    }
+    const auto edge = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f)));
+    };
+    const SDL_Rect box{edge(a.x), edge(a.y), edge(b.x) - edge(a.x), edge(b.y) - edge(a.y)};
+    return SDL_IntersectRect(&box, &viewClip, &out) == SDL_TRUE;
+}
+
+}  // namespace
 
 void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* r = renderer_.get();
@@ -454,8 +535,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     });
 
     batch_.ResetCount();
+    SDL_Rect current = clip;  // the clip rectangle SDL has now
     for (const std::uint32_t i : drawOrder_) {
         const DrawItem& item = list.items[i];
+        SDL_Rect wanted = clip;
+        if (item.clipped && !ClipToItem(item.clip, view, list.camera, clip, wanted)) {
+            continue;  // clipped away entirely
+        }
+        if (!SDL_RectEquals(&wanted, &current)) {
+            batch_.Flush(r);  // queued quads keep the clip they were queued under
+            SDL_RenderSetClipRect(r, &wanted);
+            current = wanted;
+        }
         if (item.kind == DrawItem::Kind::Sprite) {
             DrawSprite(item.sprite, view, list.camera);
         } else {
@@ -501,8 +592,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& sprite, const Viewport& view, con
 
 const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixelSize,
                                                   int wrapPixels) {
-    // Alignment changes the picture only when lines wrap; one line is placed by the anchor.
-    const int align = wrapPixels > 0 ? static_cast<int>(text.align) : 0;
+    // Alignment changes the picture only for blocks of lines; one line is placed by the anchor.
+    const bool lines = HasLines(text.utf8, wrapPixels);
+    const int align = lines ? static_cast<int>(text.align) : 0;
     const TextKey key{text.font, pixelSize, wrapPixels, align, text.utf8};
     if (const TextCache::Entry* hit = texts_.Find(key)) {
         return hit;
@@ -511,7 +603,7 @@ const TextCache::Entry* SdlRenderer::RenderedText(const TextDraw& text, int pixe
     if (TTF_Font* face = FontAt(text.font, pixelSize)) {
         const SDL_Color white{255, 255, 255, 255};
         SurfacePtr surface;
-        if (wrapPixels > 0) {
+        if (lines) {
             TTF_SetFontWrappedAlign(face, text.align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
                                           : text.align == TextAlign::Right
                                               ? TTF_WRAPPED_ALIGN_RIGHT
@@ -540,23 +632,16 @@ void SdlRenderer::DrawText(const TextDraw& text, const Viewport& view, const Cam
     if (text.utf8.empty() || !(text.color.a > 0)) {
         return;
     }
-    const float ppu = PixelsPerUnit(view, camera);
-    const float wantedPixels = text.lineHeight * ppu;
-    const int pixelSize = Pixels(wantedPixels, kMaxTextPixels);
-    if (pixelSize < 1 || wantedPixels > kMaxTextPixels * 8) {
-        return;  // invisible, or many screens tall
+    const TextPixels px = PixelsOf(text.lineHeight, text.maxWidth, view, camera);
+    if (!px.visible) {
+        return;
     }
-    // Above the cap the rendered text is stretched to the wanted size.
-    const float stretch = wantedPixels / static_cast<float>(pixelSize);
-    const int wrapPixels =
-        text.maxWidth > 0 ? std::max(1, Pixels(text.maxWidth * ppu / stretch, kMaxTextPixels * 64))
-                          : 0;
-    const TextCache::Entry* rendered = RenderedText(text, pixelSize, wrapPixels);
+    const TextCache::Entry* rendered = RenderedText(text, px.size, px.wrap);
     if (!rendered || !rendered->Drawn()) {
         return;
     }
-    const float w = static_cast<float>(rendered->width) * stretch;
-    const float h = static_cast<float>(rendered->height) * stretch;
+    const float w = static_cast<float>(rendered->width) * px.stretch;
+    const float h = static_cast<float>(rendered->height) * px.stretch;
     const Vec2 a = WorldToPixel(view, camera, text.anchor);
     float x = a.x - w * 0.5f;
     if (text.align == TextAlign::Left) {

@@ -58,6 +58,8 @@ class SdlRenderer final : public Renderer {
     void DestroyTexture(TextureId id) override;
     FontId CreateFont(std::span<const std::uint8_t> ttf) override;
     float MeasureText(FontId font, const std::string& utf8, float lineHeight) override;
+    Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                          float maxWidth) override;
     void Render(const DrawList& list) override;
     bool SaveFramePng(const std::string& path) override;
 

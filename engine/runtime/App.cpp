@@ -6,11 +6,14 @@
 
 #include "core/Hooks.h"
 #include "engine/runtime/Button.h"
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Panel.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/SortingGroup.h"
+#include "engine/runtime/TextMetrics.h"
 
 namespace engine {
 
@@ -147,8 +150,14 @@ std::vector<GameObject*> App::FindAll(std::string_view name) const {
 // -------------------------------------------------------------- lifecycle
 
 void App::Attached(Component& c) {
-    c.graphic_ = dynamic_cast<Graphic*>(&c);
-    c.panel_ = dynamic_cast<Panel*>(&c);
+    if (dynamic_cast<Graphic*>(&c))
+        c.roles_ |= Component::kGraphic;
+    if (dynamic_cast<Panel*>(&c))
+        c.roles_ |= Component::kPanel;
+    if (dynamic_cast<SortingGroup*>(&c))
+        c.roles_ |= Component::kSortingGroup;
+    if (dynamic_cast<ClipRect*>(&c))
+        c.roles_ |= Component::kClipRect;
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -179,14 +188,14 @@ void App::Goodbye(Component& c) {
 // A panel is on the stack exactly while it is live: opened last, on top.
 void App::GoLive(Component& c) {
     c.live_ = true;
-    if (c.panel_)
-        panels_.push_back(c.panel_);
+    if (c.roles_ & Component::kPanel)
+        panels_.push_back(static_cast<Panel*>(&c));
 }
 
 void App::LeaveLive(Component& c) {
     c.live_ = false;
-    if (c.panel_)
-        std::erase(panels_, c.panel_);
+    if (c.roles_ & Component::kPanel)
+        std::erase(panels_, static_cast<Panel*>(&c));
 }
 
 void App::RaisePanel(Panel& p) {
@@ -411,12 +420,19 @@ bool InSubtree(const GameObject* o, const GameObject* root) {
 
 }  // namespace
 
+// A raycast target that covers the point where it is not clipped away.
+bool App::Hits(const DrawOrder::Drawn& d, Vec2 world) const {
+    const Graphic* g = d.graphic();
+    const Rect* clip = hitOrder_.ClipOf(d);
+    return g->raycastTarget && (!clip || clip->Contains(world)) && g->Contains(world);
+}
+
 Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
     hitOrder_.Build(roots_, panels_);
     const auto& order = hitOrder_.graphics();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = it->graphic;
-        if (g->raycastTarget && g->Contains(world) && !(skip && InSubtree(&g->gameObject(), skip)))
+        const Graphic* g = it->graphic();
+        if (Hits(*it, world) && !(skip && InSubtree(&g->gameObject(), skip)))
             return const_cast<Graphic*>(g);
     }
     return nullptr;
@@ -428,8 +444,8 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
     const Panel* top = TopPanel();
     std::vector<GameObject*> out;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = it->graphic;
-        if (!g->raycastTarget || !g->Contains(world))
+        const Graphic* g = it->graphic();
+        if (!Hits(*it, world))
             continue;
         GameObject* o = &g->gameObject();
         if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
@@ -453,6 +469,16 @@ void App::RouteBack() {
     handler();
 }
 
+PointerHandler* App::HandlerAbove(Graphic* hit, Component** owner) const {
+    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent_)
+        for (const auto& c : o->components_)
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) {
+                *owner = c.get();
+                return h;
+            }
+    return nullptr;
+}
+
 PointerHandler* App::LivePointerHandler() const {
     Component* target = pointerTarget_.get();
     return target && target->isActiveAndEnabled() ? pointerHandler_ : nullptr;
@@ -460,6 +486,11 @@ PointerHandler* App::LivePointerHandler() const {
 
 void App::DispatchPointer() {
     const Vec2 p = input_.pointer;
+    if (input_.wheel != 0) {
+        Component* owner = nullptr;
+        if (PointerHandler* h = HandlerAbove(HitTest(p), &owner))
+            h->OnScroll({p, p, {0, 0}, dragging_, input_.wheel});
+    }
     if (input_.pointerDown) {
         pressedButton_.reset();
         pointerTarget_.reset();
@@ -467,14 +498,9 @@ void App::DispatchPointer() {
         dragging_ = false;
         pressedAt_ = lastPointer_ = p;
         if (Graphic* hit = HitTest(p)) {
-            for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
-                for (const auto& c : o->components_)
-                    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
-                        h && c->isActiveAndEnabled()) {
-                        pointerHandler_ = h;
-                        pointerTarget_ = c.get();
-                        break;
-                    }
+            Component* owner = nullptr;
+            if ((pointerHandler_ = HandlerAbove(hit, &owner)))
+                pointerTarget_ = owner;
             if (Button* b = ButtonAbove(&hit->gameObject()))
                 pressedButton_ = b;
         }
@@ -519,6 +545,13 @@ TextureId App::ResolveSprite(const std::string& name) const {
     return spriteResolver_ ? spriteResolver_(name) : 0;
 }
 
+Vec2 App::MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                           float maxWidth) const {
+    if (renderer_)
+        return renderer_->MeasureTextBlock(font, utf8, lineHeight, maxWidth);
+    return FallbackTextBlock(utf8, lineHeight, maxWidth);
+}
+
 void App::BuildDrawList() {
     drawList_.camera = camera_;
     drawList_.clear = clearColor;
@@ -530,12 +563,18 @@ void App::BuildDrawList() {
         if (!(d.alpha > 0))
             continue;  // faded out: nothing to draw
         const std::size_t first = items.size();
-        d.graphic->AppendDraw(items);
-        if (d.alpha < 1)
-            for (std::size_t i = first; i < items.size(); ++i)
-                (items[i].kind == DrawItem::Kind::Sprite ? items[i].sprite.tint
-                                                         : items[i].text.color)
-                    .a *= d.alpha;
+        d.graphic()->AppendDraw(items);
+        const Rect* clip = drawOrder_.ClipOf(d);
+        for (std::size_t i = first; i < items.size(); ++i) {
+            DrawItem& item = items[i];
+            if (d.alpha < 1)
+                (item.kind == DrawItem::Kind::Sprite ? item.sprite.tint : item.text.color).a *=
+                    d.alpha;
+            if (clip) {
+                item.clipped = true;
+                item.clip = *clip;
+            }
+        }
     }
     // The items are in drawing order now; the renderer's sort must keep it.
     int rank = 0;

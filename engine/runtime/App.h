@@ -126,6 +126,8 @@ class App {
     bool pointerDown() const { return input_.pointerDown; }
     bool pointerHeld() const { return input_.pointerHeld; }
     bool pointerUp() const { return input_.pointerUp; }
+    // Mouse-wheel notches this frame, positive away from the player.
+    float wheel() const { return input_.wheel; }
     // The back key went down this frame and no open panel took it.
     bool backPressed() const { return input_.backPressed && !backTaken_; }
     // The top-most raycast-target graphic under a world point, or nullptr;
@@ -161,6 +163,11 @@ class App {
     void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver);
     // The texture for a sprite name; 0 when unknown or no resolver is set.
     TextureId ResolveSprite(const std::string& name) const;
+    // Widest line and height, in world units, of the block a text draws at a
+    // line height (maxWidth > 0 wraps): through the renderer, or with fixed
+    // metrics when there is none (TextMetrics.h).
+    Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                          float maxWidth) const;
     // The list handed to the renderer by the last frame.
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
@@ -193,6 +200,9 @@ class App {
     void RouteBack();
     void DispatchPointer();
     PointerHandler* LivePointerHandler() const;
+    // The handler that hears a press or a wheel at the top-most hit graphic.
+    PointerHandler* HandlerAbove(Graphic* hit, Component** owner) const;
+    bool Hits(const DrawOrder::Drawn& d, Vec2 world) const;
     void FlushDestroys();
     void PerformSceneLoad();
     void Teardown(GameObject& o);
@@ -230,8 +240,9 @@ class App {
     long long frame_ = 0;
 
     InputFrame input_;
-    bool backTaken_ = false;      // an open panel handled this frame's back key
-    std::vector<Panel*> panels_;  // open panels, bottom first
+    bool backTaken_ = false;        // an open panel handled this frame's back key
+    std::vector<Panel*> panels_;    // open panels, bottom first
+    std::uint64_t frontCount_ = 0;  // BringToFront calls so far: the later one is in front
     Handle<Component> pressedButton_;
     Handle<Component> pointerTarget_;
     PointerHandler* pointerHandler_ = nullptr;

@@ -1,14 +1,31 @@
 #include "engine/runtime/DrawOrder.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Panel.h"
+#include "engine/runtime/SortingGroup.h"
 
 namespace engine {
 
 namespace {
+
+// A sort key: the drawing order in the high half (signed orders mapped to
+// unsigned ones), the tree order in the low half. Orders are capped one below
+// INT_MAX so that a group in front, which takes the top value with its
+// BringToFront count below, is above every order.
+std::uint64_t Key(int order, std::uint32_t seq) {
+    const std::uint32_t high =
+        static_cast<std::uint32_t>(std::min(order, std::numeric_limits<int>::max() - 1)) ^
+        0x80000000u;
+    return std::uint64_t{high} << 32 | seq;
+}
+std::uint64_t FrontKey(std::uint64_t frontSeq) {
+    return std::uint64_t{0xFFFFFFFFu} << 32 | static_cast<std::uint32_t>(frontSeq);
+}
 
 // The alpha the object's ancestors pass down to it.
 float InheritedAlpha(const GameObject& o) {
@@ -20,47 +37,111 @@ float InheritedAlpha(const GameObject& o) {
 
 }  // namespace
 
-void DrawOrder::Collect(const GameObject& o, float alpha, bool isLayerRoot) {
+std::uint32_t DrawOrder::ClipFor(const GameObject& o, std::uint32_t clip) {
+    for (const auto& c : o.components_)
+        if ((c->roles_ & Component::kClipRect) && c->live_) {
+            const Rect r = static_cast<const ClipRect*>(c.get())->WorldRect();
+            clips_.push_back(clip ? Intersect(clips_[clip], r) : r);
+            clip = static_cast<std::uint32_t>(clips_.size() - 1);
+        }
+    return clip;
+}
+
+void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
+                        std::vector<Unit>& out) {
     if (!o.activeInHierarchy_ || o.gone_)
         return;
+    bool group = !isGroupRoot && o.frontSeq_ != 0;
+    std::uint64_t key = FrontKey(o.frontSeq_);
+    std::uint8_t roles = 0;
     for (const auto& c : o.components_) {
-        if (c->panel_ && c->live_) {  // an open panel
-            if (!isLayerRoot)
-                return;  // drawn at its place on the panel stack
-            break;
+        if (!c->live_)
+            continue;
+        roles |= c->roles_;
+        if ((c->roles_ & Component::kSortingGroup) && !group && !isGroupRoot) {
+            group = true;
+            key = Key(static_cast<const SortingGroup*>(c.get())->order, seq_);
+        }
+    }
+    if (!isGroupRoot) {
+        if (roles & Component::kPanel)
+            return;  // an open panel: drawn at its place on the panel stack
+        if (group) {
+            out.push_back({key, &o, alpha, clip, true});
+            ++seq_;
+            return;
         }
     }
     alpha *= o.alpha;
-    for (const auto& c : o.components_)
-        if (c->graphic_ && c->live_ && !c->panel_)
-            units_.push_back({c->graphic_, alpha});
+    if (roles & Component::kClipRect)
+        clip = ClipFor(o, clip);
+    if (roles & Component::kGraphic)
+        for (const auto& c : o.components_)
+            if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic &&
+                c->live_) {
+                const auto* g = static_cast<const Graphic*>(c.get());
+                out.push_back({Key(g->order, seq_++), g, alpha, clip, false});
+            }
     for (const GameObject* child : o.children_)
-        Collect(*child, alpha, false);
+        Collect(*child, alpha, clip, false, out);
 }
 
-void DrawOrder::SortAndEmit() {
-    auto byOrder = [](const Drawn& a, const Drawn& b) {
-        return a.graphic->order < b.graphic->order;
-    };
-    if (!std::is_sorted(units_.begin(), units_.end(), byOrder))
-        std::stable_sort(units_.begin(), units_.end(), byOrder);
-    graphics_.insert(graphics_.end(), units_.begin(), units_.end());
-    units_.clear();
+void DrawOrder::Emit(std::size_t depth) {
+    auto byKey = [](const Unit& a, const Unit& b) { return a.key < b.key; };
+    // The keys are unique, so an unstable sort keeps tree order for equal orders.
+    std::vector<Unit>& units = levels_[depth];
+    if (!std::is_sorted(units.begin(), units.end(), byKey))
+        std::sort(units.begin(), units.end(), byKey);
+    if (levels_.size() <= depth + 1)
+        levels_.resize(depth + 2);  // moves the inner buffers: index from here on
+    if (depth == 0 && graphics_.empty() &&
+        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.group; })) {
+        graphics_.swap(units);  // the common frame: one flat group, nothing to copy
+        return;
+    }
+    for (std::size_t i = 0; i < levels_[depth].size(); ++i) {
+        const Unit u = levels_[depth][i];
+        if (!u.group) {
+            graphics_.push_back(u);
+            continue;
+        }
+        levels_[depth + 1].clear();
+        Collect(*static_cast<const GameObject*>(u.what), u.alpha, u.clip, true, levels_[depth + 1]);
+        Emit(depth + 1);
+    }
 }
 
 void DrawOrder::Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels) {
     graphics_.clear();
-    units_.clear();
+    clips_.resize(1);
+    seq_ = 0;
+    if (levels_.empty())
+        levels_.resize(2);
+    levels_[0].clear();
     for (const GameObject* r : roots)
-        Collect(*r, 1, false);
-    SortAndEmit();
+        Collect(*r, 1, 0, false, levels_[0]);
+    Emit(0);
     for (const Panel* p : panels) {
         const GameObject& root = p->gameObject();
         const float alpha = InheritedAlpha(root);
-        graphics_.push_back({p, alpha * root.alpha});  // the backdrop fades with its dialog
-        Collect(root, alpha, true);
-        SortAndEmit();
+        // The backdrop covers the view: it fades with its dialog but is never clipped.
+        graphics_.push_back({0, p, alpha * root.alpha, 0, false});
+        levels_[0].clear();
+        Collect(root, alpha, InheritedClip(root), true, levels_[0]);
+        Emit(0);
     }
+}
+
+std::uint32_t DrawOrder::InheritedClip(const GameObject& o) {
+    std::uint32_t clip = 0;
+    for (const GameObject* a = o.parent(); a; a = a->parent()) {
+        const std::uint32_t own = ClipFor(*a, 0);
+        if (own && clip)
+            clips_[own] = Intersect(clips_[own], clips_[clip]);  // overlaps meet in any order
+        if (own)
+            clip = own;
+    }
+    return clip;
 }
 
 }  // namespace engine

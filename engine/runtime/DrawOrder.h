@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include "engine/media/DrawList.h"
 
 namespace engine {
 
@@ -8,30 +11,54 @@ class GameObject;
 class Graphic;
 class Panel;
 
-// The order in which the live graphics are drawn and hit, bottom first. The
-// scene's graphics come first, sorted by `order` (ties keep tree order); then
-// each open panel in stack order: its backdrop, then its subtree sorted the
-// same way. A panel's subtree is drawn only at its place on the stack.
+// The order in which the live graphics are drawn and hit, bottom first.
+//
+// The scene is one sorting group and every open panel another, drawn above
+// it in stack order (the panel's backdrop first). Inside a group, graphics
+// sort by `order`, ties by tree order. An object with a SortingGroup, and an
+// object brought to the front, is a group of its own: its subtree sorts
+// inside it and the whole sorts as one unit among its surroundings (by the
+// SortingGroup's order, or above everything when in front). A panel's subtree
+// is drawn only at its place on the stack. Alpha multiplies down the tree and
+// ClipRects intersect down it, whatever the sorting.
+//
 // Building it allocates nothing once its buffers have grown.
 class DrawOrder {
   public:
-    // One graphic as it is drawn.
+    // A graphic as it is drawn, or (only while building) a nested group to be
+    // sorted and drawn in its place.
     struct Drawn {
-        const Graphic* graphic;
-        float alpha;  // product of GameObject::alpha up the tree
+        std::uint64_t key;        // drawing order above, tree order below: one compare sorts both
+        const void* what;         // the Graphic, or the group's GameObject
+        float alpha;              // product of GameObject::alpha down to it
+        std::uint32_t clip : 31;  // index into clips(); 0 = not clipped
+        std::uint32_t group : 1;
+
+        const Graphic* graphic() const { return static_cast<const Graphic*>(what); }
     };
 
     // Rebuilds the order from the root objects and the open panels (bottom first).
     void Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels);
     // Live graphics, bottom first.
     const std::vector<Drawn>& graphics() const { return graphics_; }
+    // The clip rectangle of a graphic, or nullptr when it is not clipped.
+    const Rect* ClipOf(const Drawn& d) const { return d.clip ? &clips_[d.clip] : nullptr; }
 
   private:
-    void Collect(const GameObject& o, float alpha, bool isLayerRoot);
-    void SortAndEmit();
+    using Unit = Drawn;
 
-    std::vector<Drawn> units_;  // one layer's graphics, in tree order
+    void Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
+                 std::vector<Unit>& out);
+    void Emit(std::size_t depth);
+    // The clip inside `clip` once the object's own ClipRects apply.
+    std::uint32_t ClipFor(const GameObject& o, std::uint32_t clip);
+    // The clip the object's ancestors pass down to it.
+    std::uint32_t InheritedClip(const GameObject& o);
+
+    std::vector<std::vector<Unit>> levels_;  // the units of each nesting depth being sorted
     std::vector<Drawn> graphics_;
+    std::vector<Rect> clips_;  // [0] unused: index 0 means no clip
+    std::uint32_t seq_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,18 @@ class GameObject {
     // A world point in this object's local space.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // Drawing order.
+    // Until SendBack, draws (and is hit) with its subtree above everything else
+    // in its sorting group, keeping its own inner order; the latest brought
+    // forward is on top. For the length of a drag:
+    //   void OnBeginDrag(const PointerEvent&) override { gameObject().BringToFront(); }
+    //   void OnEndDrag(const PointerEvent&) override { gameObject().SendBack(); }
+    void BringToFront();
+    // Back to its place by the drawing orders.
+    void SendBack() { frontSeq_ = 0; }
+    // Brought to the front and not sent back yet.
+    bool inFront() const { return frontSeq_ != 0; }
+
     // Components.
     // Adds a component (its Awake/OnEnable run now if the object is active
     // and the scene is not being built).
@@ -113,7 +126,13 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
-    bool gone_ = false;  // torn down; freed at the end of the flush
+    bool gone_ = false;           // torn down; freed at the end of the flush
+    std::uint64_t frontSeq_ = 0;  // when BringToFront was last called; 0 = not in front
+    // Sine and cosine of localRotation as of `turnFor_`: every child's world
+    // position turns through them, each frame.
+    mutable float turnFor_ = 0, turnSin_ = 0, turnCos_ = 1;
+    // The turn of localRotation, worked out again only when it changed.
+    Vec2 Turn(Vec2 v, bool back) const;
     Life life_;
 };
 

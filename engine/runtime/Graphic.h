@@ -9,9 +9,9 @@ namespace engine {
 
 // Something drawn each frame: the base of Image, Text and Panel. The app walks
 // the active tree, asks each live graphic for its draw item, and sorts them by
-// `order` (ties keep tree order: later siblings draw on top); open panels draw
-// above the scene (see App). Hit tests use the same order, so what is seen on
-// top is what gets the pointer.
+// `order` inside their sorting group (ties keep tree order: later siblings
+// draw on top); open panels draw above the scene (see DrawOrder). Hit tests
+// use the same order, so what is seen on top is what gets the pointer.
 class Graphic : public Component {
   public:
     int order = 0;               // drawing order: higher is on top

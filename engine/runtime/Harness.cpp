@@ -119,6 +119,15 @@ bool Harness::Drag(std::string_view nameOrPath, Vec2 to, int steps) {
     return true;
 }
 
+void Harness::Scroll(Vec2 world, float notches) {
+    InputFrame f;
+    f.pointer = world;
+    f.pointerHeld = window_.held();
+    f.wheel = notches;
+    window_.Push(f);
+    Advance(1);
+}
+
 void Harness::PressBack() {
     InputFrame f;
     f.pointer = window_.lastPointer();  // a held drag stays where it is

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FramePicture.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/media/SdlHandles.h"
 #include "engine/media/Viewport.h"
@@ -24,18 +25,6 @@ namespace {
 
 constexpr const char* kScenePath = "Assets/Scenes/Probe.scene";
 const Color kBackground{0.2f, 0.2f, 0.2f, 1};
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    friend std::ostream& operator<<(std::ostream& os, const Rgb& p) {
-        return os << "(" << p.r << "," << p.g << "," << p.b << ")";
-    }
-};
-
-bool Near(Rgb p, Rgb want, int tol = 4) {
-    return std::abs(p.r - want.r) <= tol && std::abs(p.g - want.g) <= tol &&
-           std::abs(p.b - want.b) <= tol;
-}
 
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kMagenta{255, 0, 255},
     kBlack{0, 0, 0}, kGrey{51, 51, 51};
@@ -54,27 +43,6 @@ std::vector<std::uint8_t> TwoTonePng() {
     SDL_RWclose(rw);
     return out;
 }
-
-// A saved frame read back from its PNG file.
-class Picture {
-  public:
-    explicit Picture(const std::string& path) {
-        SurfacePtr loaded(IMG_Load(path.c_str()));
-        if (loaded)
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb At(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        const std::uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-  private:
-    SurfacePtr surface_;
-};
 
 struct OutputCase {
     const char* name;

@@ -191,4 +191,40 @@ TEST(DragAndDrop, ADroppedCardFindsTheSlotUnderItWithoutGeometry) {
     EXPECT_TRUE(card.droppedOn.empty());
 }
 
+// Lifted above the other cards for the length of its drag.
+class LiftedCard : public Card {
+  public:
+    void OnBeginDrag(const PointerEvent& e) override {
+        Card::OnBeginDrag(e);
+        gameObject().BringToFront();
+    }
+    void OnEndDrag(const PointerEvent& e) override {
+        Card::OnEndDrag(e);
+        gameObject().SendBack();
+    }
+};
+
+TEST(DragAndDrop, TheDraggedCardDrawsOnTopUntilDropped) {
+    Harness h;
+    App& app = h.app();
+    GameObject& low = Box(app, "Low", {-1, 0}, {1, 1.4f}, 0);
+    low.AddComponent<LiftedCard>();
+    Box(app, "High", {1, 0}, {1, 1.4f}, 12);
+    h.Advance(1);
+    auto topIsLow = [&] {
+        const auto& items = app.drawList().items;
+        return items.back().sprite.center.x != 1;
+    };
+    h.PressAt({-1, 0});
+    h.MoveTo({0.9f, 0});
+    h.Advance(1);
+    EXPECT_TRUE(low.inFront());
+    EXPECT_TRUE(topIsLow()) << "over the card with the higher order";
+    EXPECT_EQ(app.HitTest({0.9f, 0})->gameObject().name(), "Low");
+    h.ReleaseAt({0.9f, 0});
+    EXPECT_FALSE(low.inFront());
+    EXPECT_EQ(low.GetComponent<LiftedCard>()->droppedOn, (std::vector<std::string>{"High"}));
+    EXPECT_FALSE(topIsLow());
+}
+
 }  // namespace
