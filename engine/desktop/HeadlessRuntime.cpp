@@ -2,13 +2,47 @@
 
 #include <SDL.h>
 
+#include <stdlib.h>
+
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/desktop/BundleLoading.h"
 
 namespace engine {
 
+namespace {
+
+// A new folder of its own under the system's temporary folder; empty when
+// none could be made (DataFolder() then falls back to the usual places).
+std::filesystem::path FreshTemporaryFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tarvio-headless-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+}  // namespace
+
+HeadlessRuntime::TemporaryFolder::~TemporaryFolder() {
+    if (!path.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+}
+
 HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
+    if (options.dataFolder.empty()) {
+        ownDataFolder_.path = FreshTemporaryFolder();
+    }
+    dataFolder_.path = options.dataFolder.empty() ? ownDataFolder_.path : options.dataFolder;
+    if (!dataFolder_.path.empty()) {
+        dataFolderInstalled_.emplace(dataFolder_);
+    }
+    appDataFolder_.path = options.appDataFolder;
+    if (!appDataFolder_.path.empty()) {
+        appDataFolderInstalled_.emplace(appDataFolder_);
+    }
     if (options.draw) {
         // No display is ever opened, whatever the environment names.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);

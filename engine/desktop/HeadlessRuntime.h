@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/media/SdlContext.h"
 #include "engine/media/SdlRenderer.h"
 #include "engine/runtime/Harness.h"
+#include "engine/services/PlatformFolders.h"
 #include "engine/services/Result.h"
 
 namespace engine {
@@ -29,6 +31,12 @@ struct HeadlessOptions {
     // The store to launch on (what an earlier runtime left, to test a
     // relaunch); null: a fresh in-memory one. It must outlive the runtime.
     NUX::CORE::PreferencesStore* preferences = nullptr;
+    // The persistent data folder (device id, picture cache, reminders);
+    // empty: a fresh temporary folder, removed with the runtime.
+    std::filesystem::path dataFolder;
+    // The installed game's folder, which holds StreamingAssets (a test of
+    // the start-up scene names the build tree); empty: the usual one.
+    std::filesystem::path appDataFolder;
 };
 
 // The desktop runtime without a display, for tests and tools: the same
@@ -56,6 +64,8 @@ class HeadlessRuntime {
     bool SaveFramePng(const std::string& path);
 
     Harness& harness() { return *harness_; }
+    // What engine::DataFolder() answers while the runtime lives.
+    const std::filesystem::path& dataFolder() const { return dataFolder_.path; }
     App& app() { return harness_->app(); }
     // Null when not drawing.
     SdlRenderer* renderer() { return renderer_.get(); }
@@ -69,6 +79,17 @@ class HeadlessRuntime {
   private:
     std::optional<SdlContext> sdl_;
     std::unique_ptr<SdlRenderer> renderer_;
+    // A folder made for this runtime and removed with it (empty when the
+    // options named one).
+    struct TemporaryFolder {
+        std::filesystem::path path;
+        ~TemporaryFolder();
+    };
+    TemporaryFolder ownDataFolder_;
+    DataFolderPath dataFolder_;
+    std::optional<NUX::CORE::Installed<DataFolderPath>> dataFolderInstalled_;
+    AppDataFolderPath appDataFolder_;
+    std::optional<NUX::CORE::Installed<AppDataFolderPath>> appDataFolderInstalled_;
     std::unique_ptr<Harness> harness_;
     std::unique_ptr<RuntimeServices> services_;
 };

@@ -6,6 +6,7 @@
 
 #include "core/Hooks.h"
 #include "core/Instance.h"
+#include "core/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
@@ -76,16 +77,6 @@ constexpr FirstRunValue kFirstRunValues[] = {
     {Keys::KEY_ROBOT_02_AVARTAR_INDEX, 0, false},
     {Keys::KEY_ROBOT_03_AVARTAR_INDEX, 0, false},
 };
-
-// stake * factor, stopping at the 64-bit limits.
-std::int64_t Times(std::int64_t stake, int factor) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(stake, static_cast<std::int64_t>(factor), &product)) {
-        return stake > 0 ? std::numeric_limits<std::int64_t>::max()
-                         : std::numeric_limits<std::int64_t>::min();
-    }
-    return product;
-}
 
 int DrawChipFactor() {
     return CORE::Hooks::Range(30, 100);
@@ -368,7 +359,7 @@ void ZANGameManager::_RandomChipForBot(int index) {
         return;  // seat 0 is the player, whose chips are never drawn
     }
     const int factor = DrawChipFactor();
-    ZANChipManager::_SetChipPlayer(index, Times(_GetMoneyBetting(), factor));
+    ZANChipManager::_SetChipPlayer(index, CORE::SaturatingMul(_GetMoneyBetting(), factor));
 }
 
 void ZANGameManager::DoWhenWSDone() {

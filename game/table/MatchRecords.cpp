@@ -3,14 +3,12 @@
 #include <limits>
 
 #include "core/Saturating.h"
+#include "core/Ticks.h"
 #include "game/logic/ZANSortCard.h"
 #include "game/menu/ZANScoreHelper.h"
 
 namespace NUX::TARVIO::MatchRecords {
 namespace {
-
-// Stored times count ticks of 100 ns.
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 void AppendRow(std::vector<std::int32_t>& out, const Collection& row, const ZANSortCard& sorter) {
     std::vector<int> cards = row.GetCardsIndex();
@@ -83,7 +81,7 @@ std::array<Records::StatisticMainPlayer, 3> StatisticColumns(
     Records::StatisticMainPlayer sum;
     std::size_t next = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::int64_t limit = kColumnSeconds[c] * kTicksPerSecond;
+        const std::int64_t limit = kColumnSeconds[c] * NUX::CORE::kTicksPerSecond;
         while (next < list.statistics.size() &&
                NUX::CORE::SaturatingSub(now, list.statistics[next].tickTime) <= limit) {
             sum += list.statistics[next];
