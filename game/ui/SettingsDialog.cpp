@@ -65,7 +65,7 @@ void BuildTabs(App& app, SettingsDialogWidgets& w) {
 }
 
 void BuildAvatarTab(App& app, SettingsDialogWidgets& w) {
-    GameObject* page = &Node(app, w.dialog.frame, "TabAvatar", Px(0, -95));
+    GameObject* page = &Node(app, w.dialog.frame, "TabAvatar", Px(0, -82));
     w._TabAvatar = page;
     Picture(app, page, "CurrentFrame", "avatar_frame", Px(-340, 20), Px(186, 186));
     w._CurrentAvatar =

@@ -53,8 +53,10 @@ void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
         Label(app, table, Numbered("Row", r), kRows[r], Px(kLabelX, y), Px(24), kWhite,
               TextAlign::Left, Font::Regular);
         for (int c = 0; c < 3; ++c) {
-            (*cells[r])[static_cast<std::size_t>(c)] = &Label(
-                app, table, Numbered(kRows[r], c), "0", Px(kColumnX[c], y), Px(26), colours[r]);
+            engine::Text& cell = Label(app, table, Numbered(kRows[r], c), "0", Px(kColumnX[c], y),
+                                       Px(26), colours[r]);
+            cell.fitBox = Px(190, 40);
+            (*cells[r])[static_cast<std::size_t>(c)] = &cell;
         }
     }
 }
@@ -69,11 +71,13 @@ RobotPanel BuildRobotPanel(App& app, GameObject* frame, int index) {
     Picture(app, p.root, "Dim", "", Px(0, -50), Px(920, 480)).color = {0.03f, 0.05f, 0.1f, 0.8f};
     Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, Px(300, 280));
     p.texts.push_back(&Label(app, p.root, "Name", "", Px(40, 96), Px(26), kWhite));
+    p.texts.back()->fitBox = Px(176, 32);
     for (int i = 0; i < 4; ++i) {
         const float y = 23 - static_cast<float>(i) * 44;
         p.texts.push_back(&Label(app, p.root, Numbered("Label", i), kLabels[i], Px(-94, y), Px(20),
                                  kWhite, TextAlign::Left, Font::Regular));
         p.texts.push_back(&Label(app, p.root, Numbered("Value", i), "0", Px(85, y), Px(22), kGold));
+        p.texts.back()->fitBox = Px(90, 30);
     }
     p.root->SetActive(false);
     return p;

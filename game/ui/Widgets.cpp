@@ -79,7 +79,7 @@ engine::Button& CaptionButton(engine::App& app, engine::GameObject* parent, std:
     engine::Text& text =
         Label(app, &button.gameObject(), "Caption", std::move(caption), {0, size.y * 0.04f},
               size.y * 0.42f, kWhite, engine::TextAlign::Center, Font::Bold);
-    text.maxWidth = 0;
+    text.fitBox = {size.x * 0.86f, size.y * 0.7f};
     return button;
 }
 
