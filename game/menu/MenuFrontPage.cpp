@@ -51,6 +51,7 @@ void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& m
     still(ui::Picture(app, top, "Chip", "chip", Px(-503, 0), Px(50, 50)));
     m.chipHavingText = &ui::Label(app, top, "chipHavingText", "0", Px(-468, 0), Px(30), ui::kGold,
                                   engine::TextAlign::Left);
+    m.chipHavingText->fitBox = Px(222, 44);  // whole balances, however long
 
     still(ui::Picture(app, parent, "Logo", "logo", Px(0, 150), Px(560, 180)));
     engine::Button& play = ui::CaptionButton(app, parent, "MenuPlayButton", "button_green", "PLAY",
@@ -63,7 +64,8 @@ void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& m
         const float x = (static_cast<float>(i) - 3.5f) * 140;
         buttons[i] =
             &ui::PictureButton(app, row, kRow[i].name, kRow[i].sprite, Px(x, 0), Px(92, 92));
-        ui::Label(app, &buttons[i]->gameObject(), "Caption", kRow[i].caption, Px(0, -64), Px(19));
+        ui::Label(app, &buttons[i]->gameObject(), "Caption", kRow[i].caption, Px(0, -64), Px(19))
+            .fitBox = Px(134, 30);
     }
     engine::GameObject& daily = buttons[0]->gameObject();
     m.rewardButtonCaption = daily.FindChild("Caption")->GetComponent<engine::Text>();

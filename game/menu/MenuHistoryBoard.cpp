@@ -58,8 +58,10 @@ void BuildHistoryBoard(engine::App& app, engine::GameObject* parent, ZANMainMenu
             &ui::Picture(app, p, "_AvatarInHistory", ui::AvatarSprite(0), Px(-328, 0), Px(60, 60));
         m._NameInHistory[seat] = &ui::Label(app, p, "_NameInHistory", "", Px(-264, 20), Px(20),
                                             ui::kWhite, TextAlign::Left);
+        m._NameInHistory[seat]->fitBox = Px(190, 28);
         m._ChipHaveInHistory[seat] = &ui::Label(app, p, "_ChipHaveInHistory", "", Px(-242, -20),
                                                 Px(20), ui::kGold, TextAlign::Left);
+        m._ChipHaveInHistory[seat]->fitBox = Px(170, 28);
     }
     m._CardShowInHistory.clear();
     for (int i = 0; i < 52; ++i) {

@@ -44,6 +44,7 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
     ui::Picture(app, d.frame, "Chip", "chip", Px(-420, 226), Px(38, 38));
     choose.ChipHavingText = &ui::Label(app, d.frame, "ChipHavingText", "0", Px(-392, 226), Px(28),
                                        ui::kGold, engine::TextAlign::Left);
+    choose.ChipHavingText->fitBox = Px(300, 40);
 
     for (int i = 0; i < ZANMoneyBettingChoose::kTables; ++i) {
         char name[32];

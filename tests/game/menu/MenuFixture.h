@@ -38,6 +38,8 @@ class MenuFixture : public ::testing::Test {
         rt_.reset();
         engine::HeadlessOptions o;
         o.draw = !ShotPath("probe").empty();
+        o.width = width_;
+        o.height = height_;
         o.startTicks = ticks;
         o.preferences = &store_;
         o.ads = std::move(ads);
@@ -95,6 +97,7 @@ class MenuFixture : public ::testing::Test {
         }
     }
 
+    int width_ = 1280, height_ = 720;  // the window, in pixels
     engine::MemoryPreferences store_;
     std::unique_ptr<engine::HeadlessRuntime> rt_;
 };

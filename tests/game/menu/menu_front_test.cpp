@@ -97,6 +97,9 @@ TEST_F(MenuFrontTest, BalancesShowWhole) {
     ZANChipManager::_SetChipPlayer(0, 9'223'372'036'854'775'807LL);
     h().Advance(1);
     EXPECT_EQ(h().TextOf("chipHavingText"), "9.223.372.036.854.775.807");
+    // Smaller, but inside its panel.
+    const engine::Text* balance = h().Get<engine::Text>("chipHavingText");
+    EXPECT_LE(balance->Size().x, balance->fitBox.x + 1e-4f);
 }
 
 TEST_F(MenuFrontTest, BackClosesTheTopDialogThenQuitsAfterSaving) {

@@ -52,6 +52,20 @@ TEST_F(MenuScreensTest, EveryScreen) {
     Press("btnCloseblnHowToPlay");
 }
 
+TEST_F(MenuScreensTest, ResizedWindows) {
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 800}, std::pair{800, 450}}) {
+        width_ = w;
+        height_ = h;
+        rt_.reset();
+        store_ = {};  // a first start each time
+        Launch();
+        Press("DailyRewardPanelClose");
+        Shot("menu_front_" + std::to_string(w) + "x" + std::to_string(h));
+        Press("SettingButton");
+        Shot("menu_settings_" + std::to_string(w) + "x" + std::to_string(h));
+    }
+}
+
 TEST_F(MenuScreensTest, RecordsAndDialogs) {
     Launch();
     Press("DailyRewardPanelClose");
