@@ -8,7 +8,7 @@
 
 namespace NUX::TARVIO::testing {
 
-std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
+std::string LoadGameBundles(const AddBundleFn& add) {
     const std::filesystem::path dir = NUX_STREAMING_ASSETS_DIR;
     UTILS::Encrypt::Initialize(UTILS::BundlePassPhrase(), "");
     for (const char* bundle : {"cardpack01", "cardpack02", "mainmenu", "gameplay", "dupplicate"}) {
@@ -17,12 +17,18 @@ std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
         if (bytes.empty()) {
             return std::string(bundle) + ": " + error;
         }
-        auto added = runtime.AddBundle(std::move(bytes));
+        auto added = add(std::move(bytes));
         if (!added.ok()) {
             return std::string(bundle) + ": " + added.error();
         }
     }
     return {};
+}
+
+std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
+    return LoadGameBundles([&runtime](std::vector<std::uint8_t> bytes) {
+        return runtime.AddBundle(std::move(bytes));
+    });
 }
 
 std::string ShotPath(const std::string& name) {
