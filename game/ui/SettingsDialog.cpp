@@ -20,12 +20,6 @@ constexpr float kTabSpacing = 210;
 constexpr float kSwitchX = 170;
 constexpr float kKnobTravel = 47;  // from the switch's centre to either end
 
-std::string Numbered(const char* prefix, int index, int digits = 1) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%0*d", prefix, digits, index);
-    return name;
-}
-
 // One entry of a choice list: the picture as a button, then its cover and its
 // selected rim, both drawn for the entry's shape (`shape`: "background" ...).
 void AddChoice(App& app, GameObject* page, ChoiceList& list, std::string name,

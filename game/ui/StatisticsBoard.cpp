@@ -19,10 +19,6 @@ constexpr float kColumnX[3] = {-70, 130, 330};
 constexpr float kLabelX = -420;
 constexpr float kRowStep = 46;
 
-std::string Numbered(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
-
 std::int32_t ClampCount(std::int64_t n) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
