@@ -5,7 +5,6 @@
 
 #include "game/menu/MenuBuild.h"
 #include "game/ui/Widgets.h"
-#include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO::menu {
 namespace {
@@ -81,11 +80,7 @@ void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& m
     buttons[2]->AddListener(Call(h, &ZANMainMenu::_HistoryOpenButtonClick));
     buttons[3]->AddListener(Call(h, &ZANMainMenu::_ShowStatisticDialog));
     buttons[4]->AddListener(Call(h, &ZANMainMenu::_SettingDialog));
-    buttons[5]->AddListener([h] {
-        if (ZANMainMenu* menu = h.get(); menu != nullptr && menu->howtoplay != nullptr) {
-            menu->howtoplay->ShowblnHowToPlay();
-        }
-    });
+    buttons[5]->AddListener(Call(h, &ZANMainMenu::ShowHelp));
     buttons[6]->AddListener(Call(h, &ZANMainMenu::_RatingButtonClick));
     buttons[7]->AddListener(Call(h, &ZANMainMenu::FaceBookButton));
 }

@@ -64,11 +64,7 @@ void BuildMenu(engine::App& app) {
         &ui::Picture(app, m._HintButton, "Check", "hint_check", {}, ui::Px(56, 56)).gameObject();
     m.sideMenu.entries[1]->AddListener(Call(h, &ZANMainMenu::HintChoose));
     m.sideMenu.entries[2]->AddListener(Call(h, &ZANMainMenu::_SettingDialog));
-    m.sideMenu.entries[3]->AddListener([h] {
-        if (ZANMainMenu* menu = h.get(); menu != nullptr && menu->howtoplay != nullptr) {
-            menu->howtoplay->ShowblnHowToPlay();
-        }
-    });
+    m.sideMenu.entries[3]->AddListener(Call(h, &ZANMainMenu::ShowHelp));
     m.sideMenu.entries[4]->AddListener(Call(h, &ZANMainMenu::_RatingButtonClick));
     m.sideMenu.entries[5]->AddListener(Call(h, &ZANMainMenu::QuitGame));
 

@@ -1,8 +1,6 @@
 // The table-choice dialog: eleven tables in rows of four, four and three,
 // the balance, and the play button.
 
-#include <cstdio>
-
 #include "game/menu/MenuBuild.h"
 #include "game/menu/ZANMoneyBettingChoose.h"
 #include "game/menu/ZANScoreHelper.h"
@@ -47,12 +45,9 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
     choose.ChipHavingText->fitBox = Px(300, 40);
 
     for (int i = 0; i < ZANMoneyBettingChoose::kTables; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "ChipButton%02d", i);
-        char sprite[32];
-        std::snprintf(sprite, sizeof sprite, "table_button_%02d", i);
-        const engine::Vec2 size = Px(200, 110);
-        engine::Button& button = ui::PictureButton(app, d.frame, name, sprite, TablePlace(i), size);
+        engine::Button& button =
+            ui::PictureButton(app, d.frame, ui::Numbered("ChipButton", i, 2),
+                              ui::Numbered("table_button_", i, 2), TablePlace(i), Px(200, 110));
         engine::GameObject* b = &button.gameObject();
         // Children: 0 a caption and 2 the stake, both on the picture's strip,
         // and between them 1 the selection mark.

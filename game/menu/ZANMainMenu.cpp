@@ -17,6 +17,7 @@
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -220,6 +221,12 @@ void ZANMainMenu::_BackGroundButton() {
     engine::Animator* slide = sideMenu.animatorSlide;
     if (slide != nullptr && !slide->GetBool("Up")) {
         slide->SetBool("Up", true);
+    }
+}
+
+void ZANMainMenu::ShowHelp() {
+    if (howtoplay != nullptr) {
+        howtoplay->ShowblnHowToPlay();
     }
 }
 

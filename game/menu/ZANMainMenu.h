@@ -173,6 +173,8 @@ class ZANMainMenu : public engine::Component {
     void _EventPointerUpStatistic(int index);    // silent
 
     void FaceBookButton();  // silent
+    // Opens the help (the help plays the click).
+    void ShowHelp();
     // Saves everything and quits (the back key with no dialog open, the side menu).
     void QuitGame();
 

@@ -1,5 +1,7 @@
 // The rating prompt of the menu: when it offers itself, and its four answers.
 
+#include <string_view>
+
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "engine/services/OpenUrl.h"
@@ -22,6 +24,14 @@ bool Flag(const char* key) {
 
 void SetFlag(const char* key, bool on) {
     CORE::IOManager::Instance().Set(key, on ? 1 : 0, false);
+}
+
+// An answer's flags: `key` armed (none: nullptr), the other three cleared.
+void ArmOnly(const char* key) {
+    for (const char* flag : {Keys::KEY_ZAN_EXIT_BUTTON, Keys::KEY_ZAN_RATE_NOW,
+                             Keys::KEY_ZAN_NO_THANKS, Keys::KEY_ZAN_REMIND_ME_LATER}) {
+        SetFlag(flag, key != nullptr && std::string_view(flag) == key);
+    }
 }
 
 }  // namespace
@@ -58,19 +68,13 @@ void ZANMainMenu::_ExitButtonRateDialogImage() {
 
 void ZANMainMenu::_RemindMeLaterButton() {
     ui::PlayClick();
-    SetFlag(Keys::KEY_ZAN_REMIND_ME_LATER, true);
-    SetFlag(Keys::KEY_ZAN_RATE_NOW, false);
-    SetFlag(Keys::KEY_ZAN_EXIT_BUTTON, false);
-    SetFlag(Keys::KEY_ZAN_NO_THANKS, false);
+    ArmOnly(Keys::KEY_ZAN_REMIND_ME_LATER);
     AnswerRating();
 }
 
 void ZANMainMenu::_NoThanksButton() {
     ui::PlayClick();
-    SetFlag(Keys::KEY_ZAN_NO_THANKS, true);
-    SetFlag(Keys::KEY_ZAN_RATE_NOW, false);
-    SetFlag(Keys::KEY_ZAN_EXIT_BUTTON, false);
-    SetFlag(Keys::KEY_ZAN_REMIND_ME_LATER, false);
+    ArmOnly(Keys::KEY_ZAN_NO_THANKS);
     AnswerRating();
 }
 
@@ -78,10 +82,7 @@ void ZANMainMenu::_RateNowButton() {
     ui::PlayClick();
     // Only an http(s) address reaches the browser; an empty one opens nothing.
     engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
-    for (const char* key : {Keys::KEY_ZAN_EXIT_BUTTON, Keys::KEY_ZAN_RATE_NOW,
-                            Keys::KEY_ZAN_NO_THANKS, Keys::KEY_ZAN_REMIND_ME_LATER}) {
-        SetFlag(key, false);
-    }
+    ArmOnly(nullptr);  // never again by itself
     AnswerRating();
 }
 
