@@ -27,8 +27,12 @@ FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(f
     Load();
 }
 
+std::filesystem::path FilePreferences::DefaultFile() {
+    return DataFolder() / "prefs.json";
+}
+
 FilePreferences FilePreferences::InDataFolder() {
-    return FilePreferences(DataFolder() / "prefs.json");
+    return FilePreferences(DefaultFile());
 }
 
 void FilePreferences::Load() {

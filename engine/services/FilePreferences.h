@@ -17,7 +17,9 @@ class FilePreferences : public MemoryPreferences {
   public:
     explicit FilePreferences(std::filesystem::path file);
 
-    // The store kept as "prefs.json" in the persistent data folder.
+    // "prefs.json" in the persistent data folder.
+    static std::filesystem::path DefaultFile();
+    // The store kept in DefaultFile().
     static FilePreferences InDataFolder();
 
     // Writes every value; false (and LastError()) when the file was not replaced.
