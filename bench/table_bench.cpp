@@ -82,7 +82,9 @@ void BM_TableFrameWindow(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    if (!NUX::TARVIO::testing::LoadGameBundles(*rt).empty()) {
+    if (!NUX::TARVIO::testing::LoadGameBundles([&rt](std::vector<std::uint8_t> bytes) {
+             return rt->AddBundle(std::move(bytes));
+         }).empty()) {
         state.SkipWithError("no bundles");
         return;
     }

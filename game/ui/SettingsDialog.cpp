@@ -20,12 +20,6 @@ constexpr float kTabSpacing = 210;
 constexpr float kSwitchX = 170;
 constexpr float kKnobTravel = 47;  // from the switch's centre to either end
 
-std::string Numbered(const char* prefix, int index, int digits = 1) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%0*d", prefix, digits, index);
-    return name;
-}
-
 // One entry of a choice list: the picture as a button, then its cover and its
 // selected rim, both drawn for the entry's shape (`shape`: "background" ...).
 void AddChoice(App& app, GameObject* page, ChoiceList& list, std::string name,
@@ -65,7 +59,7 @@ void BuildTabs(App& app, SettingsDialogWidgets& w) {
 }
 
 void BuildAvatarTab(App& app, SettingsDialogWidgets& w) {
-    GameObject* page = &Node(app, w.dialog.frame, "TabAvatar", Px(0, -95));
+    GameObject* page = &Node(app, w.dialog.frame, "TabAvatar", Px(0, -82));
     w._TabAvatar = page;
     Picture(app, page, "CurrentFrame", "avatar_frame", Px(-340, 20), Px(186, 186));
     w._CurrentAvatar =

@@ -33,9 +33,10 @@ SideMenuWidgets BuildSideMenu(engine::App& app, engine::GameObject* parent,
         // A caption on a dark plate, left of the tray.
         engine::Image& plate =
             Picture(app, &button.gameObject(), "Plate", "", Px(-150, 0), Px(196, 40));
-        plate.color = {0.05f, 0.07f, 0.14f, 0.82f};
+        plate.color = {0.05f, 0.07f, 0.14f, 0.95f};
         Label(app, &plate.gameObject(), "Caption", entries[i].caption, Px(84, 0), Px(20), kWhite,
-              engine::TextAlign::Right);
+              engine::TextAlign::Right)
+            .fitBox = Px(176, 30);
         w.entries.push_back(&button);
     }
 

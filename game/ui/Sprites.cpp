@@ -1,44 +1,34 @@
 #include "game/ui/Sprites.h"
 
-#include <cstdio>
+#include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::ui {
-namespace {
-
-std::string Numbered(const char* format, int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, index);
-    return name;
-}
-
-}  // namespace
-
 std::string AvatarSprite(int index) {
-    return Numbered("avatar_%02d", ChoiceIndex(index, kAvatarCount));
+    return Numbered("avatar_", ChoiceIndex(index, kAvatarCount), 2);
 }
 
 std::string BackgroundIconSprite(int index) {
-    return Numbered("background_icon_%d", ChoiceIndex(index, kBackgroundCount));
+    return Numbered("background_icon_", ChoiceIndex(index, kBackgroundCount));
 }
 
 std::string TableBackgroundSprite(int index) {
-    return Numbered("background_%d", ChoiceIndex(index, kBackgroundCount));
+    return Numbered("background_", ChoiceIndex(index, kBackgroundCount));
 }
 
 std::string CardBackSprite(int index) {
-    return Numbered("cardback_%d", ChoiceIndex(index, kCardBackCount));
+    return Numbered("cardback_", ChoiceIndex(index, kCardBackCount));
 }
 
 std::string CardBackThumbSprite(int index) {
-    return Numbered("cardback_thumb_%d", ChoiceIndex(index, kCardBackCount));
+    return Numbered("cardback_thumb_", ChoiceIndex(index, kCardBackCount));
 }
 
 std::string BoardAvatarSprite(int index) {
-    return Numbered("board_avatar_%02d", ChoiceIndex(index, kAvatarCount));
+    return Numbered("board_avatar_", ChoiceIndex(index, kAvatarCount), 2);
 }
 
 std::string BoardBackgroundSprite(int index) {
-    return Numbered("board_background_%d", ChoiceIndex(index, kBackgroundCount));
+    return Numbered("board_background_", ChoiceIndex(index, kBackgroundCount));
 }
 
 std::string CardFaceStyleSprite(int style) {
@@ -46,7 +36,7 @@ std::string CardFaceStyleSprite(int style) {
 }
 
 std::string CardFaceSprite(int style, int card) {
-    return Numbered(style == 0 ? "classic_%02d" : "big_%02d", ChoiceIndex(card, 52));
+    return Numbered(style == 0 ? "classic_" : "big_", ChoiceIndex(card, 52), 2);
 }
 
 }  // namespace NUX::TARVIO::ui

@@ -19,10 +19,6 @@ constexpr float kColumnX[3] = {-70, 130, 330};
 constexpr float kLabelX = -420;
 constexpr float kRowStep = 46;
 
-std::string Numbered(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
-
 std::int32_t ClampCount(std::int64_t n) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -53,8 +49,10 @@ void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
         Label(app, table, Numbered("Row", r), kRows[r], Px(kLabelX, y), Px(24), kWhite,
               TextAlign::Left, Font::Regular);
         for (int c = 0; c < 3; ++c) {
-            (*cells[r])[static_cast<std::size_t>(c)] = &Label(
-                app, table, Numbered(kRows[r], c), "0", Px(kColumnX[c], y), Px(26), colours[r]);
+            engine::Text& cell = Label(app, table, Numbered(kRows[r], c), "0", Px(kColumnX[c], y),
+                                       Px(26), colours[r]);
+            cell.fitBox = Px(190, 40);
+            (*cells[r])[static_cast<std::size_t>(c)] = &cell;
         }
     }
 }
@@ -65,13 +63,17 @@ RobotPanel BuildRobotPanel(App& app, GameObject* frame, int index) {
     static constexpr const char* kLabels[4] = {"Wins", "Losses", "Matches", "Win rate"};
     RobotPanel p;
     p.root = &Node(app, frame, Numbered("PanelStatistic", index), Px(0, 30));
+    // The board goes dim behind it, so the panel reads on its own.
+    Picture(app, p.root, "Dim", "", Px(0, -50), Px(920, 480)).color = {0.03f, 0.05f, 0.1f, 0.8f};
     Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, Px(300, 280));
     p.texts.push_back(&Label(app, p.root, "Name", "", Px(40, 96), Px(26), kWhite));
+    p.texts.back()->fitBox = Px(176, 32);
     for (int i = 0; i < 4; ++i) {
         const float y = 23 - static_cast<float>(i) * 44;
         p.texts.push_back(&Label(app, p.root, Numbered("Label", i), kLabels[i], Px(-94, y), Px(20),
                                  kWhite, TextAlign::Left, Font::Regular));
         p.texts.push_back(&Label(app, p.root, Numbered("Value", i), "0", Px(85, y), Px(22), kGold));
+        p.texts.back()->fitBox = Px(90, 30);
     }
     p.root->SetActive(false);
     return p;

@@ -1,5 +1,6 @@
 #include "game/ui/Widgets.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "core/Installed.h"
@@ -79,8 +80,14 @@ engine::Button& CaptionButton(engine::App& app, engine::GameObject* parent, std:
     engine::Text& text =
         Label(app, &button.gameObject(), "Caption", std::move(caption), {0, size.y * 0.04f},
               size.y * 0.42f, kWhite, engine::TextAlign::Center, Font::Bold);
-    text.maxWidth = 0;
+    text.fitBox = {size.x * 0.86f, size.y * 0.7f};
     return button;
+}
+
+std::string Numbered(std::string_view prefix, int index, int digits) {
+    char number[24];
+    std::snprintf(number, sizeof number, "%0*d", digits, index);
+    return std::string(prefix) + number;
 }
 
 engine::Text* CaptionOf(const engine::Button& button) {

@@ -68,6 +68,9 @@ engine::Button& CaptionButton(engine::App& app, engine::GameObject* parent, std:
                               const std::string& sprite, std::string caption, engine::Vec2 at,
                               engine::Vec2 size);
 
+// A name with a number: Numbered("Avatar", 7, 2) is "Avatar07".
+std::string Numbered(std::string_view prefix, int index, int digits = 1);
+
 // The Text of a button made by CaptionButton.
 engine::Text* CaptionOf(const engine::Button& button);
 // Shows or hides an object that may be missing.

@@ -8,10 +8,7 @@
 
 namespace NUX::TARVIO::testing {
 
-namespace {
-
-template <class Runtime>
-std::string LoadInto(Runtime& runtime) {
+std::string LoadGameBundles(const AddBundleFn& add) {
     const std::filesystem::path dir = NUX_STREAMING_ASSETS_DIR;
     UTILS::Encrypt::Initialize(UTILS::BundlePassPhrase(), "");
     for (const char* bundle : {"cardpack01", "cardpack02", "mainmenu", "gameplay", "dupplicate"}) {
@@ -20,7 +17,7 @@ std::string LoadInto(Runtime& runtime) {
         if (bytes.empty()) {
             return std::string(bundle) + ": " + error;
         }
-        auto added = runtime.AddBundle(std::move(bytes));
+        auto added = add(std::move(bytes));
         if (!added.ok()) {
             return std::string(bundle) + ": " + added.error();
         }
@@ -28,14 +25,10 @@ std::string LoadInto(Runtime& runtime) {
     return {};
 }
 
-}  // namespace
-
 std::string LoadGameBundles(engine::HeadlessRuntime& runtime) {
-    return LoadInto(runtime);
-}
-
-std::string LoadGameBundles(engine::DesktopRuntime& runtime) {
-    return LoadInto(runtime);
+    return LoadGameBundles([&runtime](std::vector<std::uint8_t> bytes) {
+        return runtime.AddBundle(std::move(bytes));
+    });
 }
 
 std::string ShotPath(const std::string& name) {

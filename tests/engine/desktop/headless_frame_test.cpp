@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "FramePicture.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/media/SdlHandles.h"
 #include "engine/media/Viewport.h"
@@ -19,12 +18,16 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
 #include "engine/services/BundleWriter.h"
+#include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kScenePath = "Assets/Scenes/Probe.scene";
 const Color kBackground{0.2f, 0.2f, 0.2f, 1};
+
+using testing::Near;
+using testing::Rgb;
 
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kMagenta{255, 0, 255},
     kBlack{0, 0, 0}, kGrey{51, 51, 51};
@@ -43,6 +46,9 @@ std::vector<std::uint8_t> TwoTonePng() {
     SDL_RWclose(rw);
     return out;
 }
+
+// A saved frame read back from its PNG file.
+using Picture = testing::PngPixels;
 
 struct OutputCase {
     const char* name;
