@@ -38,6 +38,19 @@ void SitDown(engine::App& app) {
     app.LoadScene(PlaySceneName());
 }
 
+// A headless runtime without drawing on the build's bundles, sat at a table.
+std::unique_ptr<engine::HeadlessRuntime> HeadlessTable(std::uint64_t seed) {
+    engine::HeadlessOptions options;
+    options.draw = false;
+    options.seed = seed;
+    auto rt = std::make_unique<engine::HeadlessRuntime>(options);
+    if (!NUX::TARVIO::testing::LoadGameBundles(*rt).empty()) {
+        return nullptr;
+    }
+    SitDown(rt->app());
+    return rt;
+}
+
 bool PanelOpen() {
     const ZANGamePlay* t = ZANGamePlay::instance.get();
     return t != nullptr && t->groupCardPanel != nullptr && t->groupCardPanel->activeInHierarchy();
@@ -45,15 +58,12 @@ bool PanelOpen() {
 
 // Headless, no drawing: the panel open and a card dragged back and forth.
 void BM_TableFrameHeadless(benchmark::State& state) {
-    engine::HeadlessOptions options;
-    options.draw = false;
-    engine::HeadlessRuntime rt(options);
-    if (!NUX::TARVIO::testing::LoadGameBundles(rt).empty()) {
+    const auto rt = HeadlessTable(0x5EED);
+    if (!rt) {
         state.SkipWithError("no bundles");
         return;
     }
-    SitDown(rt.app());
-    engine::Harness& h = rt.harness();
+    engine::Harness& h = rt->harness();
     h.AdvanceUntil(PanelOpen, 600);
     const engine::Vec3 home = ZANGamePlay::instance->cardInPanel[10]->gameObject().WorldPosition();
     h.PressAt({home.x, home.y});
@@ -119,16 +129,12 @@ void BM_TableLongestFrame(benchmark::State& state) {
     double longest = 0, mean = 0;
     long long frames = 0;
     for (auto _ : state) {
-        engine::HeadlessOptions options;
-        options.draw = false;
-        options.seed = 0x5EED + static_cast<std::uint64_t>(frames);
-        engine::HeadlessRuntime rt(options);
-        if (!NUX::TARVIO::testing::LoadGameBundles(rt).empty()) {
+        const auto rt = HeadlessTable(0x5EED + static_cast<std::uint64_t>(frames));
+        if (!rt) {
             state.SkipWithError("no bundles");
             return;
         }
-        SitDown(rt.app());
-        engine::Harness& h = rt.harness();
+        engine::Harness& h = rt->harness();
         const auto timed = [&](auto&& step) {
             const auto t0 = std::chrono::steady_clock::now();
             step();

@@ -20,16 +20,6 @@ using engine::TextAlign;
 using engine::Vec2;
 using ui::Px;
 
-std::string Named(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
-
-void Raise(GameObject& root, int order) {
-    for (engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>(true)) {
-        g->order += order;
-    }
-}
-
 }  // namespace
 
 void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
@@ -84,7 +74,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         t.FastChooseText[static_cast<std::size_t>(k)] = caption;
     }
     t._FastChoosePopup = &quick;
-    Raise(panel, layout::kPanelOrder);
+    RaiseOrders(panel, layout::kPanelOrder);
 
     // The cards go above the panel's own pictures; the dragged one above them all.
     GameObject& cards = ui::Node(app, &parent, "ListCardInPanel", centre);

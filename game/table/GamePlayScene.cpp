@@ -24,21 +24,13 @@ using engine::TextAlign;
 using engine::Vec2;
 using ui::Px;
 
-std::string Named(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
+using detail::Named;
+using detail::RaiseOrders;
 
 std::string Numbered(const char* format, int index) {
     char name[32];
     std::snprintf(name, sizeof name, format, index);
     return name;
-}
-
-// Raises every graphic of a subtree above the table's cards.
-void RaiseOrders(GameObject& root, int by) {
-    for (engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>(true)) {
-        g->order += by;
-    }
 }
 
 void FillSpriteLists(ZANGamePlay& t) {
@@ -260,6 +252,20 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
 }
 
 }  // namespace
+
+namespace detail {
+
+std::string Named(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
+
+void RaiseOrders(GameObject& root, int by) {
+    for (engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>(true)) {
+        g->order += by;
+    }
+}
+
+}  // namespace detail
 
 void BuildGamePlay(App& app) {
     // Services first: they are awake before the table's first step reads them.

@@ -1,8 +1,7 @@
 // The player's arrangement panel: dragging a card onto another swaps them,
 // the swap button trades the back and middle rows, quick choices lay out a
 // whole arrangement; after every change the rows are named and marked.
-#include <cstdio>
-
+#include "engine/log/Log.h"
 #include "engine/runtime/App.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANLogic.h"
@@ -176,8 +175,9 @@ void ZANGamePlay::_UpdateRankRulesGroupPanel() {
         _CardSpecialPlayerIndex[0] = special != ZANSpecialType::Unknown;
         if (_CardSpecialPlayerIndex[0]) {
             _SetIndexSpecialRank(0, special);
-            std::fprintf(stderr, "%s\n",
-                         special == ZANSpecialType::ThreeFlush ? "ThreeFlush" : "ThreeStraight");
+            engine::Log::Debug(
+                "table", "special arrangement ",
+                special == ZANSpecialType::ThreeFlush ? "ThreeFlush" : "ThreeStraight");
         }
     }
 
