@@ -299,3 +299,61 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogPause, ::testing::Values("settings", "stat
 
 }  // namespace
 }  // namespace NUX::TARVIO::testing
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+TEST_F(ShowdownTest, ASpecialPlayerIsNeitherRaisedNorComparedAndStaysInFullColour) {
+    ChooseTable(100);
+    SaveTwoHands("3d 4s 5c 6c 7d 8s 9h 10d Jc Qh Ks Ah 2h", kWeakRobot, 100);  // a dragon
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupDoneButton"); }, 120));
+    ASSERT_TRUE(h().Click("GroupDoneButton"));
+    h().AdvanceSeconds(0.8);
+    const ShowdownResult& r = table_->showdown();
+    EXPECT_EQ(r.role[0], ShowdownRole::Special);
+    EXPECT_EQ(r.between[0][1], 36);
+    for (int slot = 0; slot < 13; ++slot) {
+        EXPECT_FALSE(Grey(slot)) << slot;
+        EXPECT_EQ(table_->cardShow[static_cast<std::size_t>(slot)]->order,
+                  layout::TableSlotOrder(slot))
+            << slot;
+    }
+    EXPECT_TRUE(IsShown("RankBack0"));
+    EXPECT_FALSE(IsShown("RankFront0"));
+    EXPECT_FALSE(IsShown("MainPlayerCalPoint"));
+    UntilSettled();
+    EXPECT_EQ(r.win3[0][1], 0);
+}
+
+TEST_F(ShowdownTest, ThreeFlushesTakeSixFromEachPlainRobot) {
+    ChooseTable(100);
+    SaveTwoHands("2h 5h 7h 9h Ah 4s 6s 8s 10s Ks 4c 9c Qc", kWeakRobot, 100);
+    LoadTable();
+    ToShowdown();
+    const ShowdownResult& r = table_->showdown();
+    EXPECT_EQ(r.role[0], ShowdownRole::Special);
+    for (int s = 1; s <= 3; ++s) {
+        if (r.role[static_cast<std::size_t>(s)] == ShowdownRole::Plain) {
+            EXPECT_EQ(r.between[0][static_cast<std::size_t>(s)], 6) << s;
+        }
+    }
+}
+
+TEST_F(ShowdownTest, TheFaceStyleChangesEveryFaceUpCardAndKeepsTheBacks) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    ToShowdown();
+    h().AdvanceSeconds(0.6);
+    const int style = manager_->_GetIndexCardIcon();
+    table_->_SubCardIcon(style == 0 ? 1 : 0);
+    const std::string prefix = style == 0 ? "big_" : "classic_";
+    EXPECT_EQ(table_->cardShow[0]->sprite().rfind(prefix, 0), 0u) << table_->cardShow[0]->sprite();
+    EXPECT_EQ(table_->cardShow[23]->sprite().rfind(prefix, 0), 0u);  // a robot's front row
+    EXPECT_EQ(table_->cardShow[13]->sprite().rfind("cardback_", 0), 0u);
+    EXPECT_EQ(table_->cardInPanel[0]->sprite().rfind(prefix, 0), 0u);
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing
