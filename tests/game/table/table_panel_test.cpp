@@ -2,7 +2,10 @@
 // swap button, quick choices, and what the panel says after each change.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/logic/ZANGameLogic.h"
+#include "game/table/ZANGroupCard.h"
 #include "tests/game/table/TableFixture.h"
 
 namespace NUX::TARVIO::testing {
@@ -210,6 +213,26 @@ TEST_F(PanelTest, ASpecialHandGoesStraightToTheTableWithoutQuickChoices) {
     EXPECT_TRUE(IsShown("GroupCardPanel"));
     ASSERT_TRUE(h().Click("SwapMidBotButton"));
     EXPECT_TRUE(table_->_CardSpecialPlayerIndex[0]);
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+TEST_F(PanelTest, HomePositionsLieMoreThanTheDropReachApart) {
+    Open(kPlayer);
+    for (std::size_t a = 0; a < 13; ++a) {
+        for (std::size_t b = a + 1; b < 13; ++b) {
+            const engine::Vec3 pa = table_->_Positions[a], pb = table_->_Positions[b];
+            EXPECT_GT(std::hypot(pa.x - pb.x, pa.y - pb.y), ZANGroupCard::kDropReach + 0.1f)
+                << a << " " << b;
+        }
+    }
+    // Each card is at least 110 px tall at 1280x720 (72 px per unit).
+    EXPECT_GE(table_->cardInPanel[0]->size.y * 72, 110);
+    EXPECT_GE(table_->cardShow[0]->size.y * 72, 70);
 }
 
 }  // namespace
