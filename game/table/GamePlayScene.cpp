@@ -239,15 +239,25 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
     t.soundButon = menu.entries[1]->GetComponent<engine::Image>();
     t.helpButton = menu.entries[3];
     t.ratingButton = menu.entries[4];
-    // Each entry tucks the menu away as it acts.
+    // Each entry tucks the menu away as it acts; one that opens a dialog
+    // (which stops the clock, and the slide with it) tucks it away at once.
     const std::array<std::function<void()>, 6> actions = {
         [&t] { t._SettingDialog(); },       [&t] { t._SoundButton(); },
         [&t] { t._ShowStatisticDialog(); }, [&t] { t._HelpButton(); },
         [&t] { t._RatingButton(); },        [&t] { t.FaceBookButton(); },
     };
+    constexpr bool kOpensDialog[6] = {true, false, true, true, false, false};
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        menu.entries[i]->AddListener(actions[i]);
-        menu.entries[i]->AddListener([&t] { t._SlideFunction(); });
+        if (kOpensDialog[i]) {
+            menu.entries[i]->AddListener([&t] {
+                t._SlideFunction();
+                t.animatorSlide->Snap();
+            });
+            menu.entries[i]->AddListener(actions[i]);
+        } else {
+            menu.entries[i]->AddListener(actions[i]);
+            menu.entries[i]->AddListener([&t] { t._SlideFunction(); });
+        }
     }
 }
 
