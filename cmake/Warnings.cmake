@@ -15,6 +15,14 @@ endif()
 if(NUX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang 14's function-type check puts data before each function that the
+    # split parts of a coroutine cannot reach once functions get their own
+    # sections (libFuzzer's coverage does that): "Cannot represent a
+    # difference across sections". The check is for C-style casts of
+    # function pointers, which this code has none of.
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # Helper for test executables: one binary per folder, each case its own ctest entry.

@@ -127,7 +127,9 @@ class FilePreferencesTest : public ::testing::Test {
 TEST_F(FilePreferencesTest, ValuesSurviveARestart) {
     {
         FilePreferences prefs(File());
-        for (const auto& [key, value] : AwkwardValues()) {
+        for (const auto& entry : AwkwardValues()) {
+            // A named reference: lambdas cannot capture structured bindings in C++20.
+            const std::string& key = entry.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -139,7 +141,7 @@ TEST_F(FilePreferencesTest, ValuesSurviveARestart) {
                         prefs.SetString(key, v);
                     }
                 },
-                value);
+                entry.second);
         }
         ASSERT_TRUE(prefs.Save()) << prefs.LastError();
     }
