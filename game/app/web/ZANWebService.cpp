@@ -1,6 +1,8 @@
 #include "game/app/web/ZANWebService.h"
 
 #include "core/web/WebConfig.h"
+#include "engine/desktop/HttpPoller.h"
+#include "engine/media/ImageProbe.h"
 #include "engine/runtime/App.h"
 #include "engine/services/PlatformFolders.h"
 #include "game/app/web/EngineHttpClient.h"
@@ -8,6 +10,17 @@
 #include "game/logic/ZANController.h"
 
 namespace NUX::TARVIO {
+
+namespace {
+
+// A promoted picture is kept only when it decodes, to the size its header gives.
+bool DecodesWhole(const NUX::CORE::Picture& picture) {
+    const auto size = engine::DecodePngSize(picture.png);
+    return size && static_cast<std::uint32_t>(size->width) == picture.width &&
+           static_cast<std::uint32_t>(size->height) == picture.height;
+}
+
+}  // namespace
 
 ZANWebService* ZANWebService::Instance() {
     if (applicationIsQuitting) {
@@ -43,7 +56,14 @@ ZANWebService::ZANWebService() {
         const engine::App* app = engine::App::Current();
         return app ? app->unscaledTime() : -1.0;
     });
-    SetHttpClient(std::make_unique<EngineHttpClient>());
+    // The runtime's one HTTP stack, moved on by its poller; without one
+    // (a bare app) every request fails with -1.
+    if (const engine::App* app = engine::App::Current()) {
+        if (engine::Http* http = engine::PolledHttp(*app)) {
+            SetHttpClient(std::make_unique<EngineHttpClient>(*http));
+        }
+    }
+    SetPictureDecoder(DecodesWhole);
     SetDataFolder(engine::DataFolder());
 }
 

@@ -27,7 +27,8 @@ class ZANWebService : public engine::Component, public NUX::CORE::WebService {
     // What initializedDone runs; hand evaluation by default (tests count calls).
     static inline std::function<void()> logicInitializer;
 
-    // Wires the engine's HTTP, data folder and device information, and listens
+    // Wires the runtime's HTTP (the Http its poller drives), the data
+    // folder, the picture decoder and the device information, and listens
     // for the end of the initialisation.
     ZANWebService();
     ~ZANWebService() override;
