@@ -19,10 +19,19 @@ if(NUX_SANITIZE)
     # Clang 14's function-type check puts data before each function that the
     # split parts of a coroutine cannot reach once functions get their own
     # sections (libFuzzer's coverage does that): "Cannot represent a
-    # difference across sections". The check is for C-style casts of
-    # function pointers, which this code has none of.
+    # difference across sections". GCC has no such check, so both compilers
+    # now check the same things.
     add_compile_options(-fno-sanitize=function)
   endif()
+endif()
+
+# libFuzzer: every library gets coverage instrumentation; the fuzz targets
+# alone link the fuzzer's main (tests/fuzz).
+if(NUX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "NUX_FUZZ needs Clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Helper for test executables: one binary per folder, each case its own ctest entry.
@@ -32,3 +41,4 @@ function(nux_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
