@@ -52,7 +52,11 @@ int ZANScoreCard::_GetScoreCardStageFront(const Collection& collection) const {
 }
 
 int ZANScoreCard::_GetScoreCardFullType(const Collection& collection) const {
-    switch (ZANLogic::Instance().CheckTypeFullCards(collection)) {
+    return _GetScoreCardFullType(ZANLogic::Instance().CheckTypeFullCards(collection));
+}
+
+int ZANScoreCard::_GetScoreCardFullType(ZANFullCardType type) const {
+    switch (type) {
         case ZANFullCardType::FourThirce:
             return 6;
         case ZANFullCardType::SingleColor:

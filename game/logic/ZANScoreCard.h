@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Collection.h"
+#include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
 
 namespace NUX::TARVIO {
@@ -25,6 +26,8 @@ class ZANScoreCard {
     int _GetScoreCardStageFront(const Collection& collection) const;
     // Points of the thirteen cards' special hand (0 for none).
     int _GetScoreCardFullType(const Collection& collection) const;
+    // Points of a special hand already classified.
+    int _GetScoreCardFullType(ZANFullCardType type) const;
     // Points of a special arrangement (0 for Unknown or any other value).
     int _GetScoreCardFullType(ZANSpecialType type) const;
 };

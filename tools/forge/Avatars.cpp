@@ -207,6 +207,10 @@ std::string AvatarName(int index) {
     return buf;
 }
 
+Rgb AvatarBackdrop(int index) {
+    return kLooks[index % kAvatarCount].backdrop;
+}
+
 Picture Avatar(int index) {
     return {kAvatarSize, kAvatarSize, [index](cairo_t* cr) {
                 const Look& k = kLooks[index % kAvatarCount];
@@ -228,6 +232,22 @@ Picture Avatar(int index) {
                     Accessory(cr, k);
                 }
             }};
+}
+
+void RoundPortrait(cairo_t* cr, int index, double cx, double cy, double r) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_translate(cr, cx - r, cy - r);
+    cairo_scale(cr, 2 * r / kAvatarSize, 2 * r / kAvatarSize);
+    Avatar(index).paint(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetColor(cr, palette::kWhite);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 }
 
 Picture AvatarFrame() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/forge/Canvas.h"
+#include "tools/forge/Style.h"
 
 namespace forge {
 
@@ -15,5 +16,12 @@ Picture Avatar(int index);
 Picture AvatarFrame();  // gold ring drawn over an avatar at the table
 
 std::string AvatarName(int index);  // "avatar_00"
+
+// Portrait `index` in a round window of radius r centred on (cx, cy), with
+// a white ring: the avatar where a slot or a panel draws it in.
+void RoundPortrait(cairo_t* cr, int index, double cx, double cy, double r);
+
+// The portrait's backdrop colour, the accent of that robot's own pictures.
+Rgb AvatarBackdrop(int index);
 
 }  // namespace forge

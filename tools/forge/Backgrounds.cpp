@@ -121,15 +121,13 @@ Picture BackgroundIcon(int style) {
     return {kBackgroundIconWidth, kBackgroundIconHeight, [style](cairo_t* cr) {
                 const double w = kBackgroundIconWidth, h = kBackgroundIconHeight;
                 cairo_save(cr);
-                RoundedRect(cr, 2, 2, w - 4, h - 4);
+                // No frame of its own: the list's cover and selected rim say
+                // which table is chosen.
+                RoundedRect(cr, 0, 0, w, h);
                 cairo_clip(cr);
                 cairo_scale(cr, w / kBackgroundWidth, h / kBackgroundHeight);
                 Table(cr, style);
                 cairo_restore(cr);
-                RoundedRect(cr, 2, 2, w - 4, h - 4);
-                SetColor(cr, palette::kGold);
-                cairo_set_line_width(cr, 3);
-                cairo_stroke(cr);
             }};
 }
 

@@ -16,7 +16,8 @@ inline constexpr int kBackgroundIconHeight = 108;
 // 3 night purple), full screen at 16:9.
 Picture Background(int style);
 
-// The same table shrunk into a framed thumbnail for the settings choice list.
+// The same table shrunk into a thumbnail for the settings choice list; it has
+// no frame, the list's cover and selected rim mark the choice.
 Picture BackgroundIcon(int style);
 
 // The menu's own backdrop: deep navy with soft card silhouettes.

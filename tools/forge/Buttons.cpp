@@ -64,15 +64,6 @@ void Gear(cairo_t* cr, double cx, double cy) {
     cairo_fill(cr);
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = (i % 2) ? r * 0.45 : r;
-        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    }
-    cairo_close_path(cr);
-}
-
 void Arrow(cairo_t* cr, double cx, double cy, double dir) {
     cairo_move_to(cr, cx - dir * 6, cy - 16);
     cairo_line_to(cr, cx + dir * 10, cy);
@@ -92,6 +83,31 @@ void Gift(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx, cy - s * 0.34);
     cairo_curve_to(cr, cx + s * 0.3, cy - s * 0.7, cx + s * 0.5, cy - s * 0.4, cx, cy - s * 0.34);
     cairo_stroke(cr);
+}
+
+// A scroll of past matches: a sheet with written lines between two rolls.
+// Not a clock, so it never reads as the daily reward's waiting badge.
+void Scroll(cairo_t* cr, double cx, double cy, Rgb ink) {
+    cairo_rectangle(cr, cx - 14, cy - 17, 28, 34);
+    cairo_fill(cr);
+    for (int end = -1; end <= 1; end += 2) {
+        RoundedRect(cr, cx - 19, cy + end * 19 - 5, 38, 10, 5);
+        cairo_fill(cr);
+    }
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 3.5);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, cx - 8, cy + i * 8);
+        cairo_line_to(cr, cx + (i == 1 ? 2 : 8), cy + i * 8);
+    }
+    cairo_stroke(cr);
+    for (int end = -1; end <= 1; end += 2) {
+        cairo_move_to(cr, cx - 15, cy + end * 19);
+        cairo_line_to(cr, cx + 15, cy + end * 19);
+    }
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    SetColor(cr, palette::kWhite);
 }
 
 void DrawSymbol(cairo_t* cr, Symbol s, double cx, double cy) {
@@ -133,13 +149,7 @@ void DrawSymbol(cairo_t* cr, Symbol s, double cx, double cy) {
             cairo_stroke(cr);
             break;
         case Symbol::History:
-            cairo_set_line_width(cr, 5);
-            cairo_arc(cr, cx, cy, 20, 0, 2 * M_PI);
-            cairo_stroke(cr);
-            cairo_move_to(cr, cx, cy - 12);
-            cairo_line_to(cr, cx, cy);
-            cairo_line_to(cr, cx + 9, cy + 6);
-            cairo_stroke(cr);
+            Scroll(cr, cx, cy, SymbolColor(s));
             break;
         case Symbol::Statistics:
             for (int i = 0; i < 3; ++i) {
@@ -211,9 +221,10 @@ Picture WideButton(ButtonColor color) {
 }
 
 Picture QuickChoiceButton() {
-    return {360, 60, [](cairo_t* cr) {
-                Pill(cr, 4, 3, 352, 50, palette::kNavy);
-                RoundedRect(cr, 7, 6, 346, 44, kRadius - 3);
+    return {kQuickButtonWidth, kQuickButtonHeight, [](cairo_t* cr) {
+                const double w = kQuickButtonWidth;
+                Pill(cr, 4, 3, w - 8, 50, palette::kNavy);
+                RoundedRect(cr, 7, 6, w - 14, 44, kRadius - 3);
                 SetColor(cr, palette::kGold, 0.7);
                 cairo_set_line_width(cr, 1.5);
                 cairo_stroke(cr);
@@ -270,10 +281,20 @@ const std::vector<NamedSymbol>& IconButtons() {
     return list;
 }
 
+Rgb ChipColor(int colorIndex) {
+    // One colour per table, in stake order; no two alike.
+    static constexpr Rgb kChips[kChipColorCount] = {
+        Hex(0xECE8DF), Hex(0xD23A3A), Hex(0x2F7ED8), Hex(0x2E9A52), Hex(0x1F2533), Hex(0x8A4FD0),
+        Hex(0xF2C230), Hex(0xE8731E), Hex(0xE65C9C), Hex(0x17A3A6), Hex(0x8B5A2B)};
+    return kChips[((colorIndex % kChipColorCount) + kChipColorCount) % kChipColorCount];
+}
+
 void DrawChip(cairo_t* cr, double cx, double cy, double r, int colorIndex) {
-    static constexpr Rgb kChips[] = {Hex(0xD23A3A), Hex(0x2F7ED8), Hex(0x2E9A52),
-                                     Hex(0x1F2533), Hex(0x8A4FD0), Hex(0xE38B1E)};
-    const Rgb c = kChips[colorIndex % 6];
+    const Rgb c = ChipColor(colorIndex);
+    // Light chips take dark edge stripes and centre, the others white.
+    const bool light = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b > 0.7;
+    const Rgb mark = light ? Mix(ChipColor(2), palette::kInk, 0.3) : palette::kWhite;
+    cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     SetColor(cr, c);
     cairo_fill_preserve(cr);
@@ -284,29 +305,37 @@ void DrawChip(cairo_t* cr, double cx, double cy, double r, int colorIndex) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * M_PI / 3;
         cairo_arc(cr, cx, cy, r * 0.84, a - 0.2, a + 0.2);
-        SetColor(cr, palette::kWhite);
+        SetColor(cr, mark);
         cairo_set_line_width(cr, r * 0.22);
         cairo_stroke(cr);
     }
     cairo_arc(cr, cx, cy, r * 0.58, 0, 2 * M_PI);
     SetColor(cr, Mix(c, palette::kWhite, 0.15));
     cairo_fill_preserve(cr);
-    SetColor(cr, palette::kWhite, 0.8);
+    SetColor(cr, mark, 0.8);
     cairo_set_line_width(cr, r * 0.05);
     cairo_stroke(cr);
     SuitPath(cr, SuitShape::Spade, cx, cy, r * 0.6);
-    SetColor(cr, palette::kWhite, 0.9);
+    SetColor(cr, mark, 0.9);
     cairo_fill(cr);
 }
 
 Picture TableButton(int table) {
     return {220, 120, [table](cairo_t* cr) {
                 Pill(cr, 4, 4, 212, 108, Hex(0x2A3A5E));
-                // Chip stack: one chip more per two tables, colour by table.
+                // Chip stack: one chip more per two tables, one colour per table.
                 const int chips = 1 + table / 2;
                 for (int i = 0; i < chips; ++i) {
-                    DrawChip(cr, 110, 62 - i * 4, 22, table);
+                    DrawChip(cr, 110, 50 - i * 4, 20, table);
                 }
+                // The strip the scene writes the stake into.
+                const Box strip = kTableCaptionStrip;
+                RoundedRect(cr, strip.x, strip.y, strip.w, strip.h, 8);
+                SetColor(cr, palette::kNavyDark, 0.85);
+                cairo_fill_preserve(cr);
+                SetColor(cr, palette::kGold, 0.5);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
                 RoundedRect(cr, 8, 8, 204, 100, kRadius - 4);
                 SetColor(cr, palette::kGold, 0.6);
                 cairo_set_line_width(cr, 1.5);

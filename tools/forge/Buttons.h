@@ -4,13 +4,21 @@
 #include <vector>
 
 #include "tools/forge/Canvas.h"
+#include "tools/forge/Style.h"
 
 namespace forge {
 
 // Caption-free button bodies; the scenes write the caption on top.
 enum class ButtonColor { Green, Blue, Red, Orange, Gray };
 Picture WideButton(ButtonColor color);  // 280 x 84
-Picture QuickChoiceButton();            // 360 x 60, quick-choice captions
+// Quick-choice button. Its caption area holds every caption the panel can
+// write ("Royal Straight Flush - Royal Straight Flush - Three Of A Kind" is
+// the longest) at 14 px DejaVu Sans, and the usual long ones, such as "Royal
+// Straight Flush - Straight Flush - Three Of A Kind", at 15 px.
+inline constexpr int kQuickButtonWidth = 456;
+inline constexpr int kQuickButtonHeight = 60;
+inline constexpr Box kQuickCaptionArea = {16, 6, kQuickButtonWidth - 32, 44};
+Picture QuickChoiceButton();
 
 // Round buttons carrying a drawn symbol.
 enum class Symbol {
@@ -46,7 +54,15 @@ inline constexpr int kTableCount = 11;
 Picture TableButton(int table);  // 220 x 120
 Picture TableMark();             // 220 x 120 glowing frame
 
-// A casino chip in a colour, centred at (cx, cy) with radius r.
+// The dark strip of a table button that the scene writes the stake into
+// ("10", ..., "10.000", ..., "200B"); it holds "10.000" at 22 px bold.
+inline constexpr Box kTableCaptionStrip = {30, 78, 160, 30};
+
+// Chip colours: one per table, all different.
+inline constexpr int kChipColorCount = kTableCount;
+Rgb ChipColor(int colorIndex);
+
+// A casino chip of colour `colorIndex`, centred at (cx, cy) with radius r.
 void DrawChip(cairo_t* cr, double cx, double cy, double r, int colorIndex);
 
 }  // namespace forge

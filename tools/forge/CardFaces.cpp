@@ -1,5 +1,6 @@
 #include "tools/forge/CardFaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -57,7 +58,7 @@ std::string Indexed(const char* prefix, int index) {
     return buf;
 }
 
-// Rank and small suit in the top-left corner, and the same turned round bottom-right.
+// The index in the top-left corner, and the same turned round bottom-right.
 void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
     for (int turn = 0; turn < 2; ++turn) {
         cairo_save(cr);
@@ -65,21 +66,20 @@ void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
             cairo_translate(cr, w, h);
             cairo_rotate(cr, M_PI);
         }
-        SetColor(cr, SuitColor(suit));
-        TextCentered(cr, RankText(rank), 19, 23, 27, 30);
-        DrawSuit(cr, suit, 19, 48, 18);
+        DrawIndex(cr, kClassicIndex, rank, suit);
         cairo_restore(cr);
     }
 }
 
-void Pips(cairo_t* cr, int count, SuitShape suit, double w, double h) {
-    // Inset from the corner indexes so pips never crowd them.
-    const double left = w * 0.335, right = w * 0.665;
-    const double top = h * 0.2, bottom = h * 0.8;
-    const double size = count >= 9 ? 27 : 30;
+// Pip field between the two corner indexes: narrow enough that no pip
+// touches an index, tall enough that ten pips keep apart.
+constexpr Box kPipField = {59, 38, 42, 148};
+
+void Pips(cairo_t* cr, int count, SuitShape suit) {
+    const double size = count >= 9 ? 24 : 26;
     for (const Pip& p : Layouts()[count]) {
-        const double x = left + (right - left) * p.x;
-        const double y = top + (bottom - top) * p.y;
+        const double x = kPipField.x + kPipField.w * p.x;
+        const double y = kPipField.y + kPipField.h * p.y;
         DrawSuit(cr, suit, x, y, size, p.y > 0.5);
     }
 }
@@ -87,19 +87,26 @@ void Pips(cairo_t* cr, int count, SuitShape suit, double w, double h) {
 void Ace(cairo_t* cr, SuitShape suit, double w, double h) {
     if (suit == SuitShape::Spade) {
         // The ace of spades carries the usual ornament: a gold ring behind a larger pip.
-        cairo_arc(cr, w / 2, h / 2, 52, 0, 2 * M_PI);
+        cairo_arc(cr, w / 2, h / 2, 44, 0, 2 * M_PI);
         SetColor(cr, palette::kGold, 0.25);
         cairo_fill_preserve(cr);
         SetColor(cr, palette::kGoldDark);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        DrawSuit(cr, suit, w / 2, h / 2, 84);
+        DrawSuit(cr, suit, w / 2, h / 2, 70);
         return;
     }
-    DrawSuit(cr, suit, w / 2, h / 2, 76);
+    DrawSuit(cr, suit, w / 2, h / 2, 64);
 }
 
 }  // namespace
+
+void DrawIndex(cairo_t* cr, const CornerIndex& index, int rank, SuitShape suit) {
+    SetColor(cr, SuitColor(suit));
+    TextFillBox(cr, RankText(rank), index.rank);
+    const double size = std::min(index.suit.w, index.suit.h);
+    DrawSuit(cr, suit, index.suit.CenterX(), index.suit.CenterY(), size);
+}
 
 const char* RankText(int rank) {
     static constexpr const char* kText[13] = {"3",  "4", "5", "6", "7", "8", "9",
@@ -114,8 +121,8 @@ std::string BigName(int index) {
     return Indexed("big", index);
 }
 
-void CardBody(cairo_t* cr, double w, double h) {
-    RoundedRect(cr, 1, 1, w - 2, h - 2);
+void CardBody(cairo_t* cr, double w, double h, double radius) {
+    RoundedRect(cr, 1, 1, w - 2, h - 2, radius);
     SetColor(cr, palette::kPaper);
     cairo_fill_preserve(cr);
     SetColor(cr, palette::kPaperEdge);
@@ -131,11 +138,11 @@ Picture ClassicFace(int index) {
                 CardBody(cr, w, h);
                 CornerIndexes(cr, rank, suit, w, h);
                 if (rank >= 8 && rank <= 10) {
-                    DrawCourt(cr, rank, suit, 36, 20, w - 72, h - 40);
+                    DrawCourt(cr, rank, suit, kCourtUpperHalf, w, h);
                 } else if (rank == 11) {
                     Ace(cr, suit, w, h);
                 } else {
-                    Pips(cr, PipCount(rank), suit, w, h);
+                    Pips(cr, PipCount(rank), suit);
                 }
             }};
 }
@@ -146,10 +153,10 @@ Picture BigFace(int index) {
                 const int rank = RankOf(index);
                 const SuitShape suit = SuitOf(index);
                 CardBody(cr, w, h);
-                SetColor(cr, SuitColor(suit));
-                TextCentered(cr, RankText(rank), w * 0.36, h * 0.25, 92, w * 0.62);
-                DrawSuit(cr, suit, w * 0.84, h * 0.13, 26);
-                DrawSuit(cr, suit, w * 0.64, h * 0.76, 84);
+                DrawIndex(cr, kBigIndex, rank, suit);
+                // The large suit keeps right of the index strip, so a covered
+                // card shows only its index.
+                DrawSuit(cr, suit, w * 0.68, h * 0.75, 80);
             }};
 }
 

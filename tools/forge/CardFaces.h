@@ -34,9 +34,35 @@ constexpr int PipCount(int rank) {
 // Corner text of a rank ("3" ... "10", "J", "Q", "K", "A", "2").
 const char* RankText(int rank);
 
+// The corner index: rank on top, suit right under it, both in the top-left
+// corner so a fanned row, where each card hides all but its left edge, still
+// shows both. The rank's ink fills `rank`; the suit fills `suit`.
+struct CornerIndex {
+    Box rank;
+    Box suit;
+};
+
+// Share of the card's width, from its left edge, that holds the whole corner
+// index of either face style. A fanned row must leave at least this much of
+// every covered card in view (ASSETS.md gives the overlap the table uses).
+inline constexpr double kIndexStrip = 0.36;
+
+// Indexes of the two face styles, in card pixels. The classic face repeats
+// its index turned round in the bottom-right corner.
+constexpr CornerIndex kClassicIndex = {{5, 8, 40, 48}, {8, 62, 34, 34}};
+constexpr CornerIndex kBigIndex = {{5, 8, 52, 76}, {9, 92, 44, 44}};
+
 // Asset names: "classic_07", "big_51".
 std::string ClassicName(int index);
 std::string BigName(int index);
+
+// Where the classic court figure's upper half sits; the lower half is the
+// same box turned round the card's centre, so the figure keeps clear of both
+// corner indexes.
+constexpr Box kCourtUpperHalf = {50, 8, 102, 104};
+
+// Draws a corner index (rank and suit) in the suit's colour.
+void DrawIndex(cairo_t* cr, const CornerIndex& index, int rank, SuitShape suit);
 
 // The classic face: corner indexes, pips, court figure or large ace.
 Picture ClassicFace(int index);
@@ -45,6 +71,6 @@ Picture ClassicFace(int index);
 Picture BigFace(int index);
 
 // Blank card body (paper, edge, shadow-free) shared by faces and backs.
-void CardBody(cairo_t* cr, double w, double h);
+void CardBody(cairo_t* cr, double w, double h, double radius = kRadius);
 
 }  // namespace forge

@@ -7,11 +7,13 @@
 #include "tools/forge/Buttons.h"
 #include "tools/forge/CardBacks.h"
 #include "tools/forge/CardFaces.h"
+#include "tools/forge/Choices.h"
 #include "tools/forge/Dialogs.h"
 #include "tools/forge/HelpPages.h"
 #include "tools/forge/Icons.h"
 #include "tools/forge/Labels.h"
 #include "tools/forge/Marks.h"
+#include "tools/forge/Panels.h"
 #include "tools/forge/Sounds.h"
 
 namespace forge {
@@ -111,6 +113,14 @@ void Menu(std::vector<Asset>& out) {
     AddSprite(out, "table_mark", b, "", TableMark());
     AddSprite(out, "hint_box", b, "_HintButton", CheckBox());
     AddSprite(out, "hint_check", b, "", CheckMark());
+    AddSprite(out, "panel_history_player", b, Slot("_BoardPlayerInHistory", 0),
+              HistorySeatPanel(true));
+    AddSprite(out, "panel_history_robot", b, "", HistorySeatPanel(false));
+    for (int i = 0; i < kRobotCount; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "panel_robot_stats_%d", i);
+        AddSprite(out, name, b, Slot("_PanelStatistic", i), RobotStatsPanel(i));
+    }
 }
 
 // Pictures only the table scene shows.
@@ -128,9 +138,32 @@ void Table(std::vector<Asset>& out) {
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
     AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton());
-    AddSprite(out, "panel_seat", b, "", Panel(260, 96, false));
-    AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", Panel(150, 52, false));
-    AddSprite(out, "panel_arrange", b, "groupCardPanel", Panel(1000, 440, false));
+    AddSprite(out, "panel_seat", b, "", SeatPanel(false));
+    AddSprite(out, "panel_seat_player", b, "", SeatPanel(true));
+    AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", ScorePanel());
+    AddSprite(out, "panel_arrange", b, "groupCardPanel", ArrangePanel());
+    AddSprite(out, "panel_quick_choice", b, "_FastChoosePopup", QuickChoicePanel());
+    AddSprite(out, "panel_player_points", b, "mainPlayerCalPoint", PlayerPointsPanel());
+}
+
+// The settings' choice lists and header slots, which both scenes show.
+void Choices(std::vector<Asset>& out) {
+    const Bundle b = Bundle::Dupplicate;
+    for (int i = 0; i < kCardBackCount; ++i) {
+        AddSprite(out, CardBackThumbName(i), b, Slot("_CardBackChoose", i), CardBackThumb(i));
+    }
+    for (ChoiceShape shape : {ChoiceShape::CardBack, ChoiceShape::CardBackThumb,
+                              ChoiceShape::Background, ChoiceShape::FaceStyle}) {
+        const std::string part = ChoiceShapeName(shape);
+        AddSprite(out, "choice_cover_" + part, b, "", ChoiceCover(shape));
+        AddSprite(out, "choice_selected_" + part, b, "", ChoiceSelected(shape));
+    }
+    for (int i = 0; i < kAvatarCount; ++i) {
+        AddSprite(out, BoardAvatarName(i), b, "", BoardAvatar(i));
+    }
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        AddSprite(out, BoardBackgroundName(i), b, "", BoardBackground(i));
+    }
 }
 
 // Everything both scenes use goes in the shared bundle.
@@ -173,11 +206,13 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "dialog_small", b, "", DialogFrame(560, 340));
     AddSprite(out, "panel_dark", b, "", Panel(240, 120, false));
     AddSprite(out, "panel_light", b, "", Panel(240, 120, true));
+    AddSprite(out, "panel_side_menu", b, "smenuButton", SideMenuPanel());
     AddSprite(out, "backdrop", b, "backgroundblack", Backdrop());
     AddSprite(out, "tab_avatar", b, Slot("_BoardIcon", 0), TabIcon(0));
     AddSprite(out, "tab_pack", b, Slot("_BoardIcon", 1), TabIcon(1));
     AddSprite(out, "tab_sound", b, Slot("_BoardIcon", 2), TabIcon(2));
-    AddSprite(out, "choice_cover", b, "", ChoiceCover());
+    AddSprite(out, "choice_cover", b, "", SquareChoiceCover());
+    Choices(out);
     for (int page = 0; page < 2; ++page) {
         const std::string name = page == 0 ? "help_howtoplay" : "help_scoring";
         AddSprite(out, name, b, Slot("howtoplay", page), HelpPage(page));

@@ -1,5 +1,6 @@
 #include "tools/forge/CourtFigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace forge {
@@ -9,11 +10,6 @@ namespace {
 // Head placement inside the half-card box, as fractions of its height.
 constexpr double kHeadY = 0.45;
 constexpr double kHeadR = 0.22;
-
-// Robe colours per suit: black suits wear blue, red suits wear red, both with gold.
-Rgb RobeColor(SuitShape suit) {
-    return SuitColor(suit).r > 0.5 ? palette::kRed : Hex(0x2B4C8C);
-}
 
 Rgb HairColor(int rank) {
     switch (rank) {
@@ -68,7 +64,7 @@ void Item(cairo_t* cr, int rank, double w, double h) {
 }
 
 void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
-    const Rgb robe = RobeColor(suit);
+    const Rgb robe = CourtColor(suit);
     cairo_move_to(cr, w * 0.03, h);
     cairo_line_to(cr, w * 0.06, h * 0.84);
     cairo_curve_to(cr, w * 0.1, h * 0.76, w * 0.2, h * 0.74, w * 0.34, h * 0.72);
@@ -82,9 +78,9 @@ void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
     cairo_curve_to(cr, w * 0.4, h * 0.8, w * 0.6, h * 0.8, w * 0.68, h * 0.72);
     cairo_close_path(cr);
     FillStroke(cr, palette::kGold);
-    cairo_rectangle(cr, w * 0.44, h * 0.8, w * 0.12, h * 0.2);
-    FillStroke(cr, palette::kGold);
-    DrawSuit(cr, suit, w * 0.5, h * 0.9, h * 0.12);
+    cairo_rectangle(cr, w * 0.4, h * 0.79, w * 0.2, h * 0.21);
+    FillStroke(cr, palette::kPaper);
+    DrawSuit(cr, suit, w * 0.5, h * 0.9, h * 0.15);
     // Stripes of trim on the shoulders.
     for (int side = -1; side <= 1; side += 2) {
         const double x = w * (0.5 + side * 0.3);
@@ -210,31 +206,82 @@ void Bust(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
 
 }  // namespace
 
-void DrawCourt(cairo_t* cr, int rank, SuitShape suit, double x, double y, double w, double h) {
+Rgb CourtColor(SuitShape suit) {
+    switch (suit) {
+        case SuitShape::Spade:
+            return Hex(0x2B4C8C);
+        case SuitShape::Club:
+            return Hex(0x2E7D4F);
+        case SuitShape::Diamond:
+            return Hex(0xE0901E);
+        case SuitShape::Heart:
+            return Hex(0xC62839);
+    }
+    return palette::kGray;
+}
+
+namespace {
+
+// The frame: the upper box and its turned copy, joined where they meet in the
+// middle, as one outline with softened corners.
+void FramePath(cairo_t* cr, Box upper, double cardW, double cardH) {
+    const double lx = cardW - upper.Right(), mid = upper.Bottom();
+    const double pts[8][2] = {{upper.x, upper.y},
+                              {upper.Right(), upper.y},
+                              {upper.Right(), mid},
+                              {cardW - upper.x, mid},
+                              {cardW - upper.x, cardH - upper.y},
+                              {lx, cardH - upper.y},
+                              {lx, mid},
+                              {upper.x, mid}};
+    const double r = 6;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 8; ++i) {
+        const double* p = pts[i];
+        const double* prev = pts[(i + 7) % 8];
+        const double* next = pts[(i + 1) % 8];
+        const double inX = prev[0] - p[0], inY = prev[1] - p[1];
+        const double outX = next[0] - p[0], outY = next[1] - p[1];
+        const double inLen = std::hypot(inX, inY), outLen = std::hypot(outX, outY);
+        const double a = std::min(r, inLen / 2), b = std::min(r, outLen / 2);
+        const double x0 = p[0] + inX / inLen * a, y0 = p[1] + inY / inLen * a;
+        const double x1 = p[0] + outX / outLen * b, y1 = p[1] + outY / outLen * b;
+        if (i == 0) {
+            cairo_move_to(cr, x0, y0);
+        } else {
+            cairo_line_to(cr, x0, y0);
+        }
+        cairo_curve_to(cr, p[0], p[1], p[0], p[1], x1, y1);
+    }
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void DrawCourt(cairo_t* cr, int rank, SuitShape suit, Box upper, double cardW, double cardH) {
     cairo_save(cr);
-    RoundedRect(cr, x, y, w, h, 6);
-    SetColor(cr, Mix(palette::kGold, palette::kPaper, 0.8));
+    FramePath(cr, upper, cardW, cardH);
+    SetColor(cr, Mix(CourtColor(suit), palette::kPaper, 0.84));
     cairo_fill_preserve(cr);
     cairo_clip_preserve(cr);
     SetColor(cr, SuitColor(suit));
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (int half = 0; half < 2; ++half) {
         cairo_save(cr);
         if (half == 1) {
-            cairo_translate(cr, x + w, y + h);
+            cairo_translate(cr, cardW, cardH);
             cairo_rotate(cr, M_PI);
-        } else {
-            cairo_translate(cr, x, y);
         }
-        cairo_rectangle(cr, 0, 0, w, h / 2);
+        cairo_rectangle(cr, upper.x, upper.y, upper.w, upper.h);
         cairo_clip(cr);
-        Bust(cr, rank, suit, w, h / 2);
+        cairo_translate(cr, upper.x, upper.y);
+        Bust(cr, rank, suit, upper.w, upper.h);
         cairo_restore(cr);
     }
-    // Divider between the two heads.
-    cairo_move_to(cr, x, y + h / 2);
-    cairo_line_to(cr, x + w, y + h / 2);
+    // Divider between the two heads, where the halves meet.
+    cairo_move_to(cr, upper.x, upper.Bottom());
+    cairo_line_to(cr, cardW - upper.x, upper.Bottom());
     SetColor(cr, SuitColor(suit));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

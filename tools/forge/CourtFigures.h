@@ -7,7 +7,13 @@
 namespace forge {
 
 // Draws the double-headed court figure of a Jack (rank 8), Queen (9) or King
-// (10) into the frame (x, y, w, h): the upper bust, mirrored below the middle.
-void DrawCourt(cairo_t* cr, int rank, SuitShape suit, double x, double y, double w, double h);
+// (10): the upper bust in `upper`, and the same turned round the centre of the
+// card (cardW x cardH) below. Each suit dresses its courts in its own colour
+// (spades blue, clubs green, diamonds amber, hearts crimson) with its own
+// symbol on the chest, so J, Q and K tell their suit apart at a glance.
+void DrawCourt(cairo_t* cr, int rank, SuitShape suit, Box upper, double cardW, double cardH);
+
+// The robe colour of a suit's courts.
+Rgb CourtColor(SuitShape suit);
 
 }  // namespace forge

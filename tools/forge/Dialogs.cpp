@@ -94,40 +94,4 @@ Picture TabIcon(int tab) {
             }};
 }
 
-Picture ChoiceCover() {
-    return {64, 64, [](cairo_t* cr) {
-                RoundedRect(cr, 0, 0, 64, 64);
-                cairo_set_source_rgba(cr, 0.05, 0.07, 0.14, 0.55);
-                cairo_fill(cr);
-            }};
-}
-
-Picture FaceStyleIcon(int style) {
-    return {180, 150, [style](cairo_t* cr) {
-                const SuitShape suits[3] = {SuitShape::Club, SuitShape::Diamond, SuitShape::Spade};
-                const char* ranks[3] = {"7", "Q", "A"};
-                for (int i = 0; i < 3; ++i) {
-                    cairo_save(cr);
-                    cairo_translate(cr, 90 + (i - 1) * 34, 82);
-                    cairo_rotate(cr, (i - 1) * 0.22);
-                    RoundedRect(cr, -36, -52, 72, 100, 8);
-                    SetColor(cr, palette::kPaper);
-                    cairo_fill_preserve(cr);
-                    SetColor(cr, palette::kPaperEdge);
-                    cairo_set_line_width(cr, 2);
-                    cairo_stroke(cr);
-                    SetColor(cr, SuitColor(suits[i]));
-                    if (style == 0) {
-                        TextCentered(cr, ranks[i], -24, -38, 16, 20);
-                        DrawSuit(cr, suits[i], -24, -24, 11);
-                        DrawSuit(cr, suits[i], 0, 0, 34);
-                    } else {
-                        TextCentered(cr, ranks[i], -10, -24, 42, 44);
-                        DrawSuit(cr, suits[i], 10, 22, 36);
-                    }
-                    cairo_restore(cr);
-                }
-            }};
-}
-
 }  // namespace forge

@@ -16,10 +16,4 @@ Picture Backdrop();
 // Settings tab icons: 0 avatar, 1 card pack, 2 sound.
 Picture TabIcon(int tab);
 
-// The cover over every choice that is not the selected one.
-Picture ChoiceCover();
-
-// Card-face style choice: 0 classic faces, 1 big faces, as a small fan of cards.
-Picture FaceStyleIcon(int style);
-
 }  // namespace forge

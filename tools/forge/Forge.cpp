@@ -7,6 +7,7 @@
 
 #include "tools/forge/ContactSheet.h"
 #include "tools/forge/Manifest.h"
+#include "tools/forge/TableLayout.h"
 
 namespace forge {
 
@@ -42,9 +43,36 @@ std::vector<Surface> RenderAll(const std::vector<const Asset*>& sprites, const f
     return out;
 }
 
-}  // namespace
-
-namespace {
+// The faces at the sizes the table shows them, for the contact sheet.
+std::vector<PlayingRow> CardRows(const std::vector<SheetItem>& sheet) {
+    std::vector<PlayingRow> rows;
+    const struct {
+        const char* style;
+        std::string (*name)(int);
+    } styles[] = {{"classic", ClassicName}, {"big", BigName}};
+    const double tableInView = layout::kTableCardStep / layout::CardWidth(layout::kTableCardHeight);
+    for (const auto& style : styles) {
+        std::vector<cairo_surface_t*> faces;
+        for (int i = 0; i < kCardCount; ++i) {
+            const std::string name = style.name(i);
+            for (const SheetItem& item : sheet) {
+                if (item.name == name) {
+                    faces.push_back(item.picture);
+                }
+            }
+        }
+        if (faces.size() != static_cast<size_t>(kCardCount)) {
+            continue;
+        }
+        const std::string s = style.style;
+        rows.push_back({s + " faces fanned as on the table: 72 px tall, 45 % of each in view",
+                        faces, 72, tableInView});
+        rows.push_back({s + " faces at 40 px, the smallest any scene shows", faces, 40, 1});
+        rows.push_back(
+            {s + " faces at 40 px, fanned with 40 % in view", faces, 40, layout::kLeastCardInView});
+    }
+    return rows;
+}
 
 void Fail(ForgeResult& r, const std::string& what) {
     if (r.ok) {
@@ -116,7 +144,7 @@ ForgeResult RunForge(const std::vector<Asset>& assets, const std::string& outDir
         sheet.push_back({sprites[i]->name, rendered[i].get()});
         ++result.pictures;
     }
-    Surface contact = ContactSheet(sheet);
+    Surface contact = ContactSheet(sheet, CardRows(sheet));
     if (!WritePng(contact.get(), (root / "contact_sheet.png").string())) {
         Fail(result, "cannot write contact_sheet.png");
     }

@@ -111,9 +111,9 @@ void GiftBox(cairo_t* cr, double cx, double cy, double s, bool open, bool gray) 
     cairo_restore(cr);
     if (open) {
         // Chips spilling out of the box.
-        DrawChip(cr, cx - s * 0.12, cy - s * 0.14, s * 0.1, 0);
-        DrawChip(cr, cx + s * 0.14, cy - s * 0.18, s * 0.1, 1);
-        DrawChip(cr, cx + s * 0.01, cy - s * 0.3, s * 0.1, 2);
+        DrawChip(cr, cx - s * 0.12, cy - s * 0.14, s * 0.1, 1);
+        DrawChip(cr, cx + s * 0.14, cy - s * 0.18, s * 0.1, 2);
+        DrawChip(cr, cx + s * 0.01, cy - s * 0.3, s * 0.1, 3);
     }
 }
 
@@ -139,7 +139,7 @@ Picture ChipIcon() {
                 cairo_arc(cr, 32, 34, 26, 0, 2 * M_PI);
                 cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
                 cairo_fill(cr);
-                DrawChip(cr, 32, 31, 26, 5);
+                DrawChip(cr, 32, 31, 26, 7);
             }};
 }
 
@@ -158,7 +158,7 @@ Picture GameIcon(int size) {
                 cairo_set_line_width(cr, 8);
                 cairo_stroke(cr);
                 AceFan(cr, 124, 116, 1.3);
-                DrawChip(cr, 190, 196, 30, 0);
+                DrawChip(cr, 190, 196, 30, 1);
             }};
 }
 

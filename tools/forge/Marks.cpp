@@ -30,19 +30,6 @@ void Tick(cairo_t* cr, double cx, double cy, double s, double width) {
     cairo_stroke(cr);
 }
 
-void Star(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = (i % 2) ? r * 0.45 : r;
-        if (i == 0) {
-            cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-        } else {
-            cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-        }
-    }
-    cairo_close_path(cr);
-}
-
 void Speaker(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.45, cy - s * 0.15);
     cairo_line_to(cr, cx - s * 0.22, cy - s * 0.15);
@@ -94,7 +81,7 @@ Picture WinLose(bool win) {
                 TextCentered(cr, win ? "WIN" : "LOSE", 100, 46, 30, 130);
                 if (win) {
                     for (int i = -1; i <= 1; ++i) {
-                        Star(cr, 100 + i * 26, 12 + std::abs(i) * 4, i == 0 ? 11 : 8);
+                        StarPath(cr, 100 + i * 26, 12 + std::abs(i) * 4, i == 0 ? 11 : 8);
                         SetColor(cr, palette::kGold);
                         cairo_fill_preserve(cr);
                         SetColor(cr, palette::kGoldDark);

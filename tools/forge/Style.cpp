@@ -37,9 +37,9 @@ void Shadow(cairo_t* cr, double x, double y, double w, double h, double radius) 
     }
 }
 
-void UseFont(cairo_t* cr, double size, Weight weight) {
+void UseFont(cairo_t* cr, double size, Weight weight, const char* family) {
     cairo_select_font_face(
-        cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+        cr, family, CAIRO_FONT_SLANT_NORMAL,
         weight == Weight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
@@ -67,12 +67,41 @@ void TextCentered(cairo_t* cr, const char* text, double cx, double cy, double si
     cairo_show_text(cr, text);
 }
 
+void TextFillBox(cairo_t* cr, const char* text, Box box, const char* family) {
+    cairo_save(cr);
+    UseFont(cr, 100, Weight::Bold, family);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    if (e.width <= 0 || e.height <= 0) {
+        cairo_restore(cr);
+        return;
+    }
+    const double sy = box.h / e.height;
+    const double sx = std::min(sy, box.w / e.width);
+    cairo_translate(cr, box.CenterX() - (e.x_bearing + e.width / 2) * sx, box.y - e.y_bearing * sy);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, 0, 0);
+    cairo_text_path(cr, text);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}
+
 void TextLeft(cairo_t* cr, const char* text, double x, double cy, double size, Weight weight) {
     UseFont(cr, size, weight);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     cairo_move_to(cr, x, cy + (fe.ascent - fe.descent) / 2);
     cairo_show_text(cr, text);
+}
+
+void StarPath(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double rr = (i % 2) ? r * 0.45 : r;
+        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
 }
 
 void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb base, double radius) {

@@ -48,6 +48,18 @@ inline constexpr double kRadius = 12.0;
 // Typeface family of every text.
 inline constexpr const char* kFontFamily = "DejaVu Sans";
 
+// Narrow family of the card indexes, where width is scarce.
+inline constexpr const char* kCondensedFamily = "DejaVu Sans Condensed";
+
+// A rectangle in picture pixels.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+    constexpr double Right() const { return x + w; }
+    constexpr double Bottom() const { return y + h; }
+    constexpr double CenterX() const { return x + w / 2; }
+    constexpr double CenterY() const { return y + h / 2; }
+};
+
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // Path of a rectangle with rounded corners.
@@ -62,7 +74,14 @@ void Shadow(cairo_t* cr, double x, double y, double w, double h, double radius =
 enum class Weight { Regular, Bold };
 
 // Selects the family at a pixel size.
-void UseFont(cairo_t* cr, double size, Weight weight = Weight::Bold);
+void UseFont(cairo_t* cr, double size, Weight weight = Weight::Bold,
+             const char* family = kFontFamily);
+
+// Fills text so its ink is exactly the box's height, centred across the box;
+// it is squeezed sideways only when it would be wider than the box. Card
+// indexes use it so every rank, "10" and the descending "J" included, stands
+// the same height.
+void TextFillBox(cairo_t* cr, const char* text, Box box, const char* family = kCondensedFamily);
 
 // Draws text centred on (cx, cy); the size shrinks until the text fits maxWidth.
 void TextCentered(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth,
@@ -74,6 +93,9 @@ void TextLeft(cairo_t* cr, const char* text, double x, double cy, double size,
 
 // Width of text at the current font.
 double TextWidth(cairo_t* cr, const char* text);
+
+// Path of a five-pointed star, point up, of outer radius r.
+void StarPath(cairo_t* cr, double cx, double cy, double r);
 
 // The glossy pill every button and label shares: gradient body, darker rim, top shine.
 void Pill(cairo_t* cr, double x, double y, double w, double h, Rgb base, double radius = kRadius);

@@ -1,77 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Card.h"
+#include "tests/tools/forge/PixelTools.h"
 #include "tools/forge/Backgrounds.h"
 #include "tools/forge/CardBacks.h"
 #include "tools/forge/CardFaces.h"
+#include "tools/forge/Choices.h"
+#include "tools/forge/CourtFigures.h"
+#include "tools/forge/Dialogs.h"
 #include "tools/forge/Labels.h"
+#include "tools/forge/Panels.h"
 
 namespace forge {
 namespace {
 
-// Unpremultiplied colour of one pixel of an ARGB32 surface.
-struct Pixel {
-    double r, g, b, a;
-};
-
-Pixel At(cairo_surface_t* s, int x, int y) {
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
-    const double a = ((v >> 24) & 0xFF) / 255.0;
-    if (a == 0) {
-        return {0, 0, 0, 0};
-    }
-    return {((v >> 16) & 0xFF) / 255.0 / a, ((v >> 8) & 0xFF) / 255.0 / a, (v & 0xFF) / 255.0 / a,
-            a};
-}
-
-bool Near(Pixel p, Rgb c) {
-    return p.a > 0.99 && std::abs(p.r - c.r) < 0.12 && std::abs(p.g - c.g) < 0.12 &&
-           std::abs(p.b - c.b) < 0.12;
-}
-
-// Pixels of the given colour inside a box, grouped into 4-connected blobs.
-int CountBlobs(cairo_surface_t* s, int x0, int y0, int x1, int y1, Rgb c) {
-    const int w = x1 - x0, h = y1 - y0;
-    std::vector<int> seen(static_cast<size_t>(w * h), 0);
-    int blobs = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (seen[y * w + x] || !Near(At(s, x0 + x, y0 + y), c)) {
-                continue;
-            }
-            ++blobs;
-            std::vector<std::pair<int, int>> stack = {{x, y}};
-            seen[y * w + x] = 1;
-            while (!stack.empty()) {
-                auto [px, py] = stack.back();
-                stack.pop_back();
-                const int nx[4] = {px + 1, px - 1, px, px};
-                const int ny[4] = {py, py, py + 1, py - 1};
-                for (int k = 0; k < 4; ++k) {
-                    if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h ||
-                        seen[ny[k] * w + nx[k]] || !Near(At(s, x0 + nx[k], y0 + ny[k]), c)) {
-                        continue;
-                    }
-                    seen[ny[k] * w + nx[k]] = 1;
-                    stack.push_back({nx[k], ny[k]});
-                }
-            }
-        }
-    }
-    return blobs;
-}
+using test::CountBlobs;
+using test::InkRuns;
 
 // Pips printed on a face, counted in the field between the corner indexes.
 int CountPips(int index) {
     Surface s = Render(ClassicFace(index));
-    return CountBlobs(s.get(), 36, 0, kCardWidth - 36, kCardHeight, SuitColor(SuitOf(index)));
+    const int side = static_cast<int>(kClassicIndex.rank.Right()) + 1;
+    return CountBlobs(s.get(), side, 0, kCardWidth - side, kCardHeight, SuitColor(SuitOf(index)));
 }
 
 TEST(CardFacesTest, IndexFollowsTheCardModel) {
@@ -126,6 +82,94 @@ TEST(CardFacesTest, RedSuitsHaveNoBlackInkAndBlackSuitsNoRed) {
     }
 }
 
+struct FaceStyle {
+    const char* name;
+    Picture (*face)(int);
+    CornerIndex index;
+};
+
+const FaceStyle kStyles[] = {{"classic", ClassicFace, kClassicIndex}, {"big", BigFace, kBigIndex}};
+
+// The corner index must survive the table's smallest cards, the history
+// board's 40 px: a rank and, under it and apart from it, a suit, each tall
+// enough to read. The face is shrunk as a filtered screen shows it.
+TEST(CornerIndexTest, RankAndSuitStayReadableAt40PixelsTall) {
+    const struct {
+        int height;
+        int minRank, minSuit;
+    } sizes[] = {{40, 7, 5}, {72, 13, 9}};
+    for (const FaceStyle& style : kStyles) {
+        for (const auto& size : sizes) {
+            const double k = static_cast<double>(size.height) / kCardHeight;
+            const int right =
+                static_cast<int>(std::max(style.index.rank.Right(), style.index.suit.Right()) * k);
+            const int bottom = static_cast<int>(std::ceil(style.index.suit.Bottom() * k)) + 1;
+            for (int i = 0; i < kCardCount; ++i) {
+                Surface big = Render(style.face(i));
+                Surface small = test::Shrink(big.get(), size.height);
+                const std::vector<int> runs = InkRuns(small.get(), 0, 1, right, bottom,
+                                                      SuitColor(SuitOf(i)), palette::kPaper);
+                ASSERT_EQ(runs.size(), 2u) << style.name << " " << i << " at " << size.height;
+                EXPECT_GE(runs[0], size.minRank) << style.name << " " << i << " rank";
+                EXPECT_GE(runs[1], size.minSuit) << style.name << " " << i << " suit";
+            }
+        }
+    }
+}
+
+// The whole index lies in the strip a fanned row leaves in view, and nothing
+// else of the face but the index shows in that strip's upper part.
+TEST(CornerIndexTest, IndexFillsTheFannedStripAlone) {
+    for (const FaceStyle& style : kStyles) {
+        EXPECT_LE(style.index.rank.Right(), kIndexStrip * kCardWidth) << style.name;
+        EXPECT_LE(style.index.suit.Right(), kIndexStrip * kCardWidth) << style.name;
+        EXPECT_LT(style.index.rank.Bottom(), style.index.suit.y) << style.name;
+    }
+    // Big faces: the large suit keeps out of the strip entirely.
+    for (int i = 0; i < kCardCount; ++i) {
+        Surface s = Render(BigFace(i));
+        const int strip = static_cast<int>(kIndexStrip * kCardWidth);
+        const int below = static_cast<int>(kBigIndex.suit.Bottom()) + 2;
+        EXPECT_EQ(CountBlobs(s.get(), 4, below, strip, kCardHeight - 4, SuitColor(SuitOf(i))), 0)
+            << i;
+    }
+}
+
+// Share of the court's upper half where two pictures differ clearly.
+double CourtDifference(int a, int b) {
+    Surface sa = Render(ClassicFace(a));
+    Surface sb = Render(ClassicFace(b));
+    const Box box = kCourtUpperHalf;
+    long differ = 0, total = 0;
+    for (int y = static_cast<int>(box.y); y < box.Bottom(); ++y) {
+        for (int x = static_cast<int>(box.x); x < box.Right(); ++x) {
+            differ += test::Distance(test::At(sa.get(), x, y), test::At(sb.get(), x, y)) > 0.3;
+            ++total;
+        }
+    }
+    return static_cast<double>(differ) / total;
+}
+
+// A J, Q or K must not rest on its small pip for its suit: the four suits
+// dress each court differently, same colour suits included.
+TEST(CourtFiguresTest, EachSuitDressesItsCourtsDifferently) {
+    for (int rank = 8; rank <= 10; ++rank) {
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                EXPECT_GT(CourtDifference(rank * 4 + a, rank * 4 + b), 0.12)
+                    << RankText(rank) << " suits " << a << " and " << b;
+            }
+        }
+    }
+    for (int a = 0; a < 4; ++a) {
+        for (int b = a + 1; b < 4; ++b) {
+            EXPECT_GT(test::Distance(CourtColor(static_cast<SuitShape>(a)),
+                                     CourtColor(static_cast<SuitShape>(b))),
+                      0.3);
+        }
+    }
+}
+
 TEST(PictureSizeTest, FamiliesShareOneSize) {
     const struct {
         const char* family;
@@ -137,6 +181,14 @@ TEST(PictureSizeTest, FamiliesShareOneSize) {
         {"card back", CardBack(3), kCardWidth, kCardHeight},
         {"table", Background(2), 1280, 720},
         {"label", Label(26), kLabelWidth, kLabelHeight},
+        {"card-back thumbnail", CardBackThumb(1), kCardBackThumbWidth, kCardBackThumbHeight},
+        {"header slot avatar", BoardAvatar(7), kBoardIconWidth, kBoardIconHeight},
+        {"header slot table", BoardBackground(2), kBoardIconWidth, kBoardIconHeight},
+        {"header slot tab", TabIcon(2), kBoardIconWidth, kBoardIconHeight},
+        {"background icon", BackgroundIcon(1), kBackgroundIconWidth, kBackgroundIconHeight},
+        {"face style", FaceStyleIcon(1), 180, 150},
+        {"seat", SeatPanel(true), 260, 96},
+        {"robot statistics", RobotStatsPanel(9), kRobotStatsWidth, kRobotStatsHeight},
     };
     for (const auto& c : cases) {
         Surface s = Render(c.picture);

@@ -56,6 +56,20 @@ std::vector<Required> RequiredAssets() {
     for (int i = 0; i < 27; ++i) {
         r.push_back({Numbered("rank", i), Kind::Sprite, Bundle::GamePlay});
     }
+    for (int i = 0; i < 4; ++i) {
+        r.push_back({Numbered("cardback_thumb", i, "%s_%d"), Kind::Sprite, Bundle::Dupplicate});
+        r.push_back({Numbered("board_background", i, "%s_%d"), Kind::Sprite, Bundle::Dupplicate});
+    }
+    for (int i = 0; i < 12; ++i) {
+        r.push_back({Numbered("board_avatar", i), Kind::Sprite, Bundle::Dupplicate});
+    }
+    for (int i = 0; i < 10; ++i) {
+        r.push_back({Numbered("panel_robot_stats", i, "%s_%d"), Kind::Sprite, Bundle::MainMenu});
+    }
+    for (const char* shape : {"card", "card_thumb", "background", "face_style"}) {
+        r.push_back({std::string("choice_cover_") + shape, Kind::Sprite, Bundle::Dupplicate});
+        r.push_back({std::string("choice_selected_") + shape, Kind::Sprite, Bundle::Dupplicate});
+    }
     const std::vector<Required> named = {
         {"scenes/Menu.scene", Kind::Scene, Bundle::MainMenu},
         {"scenes/GamePlay.scene", Kind::Scene, Bundle::GamePlay},
@@ -76,6 +90,18 @@ std::vector<Required> RequiredAssets() {
         {"promotion_banner", Kind::Sprite, Bundle::Dupplicate},
         {"help_howtoplay", Kind::Sprite, Bundle::Dupplicate},
         {"help_scoring", Kind::Sprite, Bundle::Dupplicate},
+        {"button_quick", Kind::Sprite, Bundle::GamePlay},
+        {"panel_arrange", Kind::Sprite, Bundle::GamePlay},
+        {"panel_quick_choice", Kind::Sprite, Bundle::GamePlay},
+        {"panel_player_points", Kind::Sprite, Bundle::GamePlay},
+        {"panel_score", Kind::Sprite, Bundle::GamePlay},
+        {"panel_seat", Kind::Sprite, Bundle::GamePlay},
+        {"panel_seat_player", Kind::Sprite, Bundle::GamePlay},
+        {"panel_history_player", Kind::Sprite, Bundle::MainMenu},
+        {"panel_history_robot", Kind::Sprite, Bundle::MainMenu},
+        {"panel_side_menu", Kind::Sprite, Bundle::Dupplicate},
+        {"choice_cover", Kind::Sprite, Bundle::Dupplicate},
+        {"button_history", Kind::Sprite, Bundle::Dupplicate},
         {"startup", Kind::Sprite, Bundle::Loose},
         {"icon_256", Kind::Sprite, Bundle::Loose},
         {"sfx_click", Kind::Sound, Bundle::Dupplicate},
@@ -162,6 +188,8 @@ TEST(CatalogTest, SceneListsAreCompleteAndInOrder) {
          {{0, "sfx_click"}, {1, "sfx_deal"}, {2, "sfx_drop"}, {3, "sfx_win"}, {4, "sfx_lose"}}},
         {"howtoplay", 2, {{0, "help_howtoplay"}, {1, "help_scoring"}}},
         {"ChipButton", 11, {{10, "table_button_10"}}},
+        {"_CardBackChoose", 4, {{0, "cardback_thumb_0"}, {3, "cardback_thumb_3"}}},
+        {"_PanelStatistic", 10, {{0, "panel_robot_stats_0"}, {9, "panel_robot_stats_9"}}},
     };
     for (const ListCase& c : cases) {
         std::map<int, std::string> found;

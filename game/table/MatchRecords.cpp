@@ -1,0 +1,107 @@
+#include "game/table/MatchRecords.h"
+
+#include <limits>
+
+#include "core/Saturating.h"
+#include "game/logic/ZANSortCard.h"
+#include "game/menu/ZANScoreHelper.h"
+#include "game/state/LocalClock.h"
+
+namespace NUX::TARVIO::MatchRecords {
+namespace {
+
+void AppendRow(std::vector<std::int32_t>& out, const Collection& row, const ZANSortCard& sorter) {
+    std::vector<int> cards = row.GetCardsIndex();
+    sorter._SortCard(cards);
+    out.insert(out.end(), cards.begin(), cards.end());
+}
+
+// Chips fit the formatter's signed amount; larger sums show as the largest.
+std::int64_t Shown(std::uint64_t chips) {
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(chips < kMax ? chips : kMax);
+}
+
+}  // namespace
+
+std::vector<std::int32_t> HistoryCards(const std::array<std::int32_t, 13>& panel,
+                                       const std::array<Stage, 4>& stages) {
+    const ZANSortCard sorter;
+    std::vector<std::int32_t> out(panel.begin(), panel.end());
+    out.reserve(52);
+    for (int s = 1; s < 4; ++s) {
+        AppendRow(out, stages[s].back, sorter);
+        AppendRow(out, stages[s].middle, sorter);
+        AppendRow(out, stages[s].front, sorter);
+    }
+    return out;
+}
+
+void PrependHistory(Records::ListHistory& list, Records::History entry) {
+    list.histories.insert(list.histories.begin(), std::move(entry));
+    if (list.histories.size() > kHistoryLimit) {
+        list.histories.resize(kHistoryLimit);
+    }
+}
+
+Records::StatisticMainPlayer PlayerResult(std::int64_t chips, std::int64_t now) {
+    Records::StatisticMainPlayer s;
+    if (chips > 0) {
+        s.win = 1;
+        s.chipWin = static_cast<std::uint64_t>(chips);
+    } else if (chips < 0) {
+        s.lose = 1;
+        s.chipLose = 0 - static_cast<std::uint64_t>(chips);  // exact for the lowest value too
+    }
+    s.tickTime = now;
+    return s;
+}
+
+void PrependStatistic(Records::ListStatisticMainPlayer& list, Records::StatisticMainPlayer entry) {
+    list.statistics.insert(list.statistics.begin(), entry);
+}
+
+void CountRobotResults(Records::StatisticScoreBot& bots, const std::array<std::int32_t, 3>& avatars,
+                       const std::array<std::int64_t, 3>& chips) {
+    for (std::size_t r = 0; r < avatars.size(); ++r) {
+        const std::int32_t i = avatars[r];
+        if (i < 0 || i >= Records::StatisticScoreBot::kIdentities) {
+            continue;
+        }
+        std::int32_t& count = chips[r] < 0 ? bots.Lose[i] : bots.Win[i];
+        if (count < std::numeric_limits<std::int32_t>::max()) {
+            ++count;
+        }
+    }
+}
+
+std::array<Records::StatisticMainPlayer, 3> StatisticColumns(
+    const Records::ListStatisticMainPlayer& list, std::int64_t now) {
+    std::array<Records::StatisticMainPlayer, 3> columns{};
+    Records::StatisticMainPlayer sum;
+    std::size_t next = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::int64_t limit = kColumnSeconds[c] * LocalClock::kTicksPerSecond;
+        while (next < list.statistics.size() &&
+               NUX::CORE::SaturatingSub(now, list.statistics[next].tickTime) <= limit) {
+            sum += list.statistics[next];
+            ++next;
+        }
+        columns[c] = sum;
+    }
+    return columns;
+}
+
+BoardTexts StatisticBoardTexts(const Records::StatisticMainPlayer& column) {
+    BoardTexts t;
+    t.win = std::to_string(column.win);
+    t.lose = std::to_string(column.lose);
+    t.chipWin = ZANScoreHelper::MoneyFormat(Shown(column.chipWin));
+    if (column.chipLose != 0) {
+        t.chipLose = "-" + ZANScoreHelper::MoneyFormat(Shown(column.chipLose));
+    }
+    t.totalMatch = std::to_string(static_cast<std::int64_t>(column.win) + column.lose);
+    return t;
+}
+
+}  // namespace NUX::TARVIO::MatchRecords

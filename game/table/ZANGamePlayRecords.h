@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Card.h"
+
+namespace NUX::TARVIO {
+
+// The table's stored records: the saved match, the history of finished
+// matches, the player's results and the robots' win and loss counts. Plain
+// data, stored as compact JSON whose members are the fields, in declaration
+// order. They sit apart from the table scene so that the menu reads them
+// without it; ZANGamePlay derives from this struct, so ZANGamePlay::CardSave
+// and the others name them there.
+//
+// Reading is defensive: a saved match that is not exactly a deal reads as none,
+// and damaged history or statistics text reads as a new, empty record.
+struct ZANGamePlayRecords {
+    // The saved match: the 52 cards in deal order (seat s got entries 13s to
+    // 13s + 12) and the stake it was dealt at.
+    struct CardSave {
+        CardSave() = default;
+        // indexCard = the cards' indexes, in list order.
+        explicit CardSave(const std::vector<NUX::CORE::Card>& cards);
+
+        int Count() const { return static_cast<int>(indexCard.size()); }
+
+        // {"indexCard":[...],"moneyBet":...}
+        std::string ToJson() const;
+        // The saved deal, or nullopt ("no saved match") unless text holds 52
+        // distinct card indexes from 0 to 51 and a positive stake.
+        static std::optional<CardSave> FromJson(std::string_view text);
+
+        std::vector<std::int32_t> indexCard;
+        std::int64_t moneyBet = 0;
+    };
+
+    // One finished match.
+    struct History {
+        // The player's 13 cards in panel order, then robots 1 to 3, each as back,
+        // middle and front row in display order.
+        std::vector<std::int32_t> indexCard;
+        std::int32_t indexCardIcon = 0;               // card-face set: 0 classic, 1 big
+        std::vector<std::int32_t> indexAvatarPlayer;  // seats 0-3
+        std::vector<std::string> namePlayer;          // seats 0-3, as shown
+        std::int64_t ticksTime = 0;                   // settled at (ticks, local time)
+        std::vector<std::int64_t> moneyPlayer;        // balances after the match
+    };
+
+    // The last matches, newest first.
+    struct ListHistory {
+        // {"histories":[{...},...]}
+        std::string ToJson() const;
+        // Empty or damaged text gives an empty list; an entry that is not a
+        // whole match (52 distinct cards, four seats) is left out.
+        static ListHistory FromJson(std::string_view text);
+
+        std::vector<History> histories;
+    };
+
+    // The player's result of one match.
+    struct StatisticMainPlayer {
+        // Adds the counts of b (not its time) into this one; stops at the limits.
+        StatisticMainPlayer& operator+=(const StatisticMainPlayer& b);
+
+        std::int32_t win = 0;        // 1 when the chip result was positive
+        std::int32_t lose = 0;       // 1 when it was negative
+        std::uint64_t chipWin = 0;   // the positive result
+        std::uint64_t chipLose = 0;  // the absolute value of a negative result
+        std::int64_t tickTime = 0;   // settled at (ticks, local time)
+    };
+
+    // One result per settled match, newest first.
+    struct ListStatisticMainPlayer {
+        // {"statistics":[{"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..},...]}
+        std::string ToJson() const;
+        // Empty or damaged text gives an empty list; damaged entries are left out.
+        static ListStatisticMainPlayer FromJson(std::string_view text);
+
+        std::vector<StatisticMainPlayer> statistics;
+    };
+
+    // Matches won and lost by each robot identity (name and avatar index 0-9).
+    struct StatisticScoreBot {
+        static constexpr int kIdentities = 10;
+
+        // {"Win":[10 numbers],"Lose":[10 numbers]}
+        std::string ToJson() const;
+        // Empty or damaged text (not ten counts each) gives all zeros.
+        static StatisticScoreBot FromJson(std::string_view text);
+
+        std::array<std::int32_t, kIdentities> Win{};
+        std::array<std::int32_t, kIdentities> Lose{};
+    };
+};
+
+}  // namespace NUX::TARVIO
