@@ -79,7 +79,7 @@ void FilePreferences::MoveAside(const std::string& reason) {
         std::cerr << "preferences: " << file_.string() << " " << reason
                   << ", and it could not be moved aside (" << ec.message()
                   << "). Starting with empty preferences; nothing will be saved over that "
-                     "file, so what it holds is kept. Make it readable and restart.\n";
+                     "file, so what it holds is kept. Fix or move that file and restart.\n";
         return;
     }
     movedAside_ = aside;
