@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "core/Bits.h"
+
 namespace benchcorpus {
 
 // count random 13-card hands (masks), always the same for a given seed.
@@ -35,7 +37,7 @@ inline std::vector<std::uint64_t> Subsets(const std::vector<std::uint64_t>& hand
         std::uint64_t part = 0;
         int n = 0;
         for (; m != 0; m &= m - 1) {
-            part |= m & (~m + 1);
+            part |= NUX::CORE::Lowest(m);
             if (++n == k) {
                 out.push_back(part);
                 part = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/Corpus.h"
+#include "core/Bits.h"
 #include "core/Hooks.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANController.h"
@@ -70,7 +71,7 @@ std::vector<std::uint64_t> Adversarial() {
                     std::uint64_t x = m;
                     for (int k = 0; k < drop; ++k)
                         x &= x - 1;
-                    hands.push_back(m & ~(x & (~x + 1)));
+                    hands.push_back(m & ~NUX::CORE::Lowest(x));
                 }
             }
         }
@@ -100,7 +101,7 @@ Stage Exhaustive(std::uint64_t hand) {
     std::array<std::uint64_t, 13> cards{};
     int n = 0;
     for (std::uint64_t x = hand; x != 0; x &= x - 1)
-        cards[n++] = x & (~x + 1);
+        cards[n++] = NUX::CORE::Lowest(x);
     Stage best;
     float bestWeight = -1;
     std::uint64_t bestFine = 0;

@@ -34,11 +34,15 @@ if(NUX_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Helper for test executables: one binary per folder, each case its own ctest entry.
+# Helper for test executables: one binary per folder, each case its own ctest
+# entry, plus one entry that runs the whole binary in a random order (gtest
+# prints the seed; --gtest_random_seed=N repeats it), so that no case can lean
+# on another having run first.
 function(nux_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle)
 endfunction()
 

@@ -13,7 +13,22 @@ constexpr int PopCount(std::uint64_t x) {
 
 // Bit number of the lowest set bit; x must not be 0.
 constexpr int LowestBit(std::uint64_t x) {
-    return __builtin_ctzll(x);
+    return std::countr_zero(x);
+}
+
+// Bit number of the highest set bit; x must not be 0.
+constexpr int HighestBit(std::uint64_t x) {
+    return 63 - std::countl_zero(x);
+}
+
+// The lowest set bit of x alone (0 for 0): the lowest card of a card mask.
+constexpr std::uint64_t Lowest(std::uint64_t x) {
+    return x & (~x + 1);
+}
+
+// The highest set bit of x alone; x must not be 0.
+constexpr std::uint64_t Highest(std::uint64_t x) {
+    return std::uint64_t{1} << HighestBit(x);
 }
 
 // x without its lowest set bit.

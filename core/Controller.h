@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Bits.h"
 #include "core/Rank.h"
 
 namespace NUX::CORE {
@@ -27,7 +28,7 @@ class ValueTable {
         const int i = static_cast<int>(key);
         return i >= 0 && i < N && (_present >> i & 1u);
     }
-    int Count() const { return __builtin_popcount(_present); }
+    int Count() const { return PopCount(_present); }
 
   private:
     std::array<int, N> _values{};

@@ -3,28 +3,31 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Installed.h"
+
 namespace NUX::CORE {
 
 // The two outside sources the card library draws on: the startup clock that
-// seeds the deal shuffle, and the game's shared random generator. Both are
-// replaceable so that the engine (and tests) can fix them.
+// seeds the deal shuffle, and the game's shared random generator. The running
+// app installs its own (Installed<MillisecondsClock>, Installed<RandomRange>),
+// and a test that scripts draws installs its function the same way:
+//
+//   Hooks::RandomRange always1 = [](int, int) { return 1; };
+//   Installed<Hooks::RandomRange> scripted(always1);
 namespace Hooks {
 
 using MillisecondsClock = std::function<std::int64_t()>;
 // Returns a uniform integer in [minInclusive, maxExclusive).
 using RandomRange = std::function<int(int minInclusive, int maxExclusive)>;
 
-// Milliseconds since the system started (the real monotonic clock by default).
+// Milliseconds since the system started: the installed clock, else the real
+// monotonic clock.
 std::int64_t MillisecondsSinceStartup();
-// Replaces the startup clock; an empty function restores the real one.
-void SetMillisecondsClock(MillisecondsClock clock);
 
-// Uniform integer in [minInclusive, maxExclusive) from the shared generator;
-// minInclusive when the range is empty.
+// Uniform integer in [minInclusive, maxExclusive) from the installed
+// generator, else the default one; minInclusive when the range is empty.
 int Range(int minInclusive, int maxExclusive);
-// Replaces the shared generator; an empty function restores the default one.
-void SetRandomRange(RandomRange range);
-// Reseeds the default shared generator.
+// Reseeds the default generator.
 void SeedDefaultRandom(std::uint32_t seed);
 
 }  // namespace Hooks

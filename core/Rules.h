@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/Bits.h"
 #include "core/Collection.h"
 
 namespace NUX::CORE {
@@ -42,7 +43,7 @@ class Rules {
                          const std::map<std::uint64_t, std::set<std::uint64_t>>& sets,
                          std::uint64_t key, std::uint64_t other) {
         if (IsSingleBit(key) && IsSingleBit(other)) {
-            return (bits[__builtin_ctzll(key)] & other) != 0;
+            return (bits[LowestBit(key)] & other) != 0;
         }
         return ContainsInMaps(sets, key, other);
     }

@@ -9,7 +9,7 @@ std::vector<std::uint64_t> Utils::GetSets(std::uint64_t i) {
     std::vector<std::uint64_t> sets;
     sets.reserve(PopCount(i));
     for (; i != 0; i = PopLowest(i)) {
-        sets.push_back(i & (~i + 1));
+        sets.push_back(Lowest(i));
     }
     return sets;
 }

@@ -2,7 +2,8 @@
 # Installs what the build needs, builds, and runs every test: once in a normal
 # build with warnings as errors, once under AddressSanitizer + UBSan, and once
 # built by Clang under both sanitizers, which also runs the libFuzzer targets
-# of the parsers over a fixed number of inputs each.
+# of the parsers over a fixed number of inputs each. Each suite also runs
+# whole in a random order (its ".shuffled" ctest entry).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/Installed.h"
 #include "core/crypto/Encrypt.h"
 #include "core/crypto/Utf16.h"
 #include "core/io/PackageId.h"
@@ -10,8 +11,8 @@
 namespace NUX::CORE {
 namespace {
 
-// Holds values for the process only; used until start-up installs the real
-// store, so that an early read gets defaults instead of a crash.
+// Holds values in memory only; used while no store is installed, so that a
+// read without a runtime gets defaults instead of a crash.
 class MemoryOnlyStore : public PreferencesStore {
   public:
     bool HasKey(const std::string& key) const override {
@@ -47,6 +48,11 @@ class MemoryOnlyStore : public PreferencesStore {
         return it == strings_.end() ? defaultValue : it->second;
     }
     bool Save() override { return true; }
+    void Clear() {
+        ints_.clear();
+        floats_.clear();
+        strings_.clear();
+    }
 
   private:
     std::unordered_map<std::string, int> ints_;
@@ -59,6 +65,17 @@ class MemoryOnlyStore : public PreferencesStore {
 IOManager& IOManager::Instance() {
     static MemoryOnlyStore memory;
     static IOManager instance(memory);
+    static std::uint64_t seen = 0;  // the generation while nothing was ever installed
+    if (const std::uint64_t now = Installed<PreferencesStore>::Generation(); now != seen) {
+        // Another store came or went: a new launch on whatever is current now,
+        // a forgetful one in memory when nothing is.
+        seen = now;
+        PreferencesStore* installed = Installed<PreferencesStore>::Current();
+        if (!installed) {
+            memory.Clear();
+        }
+        instance.SetStore(installed ? *installed : memory);
+    }
     return instance;
 }
 

@@ -15,11 +15,14 @@ namespace NUX::CORE {
 // Sits on the platform's preferences store and adds a cache per value type,
 // writes that reach the store only through SaveAll, and scrambled key names:
 // callers pass plain names, the caches and the store only ever see scrambled
-// ones. The process-wide instance starts on a memory-only store; start-up
-// installs the real one with SetStore before anything is read.
+// ones. The process-wide instance sits on the preferences store that the
+// running program installed (Installed<PreferencesStore>: the runtimes of
+// engine/desktop and the engine's Harness own one), and on a memory-only
+// store while none is installed.
 class IOManager {
   public:
-    // The process-wide instance, created on first use.
+    // The process-wide instance, created on first use. Whenever the installed
+    // store changes it starts over on the new one, as a new launch would.
     static IOManager& Instance();
 
     // A store on store, scrambling names with applicationId; reads the player's

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/web/Event.h"
+#include "core/Event.h"
 #include "core/web/HttpClient.h"
 #include "core/web/Picture.h"
 

@@ -24,16 +24,12 @@ class NoAds : public AdsProvider {
 };
 
 NoAds noAds;
-AdsProvider* installed = nullptr;
 
 }  // namespace
 
 AdsProvider& Ads() {
+    AdsProvider* installed = NUX::CORE::Installed<AdsProvider>::Current();
     return installed ? *installed : noAds;
-}
-
-void SetAdsProvider(AdsProvider* provider) {
-    installed = provider;
 }
 
 }  // namespace engine

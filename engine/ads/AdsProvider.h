@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/Installed.h"
+
 namespace engine {
 
 enum class BannerPosition { Top, Bottom };
@@ -29,10 +31,8 @@ class AdsProvider {
     virtual void ShowRewardVideo(RewardVideoDone done) = 0;
 };
 
-// The installed provider; with none installed, one that never has an ad.
+// The provider installed last (Installed<AdsProvider>, which the runtimes
+// hold for their DesktopAds); with none installed, one that never has an ad.
 AdsProvider& Ads();
-// Installs a provider (not owned; it must outlive its use). Null restores
-// the one without ads.
-void SetAdsProvider(AdsProvider* provider);
 
 }  // namespace engine

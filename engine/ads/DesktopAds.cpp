@@ -9,12 +9,6 @@ namespace engine {
 
 DesktopAds::DesktopAds(App& app, DesktopAdsConfig config) : app_(app), config_(std::move(config)) {}
 
-DesktopAds::~DesktopAds() {
-    if (&Ads() == this) {
-        SetAdsProvider(nullptr);
-    }
-}
-
 void DesktopAds::Initialize() {
     initialized_ = true;
 }

@@ -29,7 +29,6 @@ struct DesktopAdsConfig {
 class DesktopAds : public AdsProvider {
   public:
     DesktopAds(App& app, DesktopAdsConfig config = {});
-    ~DesktopAds() override;
     DesktopAds(const DesktopAds&) = delete;
     DesktopAds& operator=(const DesktopAds&) = delete;
 

@@ -34,12 +34,6 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file, NowTicks 
     Load();
 }
 
-DesktopNotifications::~DesktopNotifications() {
-    if (&Notifications() == this) {
-        SetNotificationProvider(nullptr);
-    }
-}
-
 void DesktopNotifications::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) {

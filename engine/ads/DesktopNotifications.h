@@ -27,7 +27,6 @@ class DesktopNotifications : public NotificationProvider {
     static std::filesystem::path DefaultFile();
 
     DesktopNotifications(std::filesystem::path file, NowTicks now, Show show);
-    ~DesktopNotifications() override;
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 

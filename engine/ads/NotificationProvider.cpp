@@ -10,16 +10,12 @@ class NoNotifications : public NotificationProvider {
 };
 
 NoNotifications none;
-NotificationProvider* installed = nullptr;
 
 }  // namespace
 
 NotificationProvider& Notifications() {
+    NotificationProvider* installed = NUX::CORE::Installed<NotificationProvider>::Current();
     return installed ? *installed : none;
-}
-
-void SetNotificationProvider(NotificationProvider* provider) {
-    installed = provider;
 }
 
 }  // namespace engine

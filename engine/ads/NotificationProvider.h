@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Installed.h"
 #include "engine/media/DrawList.h"
 
 namespace engine {
@@ -29,10 +30,9 @@ class NotificationProvider {
     virtual void SendAfter(std::int64_t delaySeconds, const LocalNotification& notification) = 0;
 };
 
-// The installed provider; with none installed, one that schedules nothing.
+// The provider installed last (Installed<NotificationProvider>, which the
+// desktop runtime holds for its DesktopNotifications); with none installed,
+// one that schedules nothing.
 NotificationProvider& Notifications();
-// Installs a provider (not owned; it must outlive its use). Null restores
-// the one that schedules nothing.
-void SetNotificationProvider(NotificationProvider* provider);
 
 }  // namespace engine

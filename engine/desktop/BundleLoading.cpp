@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Installed.h"
+
 namespace engine {
 
 Result<const AssetBundle*> AddBundle(BundleRegistry& bundles, App& app,
@@ -13,6 +15,13 @@ Result<const AssetBundle*> AddBundle(BundleRegistry& bundles, App& app,
     for (const std::string& path : bundle.GetAllScenePaths())
         app.AddLoadableScenePath(path);
     return &bundle;
+}
+
+Result<const AssetBundle*> AddBundle(App& app, std::vector<std::uint8_t> bytes) {
+    BundleRegistry* bundles = NUX::CORE::Installed<BundleRegistry>::Current();
+    if (!bundles)
+        return Result<const AssetBundle*>::Failure("no runtime holds the bundles");
+    return AddBundle(*bundles, app, std::move(bytes));
 }
 
 }  // namespace engine

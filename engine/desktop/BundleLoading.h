@@ -14,5 +14,9 @@ namespace engine {
 // nothing and give the loader's error text.
 Result<const AssetBundle*> AddBundle(BundleRegistry& bundles, App& app,
                                      std::vector<std::uint8_t> bytes);
+// The same into the registry of the running runtime (the one installed last),
+// for code that has only its app, such as the start-up scene. Fails when no
+// runtime is running.
+Result<const AssetBundle*> AddBundle(App& app, std::vector<std::uint8_t> bytes);
 
 }  // namespace engine

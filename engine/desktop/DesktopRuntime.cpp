@@ -10,7 +10,6 @@
 #include "engine/ads/NotificationPoller.h"
 #include "engine/ads/NotifySend.h"
 #include "engine/desktop/BundleLoading.h"
-#include "engine/desktop/HttpPoller.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/services/Quit.h"
 
@@ -40,8 +39,7 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options)
       window_(options.window),
       renderer_(SdlRenderer::ForWindow(window_, options.renderer)),
       audio_(OpenAudio()),
-      preferences_(OpenPreferences(options.preferencesFile)),
-      assets_(bundles_, renderer_.get(), audio_.get()) {
+      preferences_(OpenPreferences(options.preferencesFile)) {
     AppConfig config;
     config.window = &window_;
     config.renderer = renderer_.get();
@@ -49,11 +47,8 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options)
     config.clock = &clock_;
     config.randomSeed = options.randomSeed.value_or(FreshRandomSeed());
     app_ = std::make_unique<App>(config);
-    assets_.InstallSpriteResolver(*app_);
-    StartHttpPolling(*app_, http_);
-
-    ads_ = std::make_unique<DesktopAds>(*app_, std::move(options.ads));
-    SetAdsProvider(ads_.get());
+    services_ = std::make_unique<RuntimeServices>(*app_, renderer_.get(), audio_.get(),
+                                                  std::move(options.ads));
 
     App* app = app_.get();
     notifications_ = std::make_unique<DesktopNotifications>(
@@ -62,20 +57,22 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options)
         [name = options.appName, icon = options.appIcon](const LocalNotification& n) {
             return ShowWithNotifySend(n, name, icon);
         });
-    SetNotificationProvider(notifications_.get());
+    notificationsInstalled_.emplace(*notifications_);
     StartNotificationPolling(*app_, *notifications_);
 }
 
 DesktopRuntime::~DesktopRuntime() {
     // Components may still call on ads, reminders, assets or HTTP while the
-    // app tears them down, so the app goes first.
+    // app tears them down, so the app goes first; the library's textures go
+    // before the renderer.
     app_.reset();
-    ads_.reset();
+    notificationsInstalled_.reset();
     notifications_.reset();
+    services_.reset();
 }
 
 Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> bytes) {
-    return engine::AddBundle(bundles_, *app_, std::move(bytes));
+    return engine::AddBundle(bundles(), *app_, std::move(bytes));
 }
 
 void DesktopRuntime::Run() {

@@ -7,17 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/DesktopAds.h"
+#include "core/Installed.h"
 #include "engine/ads/DesktopNotifications.h"
-#include "engine/desktop/AssetLibrary.h"
+#include "engine/desktop/RuntimeServices.h"
 #include "engine/media/SdlContext.h"
 #include "engine/media/SdlRenderer.h"
 #include "engine/media/SdlWindow.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Clock.h"
-#include "engine/services/BundleRegistry.h"
 #include "engine/services/FilePreferences.h"
-#include "engine/services/Http.h"
 #include "engine/services/Result.h"
 
 namespace engine {
@@ -41,8 +39,14 @@ struct DesktopOptions {
 // SDL, the window and its renderer, audio (silent when there is no device),
 // the real clock, the preferences file, HTTP polled once per frame, the
 // loaded bundles and their live resources, the app, and the desktop ads and
-// reminders installed as the providers. The app is torn down first, while
-// every service its components may call on is still there.
+// reminders. The app is torn down first, while every service its components
+// may call on is still there.
+//
+// It is the game's composition root: each service is installed
+// (NUX::CORE::Installed) for the runtime's life, so IOManager::Instance()
+// works on the preferences file, engine::Ads() and engine::Notifications()
+// are the desktop ones, and the app's clock and random source feed the card
+// library. Nothing else needs wiring in main().
 class DesktopRuntime {
   public:
     // Throws std::runtime_error when SDL, the window or its renderer cannot start.
@@ -64,10 +68,10 @@ class DesktopRuntime {
     SdlRenderer& renderer() { return *renderer_; }
     Audio& audio() { return *audio_; }
     FilePreferences& preferences() { return preferences_; }
-    Http& http() { return http_; }
-    BundleRegistry& bundles() { return bundles_; }
-    AssetLibrary& assets() { return assets_; }
-    DesktopAds& ads() { return *ads_; }
+    Http& http() { return services_->http; }
+    BundleRegistry& bundles() { return services_->bundles; }
+    AssetLibrary& assets() { return services_->assets; }
+    DesktopAds& ads() { return services_->ads; }
     DesktopNotifications& notifications() { return *notifications_; }
 
   private:
@@ -78,12 +82,11 @@ class DesktopRuntime {
     std::unique_ptr<Audio> audio_;
     RealClock clock_;
     FilePreferences preferences_;
-    Http http_;
-    BundleRegistry bundles_;
-    AssetLibrary assets_;
+    NUX::CORE::Installed<NUX::CORE::PreferencesStore> preferencesInstalled_{preferences_};
     std::unique_ptr<App> app_;
-    std::unique_ptr<DesktopAds> ads_;
+    std::unique_ptr<RuntimeServices> services_;
     std::unique_ptr<DesktopNotifications> notifications_;
+    std::optional<NUX::CORE::Installed<NotificationProvider>> notificationsInstalled_;
 };
 
 // A seed that differs from run to run.

@@ -2,14 +2,47 @@
 
 #include <SDL.h>
 
+#include <stdlib.h>
+
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/desktop/BundleLoading.h"
-#include "engine/desktop/HttpPoller.h"
 
 namespace engine {
 
+namespace {
+
+// A new folder of its own under the system's temporary folder; empty when
+// none could be made (DataFolder() then falls back to the usual places).
+std::filesystem::path FreshTemporaryFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tarvio-headless-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+}  // namespace
+
+HeadlessRuntime::TemporaryFolder::~TemporaryFolder() {
+    if (!path.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+}
+
 HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
+    if (options.dataFolder.empty()) {
+        ownDataFolder_.path = FreshTemporaryFolder();
+    }
+    dataFolder_.path = options.dataFolder.empty() ? ownDataFolder_.path : options.dataFolder;
+    if (!dataFolder_.path.empty()) {
+        dataFolderInstalled_.emplace(dataFolder_);
+    }
+    appDataFolder_.path = options.appDataFolder;
+    if (!appDataFolder_.path.empty()) {
+        appDataFolderInstalled_.emplace(appDataFolder_);
+    }
     if (options.draw) {
         // No display is ever opened, whatever the environment names.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -22,27 +55,24 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
     h.seed = options.seed;
     h.startTicks = options.startTicks;
     h.renderer = renderer_.get();
+    h.preferences = options.preferences;
     harness_ = std::make_unique<Harness>(h);
     harness_->window().size = {static_cast<float>(options.width),
                                static_cast<float>(options.height)};
-    assets_ = std::make_unique<AssetLibrary>(bundles_, renderer_.get(), &harness_->audio());
-    assets_->InstallSpriteResolver(app());
-    StartHttpPolling(app(), http_);
-    ads_ = std::make_unique<DesktopAds>(app(), std::move(options.ads));
-    SetAdsProvider(ads_.get());
+    services_ = std::make_unique<RuntimeServices>(app(), renderer_.get(), &harness_->audio(),
+                                                  std::move(options.ads));
 }
 
 HeadlessRuntime::~HeadlessRuntime() {
-    // The app goes while the ads, assets and HTTP its components use are
-    // there; the textures go before the renderer.
+    // The app goes while the services its components use are there; the
+    // textures go before the renderer.
     harness_.reset();
-    ads_.reset();
-    assets_.reset();
+    services_.reset();
     renderer_.reset();
 }
 
 Result<const AssetBundle*> HeadlessRuntime::AddBundle(std::vector<std::uint8_t> bytes) {
-    return engine::AddBundle(bundles_, app(), std::move(bytes));
+    return engine::AddBundle(bundles(), app(), std::move(bytes));
 }
 
 bool HeadlessRuntime::SaveFramePng(const std::string& path) {

@@ -1,19 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/ads/DesktopAds.h"
-#include "engine/desktop/AssetLibrary.h"
+#include "engine/desktop/RuntimeServices.h"
 #include "engine/media/SdlContext.h"
 #include "engine/media/SdlRenderer.h"
 #include "engine/runtime/Harness.h"
-#include "engine/services/BundleRegistry.h"
-#include "engine/services/Http.h"
-#include "engine/services/MemoryPreferences.h"
+#include "engine/services/PlatformFolders.h"
 #include "engine/services/Result.h"
 
 namespace engine {
@@ -30,14 +28,28 @@ struct HeadlessOptions {
     std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
     RendererOptions renderer;
     DesktopAdsConfig ads;
+    // The store to launch on (what an earlier runtime left, to test a
+    // relaunch); null: a fresh in-memory one. It must outlive the runtime.
+    NUX::CORE::PreferencesStore* preferences = nullptr;
+    // The persistent data folder (device id, picture cache, reminders);
+    // empty: a fresh temporary folder, removed with the runtime.
+    std::filesystem::path dataFolder;
+    // The installed game's folder, which holds StreamingAssets (a test of
+    // the start-up scene names the build tree); empty: the usual one.
+    std::filesystem::path appDataFolder;
 };
 
 // The desktop runtime without a display, for tests and tools: the same
 // bundles, asset library, HTTP polling and ads as the game, on a Harness
-// (fixed clock, seeded random, scripted input, recording audio) with an
+// (fixed clock, seeded random, scripted input, recording audio) with a fresh
 // in-memory preferences store and, when drawing, SDL's software renderer
 // on the dummy video driver, so frames can be saved as PNG files. No
 // notification provider is installed: nothing is shown on the desktop.
+//
+// Each runtime is a new launch of the game: it installs its preferences
+// store (IOManager::Instance() starts over on it), its clock and random
+// source (through its app), its ads, HTTP, bundles and assets, and takes all
+// of them away again when it goes. One per test; nothing to clean by hand.
 class HeadlessRuntime {
   public:
     // Throws std::runtime_error when drawing is asked for and SDL cannot start.
@@ -52,25 +64,34 @@ class HeadlessRuntime {
     bool SaveFramePng(const std::string& path);
 
     Harness& harness() { return *harness_; }
+    // What engine::DataFolder() answers while the runtime lives.
+    const std::filesystem::path& dataFolder() const { return dataFolder_.path; }
     App& app() { return harness_->app(); }
     // Null when not drawing.
     SdlRenderer* renderer() { return renderer_.get(); }
     RecordingAudio& audio() { return harness_->audio(); }
-    MemoryPreferences& preferences() { return preferences_; }
-    Http& http() { return http_; }
-    BundleRegistry& bundles() { return bundles_; }
-    AssetLibrary& assets() { return *assets_; }
-    DesktopAds& ads() { return *ads_; }
+    NUX::CORE::PreferencesStore& preferences() { return harness_->preferences(); }
+    Http& http() { return services_->http; }
+    BundleRegistry& bundles() { return services_->bundles; }
+    AssetLibrary& assets() { return services_->assets; }
+    DesktopAds& ads() { return services_->ads; }
 
   private:
     std::optional<SdlContext> sdl_;
     std::unique_ptr<SdlRenderer> renderer_;
-    MemoryPreferences preferences_;
-    Http http_;
-    BundleRegistry bundles_;
+    // A folder made for this runtime and removed with it (empty when the
+    // options named one).
+    struct TemporaryFolder {
+        std::filesystem::path path;
+        ~TemporaryFolder();
+    };
+    TemporaryFolder ownDataFolder_;
+    DataFolderPath dataFolder_;
+    std::optional<NUX::CORE::Installed<DataFolderPath>> dataFolderInstalled_;
+    AppDataFolderPath appDataFolder_;
+    std::optional<NUX::CORE::Installed<AppDataFolderPath>> appDataFolderInstalled_;
     std::unique_ptr<Harness> harness_;
-    std::unique_ptr<AssetLibrary> assets_;
-    std::unique_ptr<DesktopAds> ads_;
+    std::unique_ptr<RuntimeServices> services_;
 };
 
 }  // namespace engine

@@ -13,13 +13,4 @@ HttpPoller& StartHttpPolling(App& app, Http& http) {
     return poller;
 }
 
-Http* PolledHttp(const App& app) {
-    for (HttpPoller* poller : app.FindComponents<HttpPoller>()) {
-        if (poller->http) {
-            return poller->http;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace engine

@@ -20,8 +20,4 @@ class HttpPoller : public Component {
 // Puts a poller on an object that survives scene loads.
 HttpPoller& StartHttpPolling(App& app, Http& http);
 
-// The Http the app's poller drives: the one HTTP stack every part of the game
-// shares. nullptr when the app has no poller (a bare test app).
-Http* PolledHttp(const App& app);
-
 }  // namespace engine

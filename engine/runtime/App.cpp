@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 App* g_current = nullptr;
+std::uint64_t g_lastSerial = 0;
 
 // A long stall (debugger, window drag) must not fast-forward the game.
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
@@ -25,6 +26,18 @@ Button* ButtonAbove(GameObject* o) {
 }
 
 }  // namespace
+
+// The card library's clock and random source, installed for the app's life.
+struct App::CoreHooks {
+    explicit CoreHooks(Clock* clock)
+        : clock([clock] { return clock->MillisecondsSinceStartup(); }),
+          random([](int lo, int hi) { return Random::Range(lo, hi); }) {}
+
+    NUX::CORE::Hooks::MillisecondsClock clock;
+    NUX::CORE::Hooks::RandomRange random;
+    NUX::CORE::Installed<NUX::CORE::Hooks::MillisecondsClock> clockInstalled{clock};
+    NUX::CORE::Installed<NUX::CORE::Hooks::RandomRange> randomInstalled{random};
+};
 
 App::App(AppConfig config)
     : window_(config.window),
@@ -44,13 +57,9 @@ App::App(AppConfig config)
         clock_ = ownClock_.get();
     }
     Random::Seed(config.randomSeed);
-    if (config.installCoreHooks) {
-        Clock* clock = clock_;
-        NUX::CORE::Hooks::SetMillisecondsClock(
-            [clock] { return clock->MillisecondsSinceStartup(); });
-        NUX::CORE::Hooks::SetRandomRange([](int lo, int hi) { return Random::Range(lo, hi); });
-        hooksInstalled_ = true;
-    }
+    if (config.installCoreHooks)
+        coreHooks_ = std::make_unique<CoreHooks>(clock_);
+    serial_ = ++g_lastSerial;
     g_current = this;
 }
 
@@ -65,11 +74,7 @@ App::~App() {
     components_.clear();
     roots_.clear();
     objects_.clear();
-    // Only the current app's hooks are installed; a later app replaced ours.
-    if (hooksInstalled_ && g_current == this) {
-        NUX::CORE::Hooks::SetMillisecondsClock({});
-        NUX::CORE::Hooks::SetRandomRange({});
-    }
+    coreHooks_.reset();
     if (g_current == this)
         g_current = nullptr;
 }

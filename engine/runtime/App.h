@@ -51,6 +51,8 @@ class App {
 
     // The app being run (the last one made), or nullptr.
     static App* Current();
+    // Tells the apps of a process apart, also one made where an old one stood.
+    std::uint64_t serial() const { return serial_; }
 
     // --- Frame loop ---
     // Runs one frame.
@@ -178,7 +180,9 @@ class App {
     std::unique_ptr<Window> ownWindow_;
     std::unique_ptr<Audio> ownAudio_;
     std::unique_ptr<Clock> ownClock_;
-    bool hooksInstalled_ = false;
+    struct CoreHooks;
+    std::unique_ptr<CoreHooks> coreHooks_;  // while installCoreHooks asks for them
+    std::uint64_t serial_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

@@ -15,11 +15,8 @@ void Button::SetInteractable(bool on) {
 }
 
 void Button::Invoke() {
-    // A handler may change the list (or load a scene): run a copy.
-    const auto handlers = onClick;
-    for (const auto& h : handlers)
-        if (h)
-            h();
+    // A handler may change the list (or load a scene): the event runs a copy.
+    onClick();
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
+#include "core/Event.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {
@@ -13,17 +13,19 @@ namespace engine {
 // the top-most hit object is asked, so a button under another one gets nothing.
 class Button : public Component {
   public:
-    // Adds a click handler; handlers run in the order they were added.
-    void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
-    // Removes every handler.
-    void RemoveAllListeners() { onClick.clear(); }
+    // Adds a click handler; handlers run in the order they were added. The
+    // id removes it again.
+    NUX::CORE::Event<>::Id AddListener(std::function<void()> handler) {
+        return onClick.Subscribe(std::move(handler));
+    }
+    void RemoveListener(NUX::CORE::Event<>::Id id) { onClick.Unsubscribe(id); }
     // Accepts clicks or not; the object's Image shows the grey look when not.
     void SetInteractable(bool on);
     bool interactable() const { return interactable_; }
     // Runs the handlers as a click would (no check of activity).
     void Invoke();
 
-    std::vector<std::function<void()>> onClick;
+    NUX::CORE::Event<> onClick;
 
   protected:
     void Awake() override;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/Ticks.h"
+
 namespace engine {
 
 // Where the app's time comes from. The SDL app uses RealClock; headless runs
@@ -18,10 +20,9 @@ class Clock {
     virtual std::int64_t MillisecondsSinceStartup() const = 0;
 };
 
-// Ticks of 100 ns between 1 January of year 1 and 1 January 1970.
-inline constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
-// Ticks in one second.
-inline constexpr std::int64_t kTicksPerSecond = 10000000LL;
+// The game's tick units (core/Ticks.h).
+using NUX::CORE::kTicksPerSecond;
+using NUX::CORE::kUnixEpochTicks;
 
 // The machine's clocks: a monotonic clock for frame deltas, the system clock
 // with the local time-zone offset for dates.

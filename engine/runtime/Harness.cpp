@@ -9,7 +9,9 @@ namespace engine {
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options)
-    : options_(options), clock_(options.framesPerSecond, options.startTicks) {
+    : options_(options),
+      clock_(options.framesPerSecond, options.startTicks),
+      preferences_(options.preferences ? *options.preferences : ownPreferences_) {
     AppConfig config;
     config.window = &window_;
     config.renderer = options.renderer;

@@ -4,14 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/Installed.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Headless.h"
+#include "engine/services/MemoryPreferences.h"
 
 namespace engine {
 
 // Runs real scenes without a window for end-to-end tests: 60 fps fixed
-// clock, seeded random, silent recording audio, scripted input.
+// clock, seeded random, silent recording audio, scripted input, and a
+// preferences store installed for its life (so IOManager::Instance() starts a
+// new launch on it): a fresh in-memory one, or the one the options name.
+// Everything it installs goes with it.
 //
 //   Harness h;
 //   h.app().RegisterScene("Assets/Scenes/Menu.scene", BuildMenu);
@@ -26,6 +31,9 @@ class Harness {
         std::uint64_t seed = 0x5EED;
         Renderer* renderer = nullptr;  // e.g. a software renderer to save PNGs
         std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
+        // The store to launch on (a fake, or what an earlier launch left);
+        // null: a fresh in-memory one. It must outlive the harness.
+        NUX::CORE::PreferencesStore* preferences = nullptr;
     };
     Harness();
     explicit Harness(Options options);
@@ -34,6 +42,8 @@ class Harness {
     HeadlessWindow& window() { return window_; }
     RecordingAudio& audio() { return audio_; }
     FixedStepClock& clock() { return clock_; }
+    // The installed store: the options' one, or the harness's own.
+    NUX::CORE::PreferencesStore& preferences() { return preferences_; }
 
     // Registers (if a builder is given), makes available and loads a scene
     // by path, then runs one frame so that its Starts have run. False when
@@ -77,10 +87,14 @@ class Harness {
     bool SaveFramePng(const std::string& path);
 
   private:
+    // Declaration order: the app goes first, while its store is installed.
     Options options_;
     FixedStepClock clock_;
     HeadlessWindow window_;
     RecordingAudio audio_;
+    MemoryPreferences ownPreferences_;
+    NUX::CORE::PreferencesStore& preferences_;
+    NUX::CORE::Installed<NUX::CORE::PreferencesStore> preferencesInstalled_{preferences_};
     std::unique_ptr<App> app_;
 };
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "core/Installed.h"
 #include "engine/services/BuildInfo.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ std::filesystem::path DefaultDataFolder() {
 }  // namespace
 
 std::filesystem::path DataFolder() {
-    std::filesystem::path folder = FromEnvironment("TARVIO_DATA_DIR");
+    const DataFolderPath* installed = NUX::CORE::Installed<DataFolderPath>::Current();
+    std::filesystem::path folder = installed ? installed->path : FromEnvironment("TARVIO_DATA_DIR");
     if (folder.empty()) {
         folder = DefaultDataFolder();
     }
@@ -47,6 +49,9 @@ std::filesystem::path DataFolder() {
 }
 
 std::filesystem::path AppDataFolder() {
+    if (const auto* installed = NUX::CORE::Installed<AppDataFolderPath>::Current()) {
+        return installed->path;
+    }
     std::filesystem::path folder = FromEnvironment("TARVIO_APP_DIR");
     if (!folder.empty()) {
         return folder;

@@ -1,40 +1,12 @@
 #include "game/app/ZANAdsManager.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/ads/AdsProvider.h"
-#include "engine/runtime/App.h"
+#include "engine/runtime/Instance.h"
 
 namespace NUX::TARVIO {
 
-RewardCompleteEvent::Id RewardCompleteEvent::Subscribe(RewardComplete listener) {
-    const Id id = next_++;
-    listeners_.push_back({id, std::move(listener)});
-    return id;
-}
-
-void RewardCompleteEvent::Unsubscribe(Id id) {
-    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
-}
-
-void RewardCompleteEvent::Invoke(bool value) const {
-    // A copy: listeners change the list (the menu unsubscribes on disable).
-    const std::vector<Entry> now = listeners_;
-    for (const Entry& e : now) {
-        if (e.listener) {
-            e.listener(value);
-        }
-    }
-}
-
 void ZANAdsManager::Awake() {
-    if (Instance.alive() && Instance.get() != this) {
-        app().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    app().DontDestroyOnLoad(gameObject());
+    engine::ClaimSurvivor(Instance, *this);
 }
 
 void ZANAdsManager::Start() {
@@ -73,7 +45,7 @@ void ZANAdsManager::ShowRewardBasedVideo() {
 
 void ZANAdsManager::CompleteMethod(bool completed, const std::string&) {
     if (EventRewardComplete.HasListeners()) {
-        EventRewardComplete.Invoke(completed);
+        EventRewardComplete(completed);
     }
 }
 

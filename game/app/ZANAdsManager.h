@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "core/Event.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 
@@ -12,29 +12,9 @@ namespace NUX::TARVIO {
 // Listener of a reward video's outcome: value is true when it was watched to the end.
 using RewardComplete = std::function<void(bool value)>;
 
-// A list of reward listeners; they live across scenes, so each listener
-// removes itself (the menu does so when it is disabled).
-class RewardCompleteEvent {
-  public:
-    using Id = int;
-
-    // Adds a listener; the id removes it again.
-    Id Subscribe(RewardComplete listener);
-    void Unsubscribe(Id id);
-    bool HasListeners() const { return !listeners_.empty(); }
-    // Calls every listener in the order they subscribed. A listener may
-    // subscribe or unsubscribe during the call; that applies from the next one.
-    void Invoke(bool value) const;
-    void Clear() { listeners_.clear(); }
-
-  private:
-    struct Entry {
-        Id id;
-        RewardComplete listener;
-    };
-    std::vector<Entry> listeners_;
-    Id next_ = 1;
-};
+// The reward listeners. They live across scenes, so each listener removes
+// itself (the menu does so when it is disabled).
+using RewardCompleteEvent = NUX::CORE::Event<bool>;
 
 // The game's door to the ads provider. One object survives scene changes; a
 // later duplicate removes itself. The provider starts at the object's start.

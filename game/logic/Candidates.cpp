@@ -12,12 +12,9 @@
 namespace NUX::TARVIO::Candidates {
 namespace {
 
+using NUX::CORE::Lowest;
 using NUX::CORE::PopCount;
 using NUX::CORE::PopLowest;
-
-std::uint64_t Lowest(std::uint64_t x) {
-    return x & (~x + 1);
-}
 
 // Enumerates the hands of a kind inside m; returns how many were visited.
 template <class F>
@@ -214,7 +211,7 @@ int CardValueOf(std::uint64_t mask) {
 void SortDescending(std::uint64_t* masks, int count) {
     for (int i = 0; i + 1 < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (CardValueOf(masks[i]) < CardValueOf(masks[j])) {
+            if (CardValueBelow(masks[i], masks[j])) {
                 std::swap(masks[i], masks[j]);
             }
         }

@@ -36,7 +36,12 @@ void All(std::uint64_t hand, Sink& sink);
 
 // Card value of a single-card mask; 0 for anything else.
 int CardValueOf(std::uint64_t mask);
-// Sorts card masks into descending card value (exchange sort, strict compare).
+// Card a has a smaller card value than card b (single-card masks).
+inline bool CardValueBelow(std::uint64_t a, std::uint64_t b) {
+    return CardValueOf(a) < CardValueOf(b);
+}
+// Sorts card masks into descending card value: the exchange sort of the
+// display order and the generators, swapping on CardValueBelow.
 void SortDescending(std::uint64_t* masks, int count);
 
 }  // namespace NUX::TARVIO::Candidates

@@ -12,15 +12,12 @@
 // Sizes outside a kind's accepted range visit nothing.
 namespace NUX::TARVIO::Enumerate {
 
+using NUX::CORE::Highest;
 using NUX::CORE::kSpadeBits;
+using NUX::CORE::Lowest;
 using NUX::CORE::LowestBit;
 using NUX::CORE::PopCount;
 using NUX::CORE::PopLowest;
-
-// Highest set bit number; x must not be 0.
-inline int HighestBit(std::uint64_t x) {
-    return 63 - __builtin_clzll(x);
-}
 
 inline bool SizeIn(std::uint64_t m, int lo, int hi) {
     const int n = PopCount(m);
@@ -37,9 +34,9 @@ void Pairs(std::uint64_t m, F&& visit) {
     for (std::uint64_t p = NUX::CORE::RanksWithAtLeast(m, 2); p != 0; p = PopLowest(p)) {
         const std::uint64_t group = m & (0xFull << LowestBit(p));
         for (std::uint64_t a = group; a != 0; a = PopLowest(a)) {
-            const std::uint64_t low = a & (~a + 1);
+            const std::uint64_t low = Lowest(a);
             for (std::uint64_t b = PopLowest(a); b != 0; b = PopLowest(b)) {
-                visit(low | (b & (~b + 1)));
+                visit(low | Lowest(b));
             }
         }
     }
@@ -94,16 +91,16 @@ void Straights(std::uint64_t m, F&& visit) {
         for (int i = 0; i < 5; ++i) {
             g[i] = m & info.RankCards(i);
         }
-        for (std::uint64_t a = g[0]; a != 0; a &= ~(1ull << HighestBit(a))) {
-            const std::uint64_t ca = 1ull << HighestBit(a);
-            for (std::uint64_t b = g[1]; b != 0; b &= ~(1ull << HighestBit(b))) {
-                const std::uint64_t cb = ca | 1ull << HighestBit(b);
-                for (std::uint64_t c = g[2]; c != 0; c &= ~(1ull << HighestBit(c))) {
-                    const std::uint64_t cc = cb | 1ull << HighestBit(c);
-                    for (std::uint64_t d = g[3]; d != 0; d &= ~(1ull << HighestBit(d))) {
-                        const std::uint64_t cd = cc | 1ull << HighestBit(d);
-                        for (std::uint64_t e = g[4]; e != 0; e &= ~(1ull << HighestBit(e))) {
-                            visit(cd | 1ull << HighestBit(e));
+        for (std::uint64_t a = g[0]; a != 0; a &= ~Highest(a)) {
+            const std::uint64_t ca = Highest(a);
+            for (std::uint64_t b = g[1]; b != 0; b &= ~Highest(b)) {
+                const std::uint64_t cb = ca | Highest(b);
+                for (std::uint64_t c = g[2]; c != 0; c &= ~Highest(c)) {
+                    const std::uint64_t cc = cb | Highest(c);
+                    for (std::uint64_t d = g[3]; d != 0; d &= ~Highest(d)) {
+                        const std::uint64_t cd = cc | Highest(d);
+                        for (std::uint64_t e = g[4]; e != 0; e &= ~Highest(e)) {
+                            visit(cd | Highest(e));
                         }
                     }
                 }
@@ -150,13 +147,13 @@ void Flushes(std::uint64_t m, F&& visit) {
         std::array<std::uint64_t, 13> cards{};
         int k = 0;
         for (std::uint64_t x = suited; x != 0; x = PopLowest(x)) {
-            cards[k++] = x & (~x + 1);
+            cards[k++] = Lowest(x);
         }
         const std::vector<std::uint16_t>& combos = FiveOf(n);
         for (auto it = combos.rbegin(); it != combos.rend(); ++it) {
             std::uint64_t hand = 0;
             for (unsigned pos = *it; pos != 0; pos &= pos - 1) {
-                hand |= cards[__builtin_ctz(pos)];
+                hand |= cards[LowestBit(pos)];
             }
             visit(hand);
         }
@@ -202,7 +199,7 @@ void FoursOfAKind(std::uint64_t m, F&& visit) {
             continue;
         }
         for (std::uint64_t x = m & ~quad; x != 0; x = PopLowest(x)) {
-            visit(quad | (x & (~x + 1)));
+            visit(quad | Lowest(x));
         }
     }
 }

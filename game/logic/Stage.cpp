@@ -18,7 +18,7 @@ constexpr std::uint64_t kAces = NUX::CORE::RankMask(NUX::CORE::Rank::_Ace);
 Stage::Stage(const Collection& collection) {
     std::uint64_t b = 0, m = 0, f = 0;
     for (std::uint64_t x = collection.Mask(); x != 0; x = NUX::CORE::PopLowest(x)) {
-        const std::uint64_t card = x & (~x + 1);
+        const std::uint64_t card = NUX::CORE::Lowest(x);
         if (PopCount(b) < 5) {
             b |= card;
         } else if (PopCount(m) < 5) {

@@ -11,6 +11,10 @@ ZANController& ZANController::Instance() {
 }
 
 void ZANController::Initialize() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
     ZANLogic::Instance().Initialize();
     ZANRules::Instance().Initialize();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/RowWeights.h"
@@ -37,8 +38,9 @@ class BestSink : public Candidates::Sink {
         }
         const ZANCardType tm = RowType5(m), tf = RowType3(f);
         const std::uint64_t sm = Score::OfType(m, tm), sf = Score::OfType(f, tf);
-        if (Smaller(backType_, backScore_, tm, sm) || Smaller(tm, sm, tf, sf) ||
-            Smaller(backType_, backScore_, tf, sf)) {
+        if (rules_.IsSmallerScored(backType_, backScore_, tm, sm) ||
+            rules_.IsSmallerScored(tm, sm, tf, sf) ||
+            rules_.IsSmallerScored(backType_, backScore_, tf, sf)) {
             return;  // emptied: weighs 0 and never replaces the best
         }
         float weight = backWeight_;
@@ -57,18 +59,6 @@ class BestSink : public Candidates::Sink {
     std::uint64_t bestFine = 0;  // and scores 0
 
   private:
-    // The row question of ZANRules on rows already typed and scored.
-    bool Smaller(ZANCardType a, std::uint64_t sa, ZANCardType b, std::uint64_t sb) const {
-        if (a == ZANCardType::Unknown || b == ZANCardType::Unknown) {
-            return false;
-        }
-        if (a == b) {
-            return sa < sb;
-        }
-        return rules_.IsLhsSmallerThanRhs(static_cast<std::uint64_t>(a),
-                                          static_cast<std::uint64_t>(b));
-    }
-
     const ZANRules& rules_ = ZANRules::Instance();
     bool backKnown_ = false;
     std::uint64_t backMask_ = 0;
@@ -105,15 +95,11 @@ ZANGameLogic::ZANGameLogic() {
 }
 
 ZANGameLogic::~ZANGameLogic() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    NUX::CORE::ReleaseInstance(instance, this);
 }
 
 void ZANGameLogic::_MakeInstance() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {
@@ -205,7 +191,7 @@ std::string ZANGameLogic::_GetNameCollectionSpecial(const Collection& col) const
 }
 
 bool ZANGameLogic::_CompareCard(std::uint64_t A, std::uint64_t B) {
-    return Candidates::CardValueOf(A) < Candidates::CardValueOf(B);
+    return Candidates::CardValueBelow(A, B);
 }
 
 void ZANGameLogic::_SwapSortDecrease(std::vector<std::uint64_t>& listMask) {

@@ -44,13 +44,9 @@ bool ZANRules::IsSmaller(std::uint64_t lhs, std::uint64_t rhs) const {
 
 bool ZANRules::IsSmallerTyped(std::uint64_t lhs, ZANCardType a, std::uint64_t rhs,
                               ZANCardType b) const {
-    if (a == ZANCardType::Unknown || b == ZANCardType::Unknown) {
-        return false;
-    }
-    if (a == b) {
-        return Score::OfType(lhs, a) < Score::OfType(rhs, a);
-    }
-    return IsLhsSmallerThanRhs(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+    // Scored only when the types tie: otherwise the relation alone decides.
+    const bool tie = a == b && a != ZANCardType::Unknown;
+    return IsSmallerScored(a, tie ? Score::OfType(lhs, a) : 0, b, tie ? Score::OfType(rhs, b) : 0);
 }
 
 bool ZANRules::IsLhsBiggerThanRhs(const Collection& lhs, const Collection& rhs) {

@@ -27,6 +27,18 @@ class ZANRules : public NUX::CORE::Rules {
     bool IsSmaller(std::uint64_t lhs, std::uint64_t rhs) const;
     // IsSmaller with both rows already classified.
     bool IsSmallerTyped(std::uint64_t lhs, ZANCardType a, std::uint64_t rhs, ZANCardType b) const;
+    // IsSmaller with both rows already classified and scored (sa, sb): the
+    // one form of the question; the scores matter only when the types tie.
+    // Inline: the robot's search asks it three times per candidate.
+    bool IsSmallerScored(ZANCardType a, std::uint64_t sa, ZANCardType b, std::uint64_t sb) const {
+        if (a == ZANCardType::Unknown || b == ZANCardType::Unknown) {
+            return false;
+        }
+        if (a == b) {
+            return sa < sb;
+        }
+        return IsLhsSmallerThanRhs(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+    }
 
     using Rules::IsLhsBiggerThanRhs;
     using Rules::IsLhsSmallerThanRhs;

@@ -1,5 +1,6 @@
 #include "game/logic/ZANScoreCard.h"
 
+#include "core/Instance.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANLogic.h"
 
@@ -8,15 +9,11 @@ namespace NUX::TARVIO {
 ZANScoreCard* ZANScoreCard::instance = nullptr;
 
 ZANScoreCard::~ZANScoreCard() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    NUX::CORE::ReleaseInstance(instance, this);
 }
 
 void ZANScoreCard::_MakeInstance() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 int ZANScoreCard::_GetScoreCardStageBack(const Collection& collection) const {

@@ -4,6 +4,7 @@
 
 #include "core/Bits.h"
 #include "core/Collection.h"
+#include "core/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/Enumerate.h"
@@ -63,15 +64,11 @@ void WriteOver(std::vector<std::uint64_t>& vs, const std::vector<std::uint64_t>&
 ZANSortCard* ZANSortCard::instance = nullptr;
 
 ZANSortCard::~ZANSortCard() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    NUX::CORE::ReleaseInstance(instance, this);
 }
 
 void ZANSortCard::_MakeInstance() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    NUX::CORE::ClaimInstance(instance, this);
 }
 
 void ZANSortCard::_SortCard(std::vector<int>& listIndex) const {
@@ -136,17 +133,11 @@ void ZANSortCard::_SortCard(std::vector<std::uint64_t>& listMask) const {
 }
 
 bool ZANSortCard::_CompareCard(std::uint64_t A, std::uint64_t B) {
-    return Candidates::CardValueOf(A) < Candidates::CardValueOf(B);
+    return Candidates::CardValueBelow(A, B);
 }
 
 void ZANSortCard::_SwapSortDecrease(std::vector<std::uint64_t>& vs) {
-    for (std::size_t i = 0; i + 1 < vs.size(); ++i) {
-        for (std::size_t j = i + 1; j < vs.size(); ++j) {
-            if (_CompareCard(vs[i], vs[j])) {
-                std::swap(vs[i], vs[j]);
-            }
-        }
-    }
+    Candidates::SortDescending(vs.data(), static_cast<int>(vs.size()));
 }
 
 void ZANSortCard::_SwapSortIncrease(std::vector<std::uint64_t>& vs) {

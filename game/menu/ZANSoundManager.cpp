@@ -1,7 +1,9 @@
 #include "game/menu/ZANSoundManager.h"
 
+#include "core/Installed.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
+#include "engine/runtime/Instance.h"
 #include "engine/services/BundleRegistry.h"
 #include "game/state/ZANConfig.h"
 
@@ -24,12 +26,9 @@ std::array<ZANSoundManager::Clip, SoundClips::kEffectCount> ZANSoundManager::Eff
 }
 
 void ZANSoundManager::Awake() {
-    if (instance.alive()) {
-        app().Destroy(&gameObject());
+    if (!engine::ClaimSurvivor(instance, *this)) {
         return;
     }
-    instance = this;
-    app().DontDestroyOnLoad(gameObject());
     audio_ = &app().audio();
     audio_->SetEffectVolume(effectVolume_);
 }
@@ -52,11 +51,13 @@ void ZANSoundManager::Update() {
 }
 
 engine::ClipId ZANSoundManager::Resolve(Clip& clip) {
-    if (clip.looked || bundles == nullptr || audio_ == nullptr) {
+    const engine::BundleRegistry* from =
+        bundles ? bundles : NUX::CORE::Installed<engine::BundleRegistry>::Current();
+    if (clip.looked || from == nullptr || audio_ == nullptr) {
         return clip.id;
     }
     // Not there yet: the bundle holding it may be loaded later.
-    const engine::AssetEntry* asset = bundles->Find(clip.name, engine::AssetKind::Sound);
+    const engine::AssetEntry* asset = from->Find(clip.name, engine::AssetKind::Sound);
     if (asset == nullptr) {
         return 0;
     }

@@ -18,7 +18,7 @@ namespace NUX::TARVIO {
 // (KEY_SETTING_SOUND_ENABLE, KEY_SETTING_MUSIC_ENABLE) that turn them on and
 // off. Put it on a root object of its own: the first one survives scene
 // changes, a later duplicate destroys its object. Clips are looked up by name
-// in `bundles` when first needed and played through the app's audio; a clip
+// in the bundles when first needed and played through the app's audio; a clip
 // that is missing or does not decode stays silent.
 class ZANSoundManager : public engine::Component {
   public:
@@ -32,8 +32,8 @@ class ZANSoundManager : public engine::Component {
     // The surviving sound manager; dead (reads as none) once it is destroyed.
     static engine::Handle<ZANSoundManager> instance;
 
-    // Where the clips are found; wired by the scene builder (or later, once
-    // the bundles are loaded). Null: every sound is silent.
+    // Where the clips are found: the running runtime's bundles unless a
+    // scene builder wires others. With neither, every sound is silent.
     const engine::BundleRegistry* bundles = nullptr;
 
     // Effects by index (SoundClips::kClick ...) and the music.

@@ -1,8 +1,9 @@
 #include "game/state/ZANChipManager.h"
 
-#include <limits>
 #include <string>
 
+#include "core/Instance.h"
+#include "core/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "game/state/ZANConfig.h"
@@ -15,9 +16,7 @@ using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
 engine::Handle<ZANChipManager> ZANChipManager::instance;
 
 void ZANChipManager::Register() {
-    if (!instance.alive()) {
-        instance = this;
-    }
+    CORE::ClaimInstance(instance, this);
     _FirstTimeReiceveChip();
 }
 
@@ -44,12 +43,7 @@ void ZANChipManager::_SetChipPlayer(int index, std::int64_t chipSet) {
 }
 
 void ZANChipManager::_PlusChipPlayer(int index, std::int64_t chipSet) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(_GetChipPlayer(index), chipSet, &sum)) {
-        sum = chipSet > 0 ? std::numeric_limits<std::int64_t>::max()
-                          : std::numeric_limits<std::int64_t>::min();
-    }
-    _SetChipPlayer(index, sum);
+    _SetChipPlayer(index, CORE::SaturatingAdd(_GetChipPlayer(index), chipSet));
 }
 
 void ZANChipManager::_FirstTimeReiceveChip() {

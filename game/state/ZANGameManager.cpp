@@ -1,9 +1,12 @@
 #include "game/state/ZANGameManager.h"
 
 #include <limits>
-#include <utility>
+#include <type_traits>
+#include <variant>
 
 #include "core/Hooks.h"
+#include "core/Instance.h"
+#include "core/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
@@ -21,11 +24,6 @@ IOManager& Store() {
     return IOManager::Instance();
 }
 
-std::function<void()>& LogicInitializer() {
-    static std::function<void()> initialize;
-    return initialize;
-}
-
 std::int64_t GetInt64(const char* key) {
     return CORE::ParseStoredInt64(Store().GetString(key, ""));
 }
@@ -34,15 +32,51 @@ void SetInt64(const char* key, std::int64_t value) {
     Store().Set(key, CORE::FormatStoredInt64(value), true);
 }
 
-// stake * factor, stopping at the 64-bit limits.
-std::int64_t Times(std::int64_t stake, int factor) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(stake, static_cast<std::int64_t>(factor), &product)) {
-        return stake > 0 ? std::numeric_limits<std::int64_t>::max()
-                         : std::numeric_limits<std::int64_t>::min();
-    }
-    return product;
-}
+// One stored key and the value a fresh installation gets. The first-run step
+// writes every entry whose key is not yet present, then reads the ones marked
+// `reread` once with the same value as default, which loads them into the
+// store's caches, and saves.
+//
+// These are the first-run values only. Getters keep their own fallbacks,
+// which may differ: the card-face style reads 0 where nothing is stored but
+// is 1 on a fresh installation.
+struct FirstRunValue {
+    const char* key;
+    std::variant<int, const char*> value;  // an integer entry, or a text entry
+    bool reread = true;
+};
+
+// In the order they are written. KEY_PLAYER_AVARTAR_INDEX is already present
+// when this runs: the store's player record reads it as the store opens.
+constexpr FirstRunValue kFirstRunValues[] = {
+    {Keys::KEY_ZAN_FIRST_TIME_TO_PLAY, 0, false},
+    {Keys::KEY_SETTING_SOUND_ENABLE, 1},
+    {Keys::KEY_SETTING_MUSIC_ENABLE, 1},
+    {Keys::KEY_HIDE_RATTING, "0"},
+    {Keys::KEY_REWARD, "0"},
+    {Keys::KEY_COUNT_DAY_RATE, 0},
+    {Keys::KEY_SETTING_BACKGOUND_INDEX, 0},
+    {Keys::KEY_PLAYER_AVARTAR_INDEX, 0},
+    {Keys::KEY_SETTING_FRONTCARD_INDEX, 1},
+    {Keys::KEY_SETTING_BACKCARD_INDEX, 0},
+    {Keys::KEY_ZAN_PLAYING, 0},
+    {Keys::KEY_SELECT_TABLE, "0"},
+    {Keys::KEY_ZAN_CARD_SAVING, ""},
+    {Keys::KEY_ZAN_HISTORY, ""},
+    {Keys::KEY_ZAN_STATISTIC_SCORE_BOT, ""},
+    {Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, ""},
+    {Keys::KEY_ZAN_EXIT_BUTTON, 1},
+    {Keys::KEY_ZAN_RATE_NOW, 0},
+    {Keys::KEY_ZAN_NO_THANKS, 0},
+    {Keys::KEY_ZAN_REMIND_ME_LATER, 0},
+    {Keys::KEY_HINT, 0},  // off, stored as an integer like every switch
+    {Keys::KEY_ROBOT_01_NAME_INDEX, 0, false},
+    {Keys::KEY_ROBOT_02_NAME_INDEX, 0, false},
+    {Keys::KEY_ROBOT_03_NAME_INDEX, 0, false},
+    {Keys::KEY_ROBOT_01_AVARTAR_INDEX, 0, false},
+    {Keys::KEY_ROBOT_02_AVARTAR_INDEX, 0, false},
+    {Keys::KEY_ROBOT_03_AVARTAR_INDEX, 0, false},
+};
 
 int DrawChipFactor() {
     return CORE::Hooks::Range(30, 100);
@@ -53,10 +87,7 @@ int DrawChipFactor() {
 engine::Handle<ZANGameManager> ZANGameManager::instance;
 
 bool ZANGameManager::Register() {
-    const bool survivor = !instance.alive() || instance.get() == this;
-    if (survivor) {
-        instance = this;
-    }
+    const bool survivor = CORE::ClaimInstance(instance, this);
     // A duplicate still counts: each creation is an opening for the rating prompt.
     _FirstTimeToPlay();
     OpenApp();
@@ -73,67 +104,25 @@ void ZANGameManager::Awake() {
 
 void ZANGameManager::_FirstTimeToPlay() {
     IOManager& io = Store();
-    const auto setInt = [&io](const char* key, int value) {
-        if (!io.HasKey(key)) {
-            io.Set(key, value, false);
+    for (const FirstRunValue& entry : kFirstRunValues) {
+        if (!io.HasKey(entry.key)) {
+            std::visit([&](auto value) { io.Set(entry.key, value, false); }, entry.value);
         }
-    };
-    const auto setString = [&io](const char* key, const char* value) {
-        if (!io.HasKey(key)) {
-            io.Set(key, value, false);
-        }
-    };
-    setInt(Keys::KEY_ZAN_FIRST_TIME_TO_PLAY, 0);
-    setInt(Keys::KEY_SETTING_SOUND_ENABLE, 1);
-    setInt(Keys::KEY_SETTING_MUSIC_ENABLE, 1);
-    setString(Keys::KEY_HIDE_RATTING, "0");
-    setString(Keys::KEY_REWARD, "0");
-    setInt(Keys::KEY_COUNT_DAY_RATE, 0);
-    setInt(Keys::KEY_SETTING_BACKGOUND_INDEX, 0);
-    setInt(Keys::KEY_PLAYER_AVARTAR_INDEX, 0);
-    setInt(Keys::KEY_SETTING_FRONTCARD_INDEX, 1);
-    setInt(Keys::KEY_SETTING_BACKCARD_INDEX, 0);
-    setInt(Keys::KEY_ZAN_PLAYING, 0);
-    setString(Keys::KEY_SELECT_TABLE, "0");
-    setString(Keys::KEY_ZAN_CARD_SAVING, "");
-    setString(Keys::KEY_ZAN_HISTORY, "");
-    setString(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "");
-    setString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, "");
-    setInt(Keys::KEY_ZAN_EXIT_BUTTON, 1);
-    setInt(Keys::KEY_ZAN_RATE_NOW, 0);
-    setInt(Keys::KEY_ZAN_NO_THANKS, 0);
-    setInt(Keys::KEY_ZAN_REMIND_ME_LATER, 0);
-    if (!io.HasKey(Keys::KEY_HINT)) {
-        io.Set(Keys::KEY_HINT, false, false);
     }
-    setInt(Keys::KEY_ROBOT_01_NAME_INDEX, 0);
-    setInt(Keys::KEY_ROBOT_02_NAME_INDEX, 0);
-    setInt(Keys::KEY_ROBOT_03_NAME_INDEX, 0);
-    setInt(Keys::KEY_ROBOT_01_AVARTAR_INDEX, 0);
-    setInt(Keys::KEY_ROBOT_02_AVARTAR_INDEX, 0);
-    setInt(Keys::KEY_ROBOT_03_AVARTAR_INDEX, 0);
-
-    // One read of each setting loads it into the caches.
-    io.GetInt(Keys::KEY_SETTING_SOUND_ENABLE, 1);
-    io.GetInt(Keys::KEY_SETTING_MUSIC_ENABLE, 1);
-    io.GetString(Keys::KEY_HIDE_RATTING, "0");
-    io.GetString(Keys::KEY_REWARD, "0");
-    io.GetInt(Keys::KEY_COUNT_DAY_RATE, 0);
-    io.GetInt(Keys::KEY_SETTING_BACKGOUND_INDEX, 0);
-    io.GetInt(Keys::KEY_PLAYER_AVARTAR_INDEX, 0);
-    io.GetInt(Keys::KEY_SETTING_FRONTCARD_INDEX, 1);
-    io.GetInt(Keys::KEY_SETTING_BACKCARD_INDEX, 0);
-    io.GetInt(Keys::KEY_ZAN_PLAYING, 0);
-    io.GetString(Keys::KEY_SELECT_TABLE, "0");
-    io.GetString(Keys::KEY_ZAN_CARD_SAVING, "");
-    io.GetString(Keys::KEY_ZAN_HISTORY, "");
-    io.GetString(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "");
-    io.GetString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, "");
-    io.GetInt(Keys::KEY_ZAN_EXIT_BUTTON, 1);
-    io.GetInt(Keys::KEY_ZAN_RATE_NOW, 0);
-    io.GetInt(Keys::KEY_ZAN_NO_THANKS, 0);
-    io.GetInt(Keys::KEY_ZAN_REMIND_ME_LATER, 0);
-    io.GetBool(Keys::KEY_HINT, false);
+    for (const FirstRunValue& entry : kFirstRunValues) {
+        if (!entry.reread) {
+            continue;
+        }
+        std::visit(
+            [&](auto value) {
+                if constexpr (std::is_same_v<decltype(value), int>) {
+                    io.GetInt(entry.key, value);
+                } else {
+                    io.GetString(entry.key, value);
+                }
+            },
+            entry.value);
+    }
     io.SaveAll();
 }
 
@@ -370,19 +359,11 @@ void ZANGameManager::_RandomChipForBot(int index) {
         return;  // seat 0 is the player, whose chips are never drawn
     }
     const int factor = DrawChipFactor();
-    ZANChipManager::_SetChipPlayer(index, Times(_GetMoneyBetting(), factor));
+    ZANChipManager::_SetChipPlayer(index, CORE::SaturatingMul(_GetMoneyBetting(), factor));
 }
 
 void ZANGameManager::DoWhenWSDone() {
-    if (const auto& initialize = LogicInitializer()) {
-        initialize();
-        return;
-    }
     ZANController::Instance().Initialize();
-}
-
-void ZANGameManager::SetLogicInitializer(std::function<void()> initialize) {
-    LogicInitializer() = std::move(initialize);
 }
 
 }  // namespace NUX::TARVIO

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/runtime/Component.h"
@@ -112,10 +111,9 @@ class ZANGameManager : public engine::Component {
     bool _GetDailyRewardStatus() const { return _DailyReward; }
     void _SetDailyRewardStatus(bool status) { _DailyReward = status; }
 
-    // Runs the game-wide logic initialisation (ZANController) once the app
-    // information has arrived; tests may put another one in its place.
+    // Brings hand evaluation up (ZANController, once per process) when the
+    // app information has arrived.
     void DoWhenWSDone();
-    static void SetLogicInitializer(std::function<void()> initialize);
 
     bool dealsCardInit = true;
     bool dealCardDone = false;

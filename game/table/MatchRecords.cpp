@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "core/Saturating.h"
+#include "core/Ticks.h"
 #include "game/logic/ZANSortCard.h"
 #include "game/menu/ZANScoreHelper.h"
-#include "game/state/LocalClock.h"
 
 namespace NUX::TARVIO::MatchRecords {
 namespace {
@@ -81,7 +81,7 @@ std::array<Records::StatisticMainPlayer, 3> StatisticColumns(
     Records::StatisticMainPlayer sum;
     std::size_t next = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::int64_t limit = kColumnSeconds[c] * LocalClock::kTicksPerSecond;
+        const std::int64_t limit = kColumnSeconds[c] * NUX::CORE::kTicksPerSecond;
         while (next < list.statistics.size() &&
                NUX::CORE::SaturatingSub(now, list.statistics[next].tickTime) <= limit) {
             sum += list.statistics[next];

@@ -35,10 +35,8 @@ TEST(UtilsTest, GetSetsIsAFreshAscendingList) {
 
 class RandomizeTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Hooks::SetMillisecondsClock([] { return std::int64_t{123456}; });
-    }
-    void TearDown() override { Hooks::SetMillisecondsClock({}); }
+    Hooks::MillisecondsClock fixed_ = [] { return std::int64_t{123456}; };
+    Installed<Hooks::MillisecondsClock> clock_{fixed_};
 };
 
 TEST_F(RandomizeTest, KeepsEveryElementAndEmptiesTheArgument) {
@@ -81,9 +79,11 @@ TEST_F(RandomizeTest, CallCounterWrapsAt10000) {
 }
 
 TEST(HooksTest, RangeUsesTheInstalledGenerator) {
-    Hooks::SetRandomRange([](int lo, int) { return lo + 1; });
-    EXPECT_EQ(Hooks::Range(0, 2), 1);
-    Hooks::SetRandomRange({});
+    {
+        Hooks::RandomRange second = [](int lo, int) { return lo + 1; };
+        Installed<Hooks::RandomRange> installed(second);
+        EXPECT_EQ(Hooks::Range(0, 2), 1);
+    }
     for (int i = 0; i < 100; ++i) {
         const int v = Hooks::Range(3, 5);
         EXPECT_TRUE(v == 3 || v == 4);

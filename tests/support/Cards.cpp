@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/Bits.h"
+
 namespace testcards {
 namespace {
 
@@ -51,10 +53,8 @@ std::vector<int> Indexes(const std::string& cards) {
 
 std::string Describe(std::uint64_t mask) {
     std::vector<int> indexes;
-    for (int i = 0; i < 64; ++i) {
-        if (mask >> i & 1) {
-            indexes.push_back(i);
-        }
+    for (; mask != 0; mask = NUX::CORE::PopLowest(mask)) {
+        indexes.push_back(NUX::CORE::LowestBit(mask));
     }
     return DescribeList(indexes);
 }

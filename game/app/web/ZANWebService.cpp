@@ -1,7 +1,7 @@
 #include "game/app/web/ZANWebService.h"
 
+#include "core/Installed.h"
 #include "core/web/WebConfig.h"
-#include "engine/desktop/HttpPoller.h"
 #include "engine/media/ImageProbe.h"
 #include "engine/runtime/App.h"
 #include "engine/services/PlatformFolders.h"
@@ -23,12 +23,15 @@ bool DecodesWhole(const NUX::CORE::Picture& picture) {
 }  // namespace
 
 ZANWebService* ZANWebService::Instance() {
+    engine::App* app = engine::App::Current();
+    if (applicationIsQuitting && app && app->serial() != quittingApp_) {
+        applicationIsQuitting = false;  // set by an earlier launch
+    }
     if (applicationIsQuitting) {
         return nullptr;
     }
     std::lock_guard lock(_lock);
     if (!_instance.alive()) {
-        engine::App* app = engine::App::Current();
         if (!app) {
             return nullptr;
         }
@@ -56,12 +59,10 @@ ZANWebService::ZANWebService() {
         const engine::App* app = engine::App::Current();
         return app ? app->unscaledTime() : -1.0;
     });
-    // The runtime's one HTTP stack, moved on by its poller; without one
-    // (a bare app) every request fails with -1.
-    if (const engine::App* app = engine::App::Current()) {
-        if (engine::Http* http = engine::PolledHttp(*app)) {
-            SetHttpClient(std::make_unique<EngineHttpClient>(*http));
-        }
+    // The runtime's one HTTP stack, which its poller moves on; with none
+    // installed every request fails with -1.
+    if (engine::Http* http = NUX::CORE::Installed<engine::Http>::Current()) {
+        SetHttpClient(std::make_unique<EngineHttpClient>(*http));
     }
     SetPictureDecoder(DecodesWhole);
     SetDataFolder(engine::DataFolder());
@@ -76,11 +77,7 @@ void ZANWebService::initializedDone() {
         return;
     }
     _isInitialize = true;
-    if (logicInitializer) {
-        logicInitializer();
-    } else {
-        ZANController::Instance().Initialize();
-    }
+    ZANController::Instance().Initialize();
 }
 
 void ZANWebService::Awake() {
@@ -98,6 +95,7 @@ void ZANWebService::Update() {
 void ZANWebService::OnDestroy() {
     onInitializedDone.Unsubscribe(initializedSubscription_);
     applicationIsQuitting = true;
+    quittingApp_ = app().serial();
 }
 
 }  // namespace NUX::TARVIO

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <mutex>
 
 #include "core/web/WebService.h"
@@ -16,20 +16,21 @@ class ZANWebService : public engine::Component, public NUX::CORE::WebService {
   public:
     // The host, created (object "ZANWebService") and initialised on first
     // call; an existing one in the scene is taken as it is. Nothing once the
-    // host was destroyed for good (applicationIsQuitting) or with no app running.
+    // host was destroyed for good (applicationIsQuitting) or with no app
+    // running. The quitting flag belongs to the app that set it: a later app
+    // (a test's next runtime) is a new launch and gets a new host.
     static ZANWebService* Instance();
 
     static inline engine::Handle<ZANWebService> _instance;
     // Guards creation only; recursive so that a handler of the initialisation
     // that asks for Instance gets the object being made.
     static inline std::recursive_mutex _lock;
+    // Hand evaluation was brought up by a host of this process.
     static inline bool _isInitialize = false;
-    // What initializedDone runs; hand evaluation by default (tests count calls).
-    static inline std::function<void()> logicInitializer;
 
-    // Wires the runtime's HTTP (the Http its poller drives), the data
-    // folder, the picture decoder and the device information, and listens
-    // for the end of the initialisation.
+    // Wires the runtime's HTTP (the installed engine::Http, which the
+    // runtime polls), the data folder, the picture decoder and the device
+    // information, and listens for the end of the initialisation.
     ZANWebService();
     ~ZANWebService() override;
 
@@ -44,6 +45,8 @@ class ZANWebService : public engine::Component, public NUX::CORE::WebService {
 
   private:
     int initializedSubscription_ = 0;
+    // The app whose teardown set applicationIsQuitting.
+    static inline std::uint64_t quittingApp_ = 0;
 };
 
 }  // namespace NUX::TARVIO

@@ -10,8 +10,8 @@ void ZANWebservices::Start() {
     if (!client) {
         return;
     }
-    client->onAppInfoDone.Clear();
-    client->onAppInfoDone.Subscribe([] {
+    // Takes the event over: the game manager's handler alone hears it.
+    client->onAppInfoDone.Replace([] {
         if (ZANGameManager::instance) {
             ZANGameManager::instance->DoWhenWSDone();
         }

@@ -233,7 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoAdsProvider, IsInstalledByDefaultAndHasNothing) {
-    SetAdsProvider(nullptr);
     EXPECT_FALSE(Ads().IsInterstitialAvailable());
     EXPECT_FALSE(Ads().IsRewardVideoAvailable());
     bool watched = true;
@@ -241,13 +240,20 @@ TEST(NoAdsProvider, IsInstalledByDefaultAndHasNothing) {
     EXPECT_FALSE(watched);
 }
 
-TEST(DesktopAdsProvider, UninstallsItselfWhenDestroyed) {
+TEST(InstalledAds, TheLastInstalledProviderAnswersWhileItsGuardLives) {
     Harness h;
+    DesktopAds outer(h.app());
     {
-        DesktopAds ads(h.app());
-        SetAdsProvider(&ads);
-        EXPECT_EQ(&Ads(), &ads);
+        NUX::CORE::Installed<AdsProvider> outerInstalled(outer);
+        EXPECT_EQ(&Ads(), &outer);
+        {
+            DesktopAds inner(h.app());
+            NUX::CORE::Installed<AdsProvider> innerInstalled(inner);
+            EXPECT_EQ(&Ads(), &inner);
+        }
+        EXPECT_EQ(&Ads(), &outer);
     }
+    EXPECT_NE(&Ads(), &outer);
     EXPECT_FALSE(Ads().IsRewardVideoAvailable());
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdsProvider.h"
+#include "engine/desktop/BundleLoading.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/desktop/HttpPoller.h"
 #include "engine/services/BundleWriter.h"
+#include "engine/services/PlatformFolders.h"
+#include "tests/engine/services/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -92,6 +96,65 @@ TEST(HeadlessRuntimeTest, DesktopAdsAreTheProviderWhileItLives) {
         EXPECT_EQ(closedBy, "house");
     }
     EXPECT_FALSE(Ads().IsInterstitialAvailable());
+}
+
+// What a test gets from a runtime and gives back when it goes: its store is
+// the installed one, its data folder is a temporary one of its own.
+TEST(HeadlessRuntimeTest, InstallsItsServicesForItsLifeOnly) {
+    std::filesystem::path folder;
+    {
+        HeadlessRuntime rt(NoDrawing());
+        folder = rt.dataFolder();
+        EXPECT_EQ(DataFolder(), folder);
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_EQ(NUX::CORE::Installed<NUX::CORE::PreferencesStore>::Current(), &rt.preferences());
+        EXPECT_EQ(NUX::CORE::Installed<BundleRegistry>::Current(), &rt.bundles());
+        EXPECT_EQ(NUX::CORE::Installed<Http>::Current(), &rt.http());
+        {
+            HeadlessRuntime inner(NoDrawing());  // the one made last wins
+            EXPECT_EQ(NUX::CORE::Installed<BundleRegistry>::Current(), &inner.bundles());
+            EXPECT_NE(inner.dataFolder(), folder);
+        }
+        EXPECT_EQ(NUX::CORE::Installed<BundleRegistry>::Current(), &rt.bundles());
+        EXPECT_EQ(DataFolder(), folder);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(NUX::CORE::Installed<NUX::CORE::PreferencesStore>::Current(), nullptr);
+    EXPECT_EQ(NUX::CORE::Installed<BundleRegistry>::Current(), nullptr);
+}
+
+TEST(HeadlessRuntimeTest, ARelaunchOnAnEarlierStoreAndFolderKeepsThem) {
+    testing::TempFolder temp;
+    MemoryPreferences disk;
+    HeadlessOptions o = NoDrawing();
+    o.preferences = &disk;
+    o.dataFolder = temp.path() / "data";
+    o.appDataFolder = temp.path() / "game";
+    {
+        HeadlessRuntime first(o);
+        first.preferences().SetInt("KEY_PROBE", 7);
+        EXPECT_EQ(DataFolder(), o.dataFolder);
+        EXPECT_EQ(StreamingAssetsFolder(), o.appDataFolder / "StreamingAssets");
+    }
+    HeadlessRuntime again(o);
+    EXPECT_EQ(again.preferences().GetInt("KEY_PROBE"), 7);
+    EXPECT_TRUE(std::filesystem::is_directory(o.dataFolder)) << "a named folder is kept";
+}
+
+TEST(HeadlessRuntimeTest, AddBundleFromAppReachesTheRunningRuntime) {
+    BundleWriter w;
+    w.AddScenePath("Assets/Scenes/Menu.scene");
+    {
+        HeadlessRuntime rt(NoDrawing());
+        rt.app().RegisterScene("Assets/Scenes/Menu.scene", [](App&) {});
+        ASSERT_TRUE(AddBundle(rt.app(), w.ToBytes()).ok());
+        EXPECT_EQ(rt.bundles().Bundles().size(), 1u);
+        EXPECT_TRUE(rt.app().CanLoadScene("Menu"));
+    }
+    Harness bare;  // no runtime: nowhere to put it
+    auto added = AddBundle(bare.app(), w.ToBytes());
+    EXPECT_FALSE(added.ok());
+    EXPECT_FALSE(added.error().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Recorder.h"
 #include "engine/runtime/Harness.h"
+#include "engine/runtime/Instance.h"
 
 using engine::App;
 using engine::GameObject;
@@ -22,12 +23,7 @@ class Manager : public engine::Component {
   protected:
     void Awake() override {
         ++wakes;
-        if (instance.alive() && instance.get() != this) {
-            app().Destroy(&gameObject());
-            return;
-        }
-        instance = this;
-        app().DontDestroyOnLoad(gameObject());
+        ClaimSurvivor(instance, *this);
     }
 };
 
@@ -37,18 +33,13 @@ class Controller : public engine::Component {
     static inline Handle<Controller> instance;
 
   protected:
-    void Awake() override {
-        if (!instance.alive())
-            instance = this;
-    }
+    void Awake() override { ClaimInstance(instance, this); }
 };
 
 class Scenes : public ::testing::Test {
   protected:
     Scenes() {
-        Manager::instance.reset();
-        Manager::wakes = 0;
-        Controller::instance.reset();
+        Manager::wakes = 0;  // the instances died with the last test's app
         auto table = [this](App& app) {
             app.CreateObject("GameManager").AddComponent<Manager>();
             GameObject& ctl = app.CreateObject("Table");

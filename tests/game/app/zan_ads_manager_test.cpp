@@ -42,11 +42,6 @@ class RecordingAds : public engine::AdsProvider {
 
 class ZANAdsManagerTest : public testing::AppFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        engine::SetAdsProvider(&ads_);
-    }
-
     // A scene holding an ads manager, as the start-up scene does.
     ZANAdsManager& LoadWithManager(const std::string& scene) {
         h_.Load("Assets/Scenes/" + scene + ".scene", [](engine::App& app) {
@@ -55,13 +50,16 @@ class ZANAdsManagerTest : public testing::AppFixture {
         return *ZANAdsManager::Instance.get();
     }
 
-    // Listens as the menu does and records every outcome.
+    // Listens as the menu does and records every outcome, until the test ends.
     void Listen() {
-        ZANAdsManager::EventRewardComplete.Subscribe([this](bool v) { heard_.push_back(v); });
+        listening_ =
+            ZANAdsManager::EventRewardComplete.Scoped([this](bool v) { heard_.push_back(v); });
     }
 
     RecordingAds ads_;
+    NUX::CORE::Installed<engine::AdsProvider> adsInstalled_{ads_};
     std::vector<bool> heard_;
+    RewardCompleteEvent::Subscription listening_;
 };
 
 TEST_F(ZANAdsManagerTest, SurvivesScenesAndStartsTheProviderOnce) {
@@ -114,7 +112,7 @@ TEST_F(ZANAdsManagerTest, ListenersKeepAcrossScenesUntilTheyLeave) {
     RewardCompleteEvent::Id second = 0;
     // The first listener removes the second while the event runs: the
     // second still hears this outcome, not the next.
-    event.Subscribe([&](bool) {
+    const auto first = event.Scoped([&](bool) {
         order.push_back(1);
         event.Unsubscribe(second);
     });
@@ -128,6 +126,7 @@ TEST_F(ZANAdsManagerTest, ListenersKeepAcrossScenesUntilTheyLeave) {
     manager.ShowRewardBasedVideo();
     ads_.done(true, "");
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(event.Count(), 1u) << "only the scoped first one is left";
 }
 
 TEST_F(ZANAdsManagerTest, BannerAtTheBottom) {
@@ -144,7 +143,7 @@ TEST_F(ZANAdsManagerTest, DesktopInterstitialOnLeavingTheTable) {
     for (bool available : {true, false}) {
         engine::DesktopAds desktop(h_.app());
         desktop.config().interstitialAvailable = available;
-        engine::SetAdsProvider(&desktop);
+        NUX::CORE::Installed<engine::AdsProvider> installed(desktop);
         ZANAdsManager& manager = LoadWithManager("Loading");
         desktop.Initialize();
         h_.app().RegisterScene("Assets/Scenes/Menu.scene",
@@ -163,7 +162,6 @@ TEST_F(ZANAdsManagerTest, DesktopInterstitialOnLeavingTheTable) {
             EXPECT_FALSE(h_.IsVisible(engine::AdOverlay::kRootName));
             EXPECT_EQ(h_.app().timeScale(), 1);
         }
-        engine::SetAdsProvider(&ads_);
     }
 }
 
@@ -186,14 +184,14 @@ TEST_P(RewardVideoChips, OnlyAWatchedVideoGivesChips) {
     const ChipCase& c = GetParam();
     engine::DesktopAds ads(h_.app());
     ads.config().rewardVideoAvailable = c.available;
-    engine::SetAdsProvider(&ads);
+    NUX::CORE::Installed<engine::AdsProvider> installed(ads);
     ZANChipManager::_FirstTimeReiceveChip();
     ASSERT_EQ(ZANChipManager::_GetChipPlayer(0), 1000);
 
     h_.Load("Assets/Scenes/Loading.scene",
             [](engine::App& app) { app.CreateObject("AdsManager").AddComponent<ZANAdsManager>(); });
     std::vector<std::int64_t> granted;
-    const auto id = ZANAdsManager::EventRewardComplete.Subscribe(
+    auto listening = ZANAdsManager::EventRewardComplete.Scoped(
         [&](bool value) { granted.push_back(GrantRewardVideoChips(value)); });
 
     ZANAdsManager& manager = *ZANAdsManager::Instance.get();
@@ -204,12 +202,12 @@ TEST_P(RewardVideoChips, OnlyAWatchedVideoGivesChips) {
         ASSERT_TRUE(h_.Click(engine::AdOverlay::kCloseName));
     }
     h_.AdvanceSeconds(6);
-    ZANAdsManager::EventRewardComplete.Unsubscribe(id);
+    listening.reset();
 
     EXPECT_EQ(granted.size(), c.hadAds ? 1u : 0u);
     EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 1000 + c.chips);
-    // Saved, not only cached: a new launch finds them.
-    CORE::IOManager::Instance().SetStore(*prefs_);
+    // Saved, not only cached: a new launch on the same store finds them.
+    NUX::CORE::Installed<NUX::CORE::PreferencesStore> relaunch(h_.preferences());
     EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 1000 + c.chips);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,11 @@ constexpr std::int64_t kHourTicks = 3600LL * engine::kTicksPerSecond;
 class ZANNotificationTest : public testing::AppFixture {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        engine::SetNotificationProvider(&notes_);
         h_.app().RegisterScene("Assets/Scenes/Menu.scene", [](engine::App& app) {
             app.CreateObject("Notification").AddComponent<ZANNotification>();
         });
         h_.app().AddLoadableScenePath("Assets/Scenes/Menu.scene");
     }
-    void TearDown() override {
-        CORE::Hooks::SetRandomRange({});
-        AppFixture::TearDown();
-    }
-
     // Loads the scene and lets its objects start.
     void StartScene() {
         h_.app().LoadScene("Menu");
@@ -45,6 +39,8 @@ class ZANNotificationTest : public testing::AppFixture {
                                             shown_.push_back(n.message);
                                             return true;
                                         }};
+    std::optional<NUX::CORE::Installed<engine::NotificationProvider>> notesInstalled_{std::in_place,
+                                                                                      notes_};
 };
 
 TEST_F(ZANNotificationTest, TwoStartsAnHourApartLeaveOneReminderDueAfterTheSecond) {
@@ -63,10 +59,11 @@ TEST_F(ZANNotificationTest, ReminderTextsAsTheGameWritesThem) {
     const char* texts[] = {"Welcome to Tarvio Game", "Hello Tarvio", "Tarvio - play and win"};
     for (int pick = 0; pick < 3; ++pick) {
         std::vector<std::pair<int, int>> asked;
-        CORE::Hooks::SetRandomRange([&asked, pick](int lo, int hi) {
+        CORE::Hooks::RandomRange scripted = [&asked, pick](int lo, int hi) {
             asked.emplace_back(lo, hi);
             return pick;
-        });
+        };
+        CORE::Installed<CORE::Hooks::RandomRange> installed(scripted);
         StartScene();
         ASSERT_EQ(notes_.pending().size(), 1u);
         const engine::LocalNotification& n = notes_.pending()[0].notification;
@@ -91,7 +88,7 @@ TEST_F(ZANNotificationTest, ReminderFiresOnlyAfterTheFullDelayWithoutAStart) {
 }
 
 TEST_F(ZANNotificationTest, WithoutAProviderNothingIsScheduled) {
-    engine::SetNotificationProvider(nullptr);
+    notesInstalled_.reset();
     StartScene();
     EXPECT_TRUE(notes_.pending().empty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Hooks.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/ZANGameLogic.h"
@@ -131,10 +133,15 @@ TEST(TriplesGeneratorTest, Layouts) {
 
 class PairsGeneratorTest : public ::testing::Test {
   protected:
-    void TearDown() override { NUX::CORE::Hooks::SetRandomRange({}); }
-    static void Force(int draw) {
-        NUX::CORE::Hooks::SetRandomRange([draw](int, int) { return draw; });
+    // Every draw answers `draw` from now until the test ends.
+    void Force(int draw) {
+        forced_ = [draw](int, int) { return draw; };
+        scripted_.emplace(forced_);
     }
+
+  private:
+    NUX::CORE::Hooks::RandomRange forced_;
+    std::optional<NUX::CORE::Installed<NUX::CORE::Hooks::RandomRange>> scripted_;
 };
 
 TEST_F(PairsGeneratorTest, Layouts) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Card.h"
+#include "core/Controller.h"
 #include "game/logic/Classify.h"
 #include "game/logic/Score.h"
+#include "game/logic/ZANController.h"
 #include "game/logic/ZANLogic.h"
 #include "tests/game/logic/Reference.h"
 #include "tests/support/Cards.h"
@@ -13,6 +16,17 @@ using testcards::Mask;
 
 ZANCardType Type(const std::string& cards) {
     return ZANLogic::Instance().CheckType(Collection(Mask(cards)));
+}
+
+TEST(HandEvaluationUpTest, TheGameValuesAreInstalledOnce) {
+    EXPECT_TRUE(ZANController::Instance().IsInitialized());
+    const auto version = NUX::CORE::Controller::Instance().ValuesVersion();
+    ZANController::Instance().Initialize();  // a second bring-up changes nothing
+    EXPECT_EQ(NUX::CORE::Controller::Instance().ValuesVersion(), version);
+    EXPECT_EQ(NUX::CORE::Card(44).RankValue(), 13);  // Ace of Spades
+    EXPECT_EQ(NUX::CORE::Card(44).SuitValue(), 3);
+    EXPECT_EQ(NUX::CORE::Card(50).RankValue(), 1);  // Two of Diamonds
+    EXPECT_EQ(NUX::CORE::Card(50).SuitValue(), 0);
 }
 
 TEST(CheckTypeTest, Rows) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Bits.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/logic/ZANSortCard.h"
 #include "tests/support/Cards.h"
@@ -53,7 +54,7 @@ TEST(ZANSortCardTest, SuitSortDescendsByDisplayValue) {
     ZANSortCard::_SortSuit(vs, 0, 4);
     std::vector<int> out;
     for (std::uint64_t m : vs) {
-        out.push_back(__builtin_ctzll(m));
+        out.push_back(NUX::CORE::LowestBit(m));
     }
     EXPECT_EQ(DescribeList(out), "5s 5h 5c 5d");
     ZANSortCard::_SortSuit(vs, 2, 2);  // nothing when l >= r

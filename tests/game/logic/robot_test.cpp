@@ -29,13 +29,13 @@ Stage LiteralBest(const std::vector<Stage>& list) {
 
 class RobotTest : public ::testing::Test {
   protected:
-    void TearDown() override { NUX::CORE::Hooks::SetRandomRange({}); }
     ZANGameLogic logic;
 };
 
 TEST_F(RobotTest, MatchesTheLiteralRuleOnDealtHands) {
     // The pairs generator's draw is fixed so both calls see the same list.
-    NUX::CORE::Hooks::SetRandomRange([](int, int) { return 1; });
+    NUX::CORE::Hooks::RandomRange always1 = [](int, int) { return 1; };
+    NUX::CORE::Installed<NUX::CORE::Hooks::RandomRange> scripted(always1);
     std::mt19937_64 rng(7);
     for (int n = 0; n < 3000; ++n) {
         std::uint64_t hand = 0;

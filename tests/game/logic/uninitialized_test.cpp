@@ -1,5 +1,6 @@
-// Hand evaluation before start-up has installed values: its own binary, since
-// the singletons cannot be un-initialised once another test brings them up.
+// Hand evaluation before start-up has installed values: its own binary, where
+// nothing brings the singletons up (they cannot be taken down again), so the
+// test holds in any order and on every repeat.
 #include <gtest/gtest.h>
 
 #include "core/Card.h"
@@ -25,14 +26,6 @@ TEST(BeforeInitializeTest, NothingIsValuedOrOrderedAcrossTypes) {
     EXPECT_FALSE(ZANRules::Instance().IsLhsSmallerThanRhs(flush, straight));
     // Same-type comparisons already work by score.
     EXPECT_TRUE(ZANRules::Instance().IsLhsBiggerThanRhs(flush, flush));
-}
-
-TEST(BeforeInitializeTest, InitializeInstallsTheGameValues) {
-    ZANLogic::Instance().Initialize();
-    EXPECT_EQ(NUX::CORE::Card(44).RankValue(), 13);  // Ace of Spades
-    EXPECT_EQ(NUX::CORE::Card(44).SuitValue(), 3);
-    EXPECT_EQ(NUX::CORE::Card(50).RankValue(), 1);  // Two of Diamonds
-    EXPECT_EQ(NUX::CORE::Card(50).SuitValue(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Installed.h"
 #include "engine/runtime/Harness.h"
 #include "engine/services/AssetBundle.h"
 #include "engine/services/BundleRegistry.h"
@@ -52,8 +53,10 @@ std::vector<Asset> AllClips() {
 // sound manager, wired to the test's bundles; every scene brings both again.
 class SoundScene {
   public:
-    explicit SoundScene(const std::vector<Asset>& assets, bool wireBundles = true)
-        : wire_(wireBundles) {
+    // Launches on the test's store.
+    SoundScene(CORE::PreferencesStore& store, const std::vector<Asset>& assets,
+               bool wireBundles = true)
+        : wire_(wireBundles), h(Launch(store)) {
         if (!assets.empty()) {
             registry.Add(MakeBundle(assets));
         }
@@ -72,12 +75,19 @@ class SoundScene {
     engine::BundleRegistry registry;  // outlives the harness below
     bool wire_;
     engine::Harness h;
+
+  private:
+    static engine::Harness::Options Launch(CORE::PreferencesStore& store) {
+        engine::Harness::Options o;
+        o.preferences = &store;
+        return o;
+    }
 };
 
 class ZANSoundManagerTest : public testing::StateFixture {};
 
 TEST_F(ZANSoundManagerTest, FreshInstallationStartsTheMusic) {
-    SoundScene s(AllClips());
+    SoundScene s(*store_, AllClips());
     ASSERT_TRUE(s.h.Load(kMenu));
     EXPECT_TRUE(s.Audio().musicPlaying);
     EXPECT_NE(s.Audio().music, 0u);
@@ -88,14 +98,14 @@ TEST_F(ZANSoundManagerTest, FreshInstallationStartsTheMusic) {
 
 TEST_F(ZANSoundManagerTest, StoredMusicOffStaysSilentAtStart) {
     Io().Set(Keys::KEY_SETTING_MUSIC_ENABLE, 0, true);
-    SoundScene s(AllClips());
+    SoundScene s(*store_, AllClips());
     ASSERT_TRUE(s.h.Load(kMenu));
     EXPECT_FALSE(s.Audio().musicPlaying);
     EXPECT_EQ(s.Sound()._GetBackGroundStatus(), 0);
 }
 
 TEST_F(ZANSoundManagerTest, EffectsFollowTheirSwitch) {
-    SoundScene s(AllClips());
+    SoundScene s(*store_, AllClips());
     ASSERT_TRUE(s.h.Load(kMenu));
     s.Sound()._PlayEffect(SoundClips::kClick);
     ASSERT_EQ(s.Audio().effects.size(), 1u);
@@ -117,7 +127,8 @@ TEST_F(ZANSoundManagerTest, EffectsFollowTheirSwitch) {
 TEST_F(ZANSoundManagerTest, EachIndexPlaysItsOwnClip) {
     for (int only = 0; only < static_cast<int>(SoundClips::kEffectCount); ++only) {
         SetUp();
-        SoundScene s({{std::string(SoundClips::kEffectNames[static_cast<std::size_t>(only)])}});
+        SoundScene s(*store_,
+                     {{std::string(SoundClips::kEffectNames[static_cast<std::size_t>(only)])}});
         ASSERT_TRUE(s.h.Load(kMenu));
         std::vector<int> audible;
         for (int index = -1; index <= static_cast<int>(SoundClips::kEffectCount); ++index) {
@@ -133,7 +144,7 @@ TEST_F(ZANSoundManagerTest, EachIndexPlaysItsOwnClip) {
 }
 
 TEST_F(ZANSoundManagerTest, MusicStartsAndStopsWithItsSwitch) {
-    SoundScene s(AllClips());
+    SoundScene s(*store_, AllClips());
     ASSERT_TRUE(s.h.Load(kMenu));
     const engine::ClipId music = s.Audio().music;
 
@@ -168,7 +179,7 @@ TEST_F(ZANSoundManagerTest, SwitchWritesReachTheStoreWithTheNextSave) {
     };
     for (const auto& sw : switches) {
         SetUp();
-        SoundScene s(AllClips());
+        SoundScene s(*store_, AllClips());
         ASSERT_TRUE(s.h.Load(kMenu));
         sw.set(s.Sound(), 0);
         EXPECT_EQ(sw.get(s.Sound()), 0) << sw.name;
@@ -204,7 +215,7 @@ TEST_F(ZANSoundManagerTest, MissingOrBrokenClipsAreSilent) {
     };
     for (const auto& c : cases) {
         SetUp();
-        SoundScene s(c.assets, c.wireBundles);
+        SoundScene s(*store_, c.assets, c.wireBundles);
         ASSERT_TRUE(s.h.Load(kMenu)) << c.name;
         for (int index = 0; index < static_cast<int>(SoundClips::kEffectCount); ++index) {
             s.Sound()._PlayEffect(index);
@@ -218,7 +229,7 @@ TEST_F(ZANSoundManagerTest, MissingOrBrokenClipsAreSilent) {
 }
 
 TEST_F(ZANSoundManagerTest, MusicStartsOnceItsBundleArrives) {
-    SoundScene s({});
+    SoundScene s(*store_, {});
     ASSERT_TRUE(s.h.Load(kMenu));
     EXPECT_FALSE(s.Audio().musicPlaying);
 
@@ -229,8 +240,17 @@ TEST_F(ZANSoundManagerTest, MusicStartsOnceItsBundleArrives) {
     EXPECT_EQ(s.Audio().effects.size(), 1u);
 }
 
+TEST_F(ZANSoundManagerTest, UnwiredItPlaysFromTheRunningRuntimesBundles) {
+    SoundScene s(*store_, AllClips(), false);
+    NUX::CORE::Installed<engine::BundleRegistry> runtimeBundles(s.registry);
+    ASSERT_TRUE(s.h.Load(kMenu));
+    EXPECT_TRUE(s.Audio().musicPlaying);
+    s.Sound()._PlayEffect(SoundClips::kClick);
+    EXPECT_EQ(s.Audio().effects.size(), 1u);
+}
+
 TEST_F(ZANSoundManagerTest, SurvivesSceneLoadsAndDuplicatesLeave) {
-    SoundScene s(AllClips());
+    SoundScene s(*store_, AllClips());
     ASSERT_TRUE(s.h.Load(kMenu));
     ZANSoundManager* first = &s.Sound();
     const engine::ClipId music = s.Audio().music;
@@ -249,7 +269,7 @@ TEST_F(ZANSoundManagerTest, SurvivesSceneLoadsAndDuplicatesLeave) {
 }
 
 TEST_F(ZANSoundManagerTest, EffectVolumeIsClampedAndNotStored) {
-    SoundScene s(AllClips());
+    SoundScene s(*store_, AllClips());
     ASSERT_TRUE(s.h.Load(kMenu));
     const std::pair<float, float> cases[] = {{0.25f, 0.25f}, {0.0f, 0.0f},  {1.0f, 1.0f},
                                              {7.0f, 1.0f},   {-1.0f, 0.0f}, {std::nanf(""), 0.0f}};

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Controller.h"
-
 #include <functional>
 #include <limits>
 #include <set>
 #include <string>
 
+#include "core/Controller.h"
+#include "game/logic/ZANController.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "tests/game/state/StateFixture.h"
@@ -273,7 +273,7 @@ TEST_F(ZANGameManagerTest, RobotChipsSaturateOnAHugeStake) {
     EXPECT_EQ(ZANChipManager::_GetChipPlayer(1), std::numeric_limits<std::int64_t>::max());
 }
 
-TEST_F(ZANGameManagerTest, FlagsAndLogicInitializer) {
+TEST_F(ZANGameManagerTest, FlagsAndHandEvaluation) {
     ZANGameManager game;
     game._SetDeadlCardDone(true);
     game._SetChanged(true);
@@ -284,15 +284,14 @@ TEST_F(ZANGameManagerTest, FlagsAndLogicInitializer) {
     EXPECT_TRUE(game._GetDailyRewardStatus());
     EXPECT_FALSE(game._GetDealsCardInit());
 
-    // Nothing installed: the hand evaluation comes up.
-    EXPECT_EQ(NUX::CORE::Controller::Instance().GetRankValue(NUX::CORE::Rank::_Ace), 0);
+    // The app information brings hand evaluation up, once per process.
     game.DoWhenWSDone();
-    EXPECT_EQ(NUX::CORE::Controller::Instance().GetRankValue(NUX::CORE::Rank::_Ace), 13);
-    int runs = 0;
-    ZANGameManager::SetLogicInitializer([&runs] { ++runs; });
+    const NUX::CORE::Controller& values = NUX::CORE::Controller::Instance();
+    EXPECT_TRUE(ZANController::Instance().IsInitialized());
+    EXPECT_EQ(values.GetRankValue(NUX::CORE::Rank::_Ace), 13);
+    const auto version = values.ValuesVersion();
     game.DoWhenWSDone();
-    EXPECT_EQ(runs, 1);
-    ZANGameManager::SetLogicInitializer({});
+    EXPECT_EQ(values.ValuesVersion(), version) << "installed once";
 }
 
 }  // namespace

@@ -3,18 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "core/Card.h"
+#include "core/Controller.h"
+#include "core/Installed.h"
 #include "core/web/FileUtils.h"
 #include "core/web/WebConfig.h"
 #include "core/web/WebUtils.h"
 #include "engine/desktop/HttpPoller.h"
 #include "engine/runtime/App.h"
 #include "engine/services/DeviceInfo.h"
+#include "engine/services/MemoryPreferences.h"
 #include "game/app/web/ReplyLink.h"
 #include "game/app/web/ZANWebservices.h"
+#include "game/logic/ZANController.h"
 #include "game/state/ZANGameManager.h"
 #include "tests/core/web/PngSample.h"
 #include "tests/engine/services/EnvironmentGuard.h"
@@ -37,23 +43,19 @@ struct Outcome {
     int code = 0;
 };
 
-// A headless app with the data folder in a temporary folder and the client's
-// process-wide state put back to a fresh start.
+// A headless app (a new launch) on a fresh in-memory store, with the data
+// folder in a temporary folder and the web configuration's promotion list and
+// address put back to a fresh start.
 class ZANWebServiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         environment.Set("TARVIO_DATA_DIR", temp.path().string());
-        NUX::CORE::WebService::applicationIsQuitting = false;
-        ZANWebService::_instance.reset();
-        ZANWebService::_isInitialize = false;
-        ZANWebService::logicInitializer = [this] { ++logicInitialized; };
         WebConfig::Instance().PromoteDic.Clear();
         app.emplace();
         engine::StartHttpPolling(*app, http);
     }
     void TearDown() override {
         app.reset();
-        ZANWebService::logicInitializer = {};
         WebConfig::Instance().SetWsAPI("");
         WebConfig::Instance().PromoteDic.Clear();
         WebConfig::Instance().SetPhoneInfoSource({});
@@ -98,9 +100,11 @@ class ZANWebServiceTest : public ::testing::Test {
 
     engine::testing::TempFolder temp;
     engine::testing::EnvironmentGuard environment;
-    int logicInitialized = 0;
+    engine::MemoryPreferences prefs;
+    NUX::CORE::Installed<NUX::CORE::PreferencesStore> prefsInstalled{prefs};
     std::unique_ptr<TestHttpServer> server;  // outlives the app's transfers
-    engine::Http http;                       // the runtime's, as the game has it
+    engine::Http http;  // the runtime's, installed and polled as the game has it
+    std::optional<NUX::CORE::Installed<engine::Http>> httpInstalled{std::in_place, http};
     std::optional<engine::App> app;
 };
 
@@ -110,8 +114,8 @@ TEST_F(ZANWebServiceTest, FirstRequestMakesOneSurvivingObjectAndBringsLogicUp) {
     EXPECT_EQ(ZANWebService::Instance(), service);
     EXPECT_EQ(app->FindAll("ZANWebService").size(), 1u);
     EXPECT_TRUE(service->gameObject().persistent());
-    EXPECT_EQ(logicInitialized, 1);
     EXPECT_TRUE(ZANWebService::_isInitialize);
+    EXPECT_TRUE(ZANController::Instance().IsInitialized());
 
     // The device record came from the engine.
     const WebConfig& config = WebConfig::Instance();
@@ -127,20 +131,51 @@ TEST_F(ZANWebServiceTest, FirstRequestMakesOneSurvivingObjectAndBringsLogicUp) {
     EXPECT_EQ(ZANWebService::Instance(), service);
 }
 
-TEST_F(ZANWebServiceTest, LogicIsBroughtUpOncePerProcess) {
+TEST_F(ZANWebServiceTest, ADestroyedHostIsGoneForTheRestOfItsApp) {
     ASSERT_NE(ZANWebService::Instance(), nullptr);
     app->Destroy(&ZANWebService::_instance->gameObject());
     app->RunFrame();
-    EXPECT_EQ(ZANWebService::Instance(), nullptr);  // the host is gone for good
+    EXPECT_EQ(ZANWebService::Instance(), nullptr);
+    EXPECT_EQ(ZANWebService::Instance(), nullptr) << "not made again either";
 
-    NUX::CORE::WebService::applicationIsQuitting = false;  // a new host, same process
+    // The next app is a new launch: it gets a host of its own.
+    app.reset();
+    app.emplace();
+    ZANWebService* next = ZANWebService::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(app->FindAll("ZANWebService").size(), 1u);
+}
+
+TEST_F(ZANWebServiceTest, ANewHostRaisesItsEventButLeavesTheLogicAsItIs) {
+    ASSERT_NE(ZANWebService::Instance(), nullptr);
+    const std::uint32_t values = NUX::CORE::Controller::Instance().ValuesVersion();
+    app->Destroy(&ZANWebService::_instance->gameObject());
+    app->RunFrame();
+    NUX::CORE::WebService::applicationIsQuitting = false;  // a new host, same app
+
     ZANWebService* again = ZANWebService::Instance();
     ASSERT_NE(again, nullptr);
     int raised = 0;
     again->onInitializedDone.Subscribe([&] { ++raised; });
     again->Initialize();
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(logicInitialized, 1);
+    EXPECT_EQ(NUX::CORE::Controller::Instance().ValuesVersion(), values)
+        << "the card values were installed once";
+}
+
+// In a process of its own: nothing has brought hand evaluation up before.
+TEST(ZANWebServiceProcess, TheFirstHostBringsHandEvaluationUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = ZANController::Instance().IsInitialized();
+            engine::App app;
+            const bool made = ZANWebService::Instance() != nullptr;
+            const bool after =
+                ZANController::Instance().IsInitialized() && NUX::CORE::Card(44).RankValue() == 13;
+            std::exit(!before && made && after ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZANWebServiceTest, AnObjectAlreadyInTheSceneIsTakenAsItIs) {
@@ -153,7 +188,6 @@ TEST_F(ZANWebServiceTest, AnObjectAlreadyInTheSceneIsTakenAsItIs) {
 
 TEST_F(ZANWebServiceTest, NoAppMeansNoObject) {
     app.reset();
-    NUX::CORE::WebService::applicationIsQuitting = false;
     EXPECT_EQ(ZANWebService::Instance(), nullptr);
 }
 
@@ -384,9 +418,8 @@ TEST_F(ZANWebServiceTest, RequestsRunOnTheRuntimesHttpAndEndWithTheClient) {
     EXPECT_EQ(info.calls, 0);
 }
 
-TEST_F(ZANWebServiceTest, AnAppWithoutHttpFailsRequestsAtOnce) {
-    app.reset();
-    app.emplace();  // no poller, so no HTTP
+TEST_F(ZANWebServiceTest, WithoutHttpRequestsFailAtOnce) {
+    httpInstalled.reset();
     ZANWebService* service = ZANWebService::Instance();
     ASSERT_NE(service, nullptr);
     Serve({{"/api/AppInfo", Reply::Answer(200, R"({"Result":1,"Code":1,"Data":{}})")}});
@@ -402,19 +435,16 @@ TEST_F(ZANWebServiceTest, SceneGlueHandsTheAppInfoToTheGameManager) {
     ASSERT_NE(service, nullptr);
     int before = 0;
     service->onAppInfoDone.Subscribe([&] { ++before; });
-    int managerRuns = 0;
-    ZANGameManager::SetLogicInitializer([&] { ++managerRuns; });
     app->CreateObject("GameManager").AddComponent<ZANGameManager>();
     app->RunFrame();  // Awake registers the live manager
     ASSERT_TRUE(ZANGameManager::instance);
 
     app->CreateObject("Glue").AddComponent<ZANWebservices>();
     app->RunFrame();  // Start
+    EXPECT_EQ(service->onAppInfoDone.Count(), 1u) << "taken over by the glue";
     service->onAppInfo("", true, 1);
     EXPECT_EQ(before, 0);
-    EXPECT_EQ(managerRuns, 1);
-
-    ZANGameManager::SetLogicInitializer({});
+    EXPECT_TRUE(ZANController::Instance().IsInitialized());
 }
 
 TEST(ReplyLink, OnlyWebLinksAreOpened) {

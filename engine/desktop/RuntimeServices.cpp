@@ -1,0 +1,16 @@
+#include "engine/desktop/RuntimeServices.h"
+
+#include <utility>
+
+#include "engine/desktop/HttpPoller.h"
+
+namespace engine {
+
+RuntimeServices::RuntimeServices(App& app, Renderer* renderer, Audio* audio,
+                                 DesktopAdsConfig adsConfig)
+    : assets(bundles, renderer, audio), ads(app, std::move(adsConfig)) {
+    assets.InstallSpriteResolver(app);
+    StartHttpPolling(app, http);
+}
+
+}  // namespace engine
