@@ -78,7 +78,8 @@ Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> b
 void DesktopRuntime::Run() {
     while (!app_->quitRequested() && !IsQuitRequested())
         app_->RunFrame();
-    if (!preferences_.Save())
+    // A store that refuses to save over an unusable file said so when it opened.
+    if (!preferences_.Save() && !preferences_.SavingBlocked())
         std::fprintf(stderr, "preferences: %s\n", preferences_.LastError().c_str());
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 struct ClipCase {
     const char* name;
-    friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
     std::vector<std::uint8_t> bytes;
     bool accepted;
 };
