@@ -35,8 +35,12 @@ FilePreferences::FilePreferences(std::filesystem::path file, const FileReader& r
     Load(read);
 }
 
+std::filesystem::path FilePreferences::DefaultFile() {
+    return DataFolder() / "prefs.json";
+}
+
 FilePreferences FilePreferences::InDataFolder() {
-    return FilePreferences(DataFolder() / "prefs.json");
+    return FilePreferences(DefaultFile());
 }
 
 void FilePreferences::Load(const FileReader& read) {

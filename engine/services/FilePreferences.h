@@ -30,7 +30,9 @@ class FilePreferences : public MemoryPreferences {
     // The same with another reader, for tests that fake a failing disk.
     FilePreferences(std::filesystem::path file, const FileReader& read);
 
-    // The store kept as "prefs.json" in the persistent data folder.
+    // "prefs.json" in the persistent data folder.
+    static std::filesystem::path DefaultFile();
+    // The store kept in DefaultFile().
     static FilePreferences InDataFolder();
 
     // Writes every value; false (and LastError()) when the file was not replaced.

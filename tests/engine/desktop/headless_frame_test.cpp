@@ -18,6 +18,8 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
 #include "engine/services/BundleWriter.h"
+#include "tests/engine/services/TempFolder.h"
+#include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
@@ -25,17 +27,8 @@ namespace {
 constexpr const char* kScenePath = "Assets/Scenes/Probe.scene";
 const Color kBackground{0.2f, 0.2f, 0.2f, 1};
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    friend std::ostream& operator<<(std::ostream& os, const Rgb& p) {
-        return os << "(" << p.r << "," << p.g << "," << p.b << ")";
-    }
-};
-
-bool Near(Rgb p, Rgb want, int tol = 4) {
-    return std::abs(p.r - want.r) <= tol && std::abs(p.g - want.g) <= tol &&
-           std::abs(p.b - want.b) <= tol;
-}
+using testing::Near;
+using testing::Rgb;
 
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kMagenta{255, 0, 255},
     kBlack{0, 0, 0}, kGrey{51, 51, 51};
@@ -56,25 +49,7 @@ std::vector<std::uint8_t> TwoTonePng() {
 }
 
 // A saved frame read back from its PNG file.
-class Picture {
-  public:
-    explicit Picture(const std::string& path) {
-        SurfacePtr loaded(IMG_Load(path.c_str()));
-        if (loaded)
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb At(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        const std::uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-  private:
-    SurfacePtr surface_;
-};
+using Picture = testing::PngPixels;
 
 struct OutputCase {
     const char* name;
@@ -104,11 +79,9 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
         ASSERT_TRUE(app.LoadScene("Probe"));
         runtime_->harness().Advance(3);
 
-        // One file per test: ctest runs the cases side by side.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        png_ = (std::filesystem::path(::testing::TempDir()) / ("desktop_frame_" + name + ".png"))
-                   .string();
+        // A folder of this process's own: ctest runs a case alone and inside
+        // the whole suite at the same time.
+        png_ = (temp_.path() / "frame.png").string();
         ASSERT_TRUE(runtime_->SaveFramePng(png_));
         picture_ = std::make_unique<Picture>(png_);
         ASSERT_TRUE(picture_->ok()) << IMG_GetError();
@@ -116,7 +89,6 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
             {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)},
             app.camera().designAspect);
     }
-    void TearDown() override { std::filesystem::remove(png_); }
 
     void Build(App& app) {
         auto plain = [&app](const char* name, Vec2 at, Vec2 size, Color color, int order) {
@@ -151,6 +123,7 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
 
     std::unique_ptr<HeadlessRuntime> runtime_;
     std::unique_ptr<Picture> picture_;
+    testing::TempFolder temp_;
     std::string png_;
     Viewport view_;
     int clicks_ = 0;
