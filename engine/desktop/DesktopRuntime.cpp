@@ -86,7 +86,8 @@ void DesktopRuntime::Run(const std::function<void()>& afterFrame) {
         if (afterFrame)
             afterFrame();
     }
-    if (saveOnExit_ && !preferences_.Save())
+    // A store that refuses to save over an unusable file said so when it opened.
+    if (saveOnExit_ && !preferences_.Save() && !preferences_.SavingBlocked())
         Log::Error("preferences", preferences_.LastError());
 }
 

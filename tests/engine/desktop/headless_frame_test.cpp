@@ -18,6 +18,7 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
 #include "engine/services/BundleWriter.h"
+#include "tests/engine/services/TempFolder.h"
 #include "tests/support/PngPixels.h"
 
 namespace engine {
@@ -78,11 +79,9 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
         ASSERT_TRUE(app.LoadScene("Probe"));
         runtime_->harness().Advance(3);
 
-        // One file per test: ctest runs the cases side by side.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        png_ = (std::filesystem::path(::testing::TempDir()) / ("desktop_frame_" + name + ".png"))
-                   .string();
+        // A folder of this process's own: ctest runs a case alone and inside
+        // the whole suite at the same time.
+        png_ = (temp_.path() / "frame.png").string();
         ASSERT_TRUE(runtime_->SaveFramePng(png_));
         picture_ = std::make_unique<Picture>(png_);
         ASSERT_TRUE(picture_->ok()) << IMG_GetError();
@@ -90,7 +89,6 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
             {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)},
             app.camera().designAspect);
     }
-    void TearDown() override { std::filesystem::remove(png_); }
 
     void Build(App& app) {
         auto plain = [&app](const char* name, Vec2 at, Vec2 size, Color color, int order) {
@@ -125,6 +123,7 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
 
     std::unique_ptr<HeadlessRuntime> runtime_;
     std::unique_ptr<Picture> picture_;
+    testing::TempFolder temp_;
     std::string png_;
     Viewport view_;
     int clicks_ = 0;
