@@ -1,12 +1,14 @@
 #include "game/app/GameScenes.h"
 
+#include "game/menu/MenuScene.h"
 #include "game/startup/PageLoadScene.h"
 
 namespace NUX::TARVIO {
 
 void RegisterGameScenes(engine::App& app, const StartupServices& startup) {
     RegisterPageLoad(app, startup);
-    // The menu (scenes/Menu.scene) and the table (scenes/GamePlay.scene) go here.
+    RegisterMenu(app);
+    // The table (scenes/GamePlay.scene) goes here.
 }
 
 void LoadFirstScene(engine::App& app) {
