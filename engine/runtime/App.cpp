@@ -1,16 +1,13 @@
 #include "engine/runtime/App.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "core/Hooks.h"
-#include "engine/runtime/Button.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Panel.h"
-#include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SortingGroup.h"
 #include "engine/runtime/TextMetrics.h"
@@ -24,11 +21,6 @@ std::uint64_t g_lastSerial = 0;
 
 // A long stall (debugger, window drag) must not fast-forward the game.
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
-
-// Nearest Button on the object or above it.
-Button* ButtonAbove(GameObject* o) {
-    return o ? o->GetComponentInParent<Button>() : nullptr;
-}
 
 }  // namespace
 
@@ -338,8 +330,7 @@ bool App::LoadScene(std::string_view name) {
     }
     const bool known = std::any_of(scenes_.begin(), scenes_.end(),
                                    [name](const SceneEntry& s) { return s.name == name; });
-    std::fprintf(stderr, "engine: cannot load scene \"%.*s\": %s\n", static_cast<int>(name.size()),
-                 name.data(),
+    Log::Warning("engine", "cannot load scene \"", name, "\": ",
                  known ? "it is not available (no loaded bundle lists it, or it has no builder)"
                        : "no scene has that name");
     return false;
@@ -456,87 +447,6 @@ std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) con
     return out;
 }
 
-// The top panel hears the back key first; only when it has no handler does the scene.
-void App::RouteBack() {
-    backTaken_ = false;
-    if (!input_.backPressed)
-        return;
-    Panel* top = TopPanel();
-    if (!top || !top->onBack)
-        return;
-    backTaken_ = true;
-    const auto handler = top->onBack;  // it may close (or destroy) the panel
-    handler();
-}
-
-PointerHandler* App::HandlerAbove(Graphic* hit, Component** owner) const {
-    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent_)
-        for (const auto& c : o->components_)
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) {
-                *owner = c.get();
-                return h;
-            }
-    return nullptr;
-}
-
-PointerHandler* App::LivePointerHandler() const {
-    Component* target = pointerTarget_.get();
-    return target && target->isActiveAndEnabled() ? pointerHandler_ : nullptr;
-}
-
-void App::DispatchPointer() {
-    const Vec2 p = input_.pointer;
-    if (input_.wheel != 0) {
-        Component* owner = nullptr;
-        if (PointerHandler* h = HandlerAbove(HitTest(p), &owner))
-            h->OnScroll({p, p, {0, 0}, dragging_, input_.wheel});
-    }
-    if (input_.pointerDown) {
-        pressedButton_.reset();
-        pointerTarget_.reset();
-        pointerHandler_ = nullptr;
-        dragging_ = false;
-        pressedAt_ = lastPointer_ = p;
-        if (Graphic* hit = HitTest(p)) {
-            Component* owner = nullptr;
-            if ((pointerHandler_ = HandlerAbove(hit, &owner)))
-                pointerTarget_ = owner;
-            if (Button* b = ButtonAbove(&hit->gameObject()))
-                pressedButton_ = b;
-        }
-        if (PointerHandler* h = LivePointerHandler())
-            h->OnPointerDown({p, p, {0, 0}, false});
-    } else if (input_.pointerHeld) {
-        PointerHandler* h = LivePointerHandler();
-        // Past the threshold the press is a drag for good: it clicks nothing.
-        if (h && !dragging_ && std::hypot(p.x - pressedAt_.x, p.y - pressedAt_.y) > dragThreshold) {
-            dragging_ = true;
-            pressedButton_.reset();
-            h->OnBeginDrag({p, pressedAt_, p - lastPointer_, true});
-        }
-        if (h && dragging_ && (h = LivePointerHandler()))
-            h->OnDrag({p, pressedAt_, p - lastPointer_, true});
-        lastPointer_ = p;
-    }
-    if (input_.pointerUp) {
-        const PointerEvent up{p, pressedAt_, p - lastPointer_, dragging_};
-        if (PointerHandler* h = LivePointerHandler(); h && dragging_)
-            h->OnEndDrag(up);
-        if (PointerHandler* h = LivePointerHandler())
-            h->OnPointerUp(up);
-        auto* pressed = static_cast<Button*>(pressedButton_.get());
-        pressedButton_.reset();
-        pointerTarget_.reset();
-        pointerHandler_ = nullptr;
-        dragging_ = false;
-        if (pressed && pressed->isActiveAndEnabled() && pressed->interactable()) {
-            Graphic* hit = HitTest(p);
-            if (hit && ButtonAbove(&hit->gameObject()) == pressed)
-                pressed->Invoke();
-        }
-    }
-}
-
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
     spriteResolver_ = std::move(resolver);
 }
@@ -597,8 +507,7 @@ void App::RunFrame() {
     input_ = window_->PollInput(camera_);
     if (input_.quitRequested)
         quit_ = true;
-    RouteBack();
-    DispatchPointer();
+    inputRouter_.Route(*this, input_);
     StartAndUpdate();
     scheduler_.Advance();
     tweens_.Update(deltaTime_);

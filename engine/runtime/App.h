@@ -13,15 +13,14 @@
 #include "engine/runtime/DrawOrder.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/InputRouter.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Tweens.h"
 
 namespace engine {
 
 class Graphic;
-class Button;
 class Panel;
-class PointerHandler;
 
 // What the app runs on. Null members fall back to headless ones: no input,
 // silent recording audio, a fixed 60 fps clock, no drawing.
@@ -39,7 +38,8 @@ using SceneBuilder = std::function<void(App&)>;
 
 // The application: owns the scene tree, the routines, the tweens and time,
 // and runs one frame at a time. RunFrame does, in order:
-//   1 time step    2 poll input    3 input routing (back key, buttons, handlers)
+//   1 time step    2 poll input    3 input routing (InputRouter: back key, wheel,
+//                                     pointer handlers, buttons)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
 //   8 pending scene load           9 build the DrawList and render
@@ -99,7 +99,7 @@ class App {
     bool CanLoadScene(std::string_view name) const;
     // Asks for a load at the end of this frame (or at the start of the next
     // one when asked between frames). An unknown or unavailable name is
-    // reported on stderr and answers false; nothing else changes.
+    // logged as a warning and answers false; nothing else changes.
     bool LoadScene(std::string_view name);
     // Name of the scene last loaded ("" before any).
     const std::string& activeScene() const { return activeScene_; }
@@ -129,7 +129,7 @@ class App {
     // Mouse-wheel notches this frame, positive away from the player.
     float wheel() const { return input_.wheel; }
     // The back key went down this frame and no open panel took it.
-    bool backPressed() const { return input_.backPressed && !backTaken_; }
+    bool backPressed() const { return input_.backPressed && !inputRouter_.backTaken(); }
     // The top-most raycast-target graphic under a world point, or nullptr;
     // the graphics of `skip` and its subtree are passed over (a dragged card).
     Graphic* HitTest(Vec2 world, const GameObject* skip = nullptr) const;
@@ -197,11 +197,6 @@ class App {
     void Detach(GameObject& o);
 
     void StartAndUpdate();
-    void RouteBack();
-    void DispatchPointer();
-    PointerHandler* LivePointerHandler() const;
-    // The handler that hears a press or a wheel at the top-most hit graphic.
-    PointerHandler* HandlerAbove(Graphic* hit, Component** owner) const;
     bool Hits(const DrawOrder::Drawn& d, Vec2 world) const;
     void FlushDestroys();
     void PerformSceneLoad();
@@ -240,14 +235,9 @@ class App {
     long long frame_ = 0;
 
     InputFrame input_;
-    bool backTaken_ = false;        // an open panel handled this frame's back key
     std::vector<Panel*> panels_;    // open panels, bottom first
     std::uint64_t frontCount_ = 0;  // BringToFront calls so far: the later one is in front
-    Handle<Component> pressedButton_;
-    Handle<Component> pointerTarget_;
-    PointerHandler* pointerHandler_ = nullptr;
-    bool dragging_ = false;  // the press went past dragThreshold
-    Vec2 pressedAt_, lastPointer_;
+    InputRouter inputRouter_;
 
     Camera camera_;
     DrawList drawList_;

@@ -33,97 +33,62 @@ void Tween::Kill() const {
         owner_->Kill(id_);
 }
 
-Tween Tweens::Add(Entry e) {
+Tween Tweens::Start(Channel channel, GameObject* object, Graphic* graphic, Values from, Values to,
+                    float duration, Ease ease, std::function<void()> onComplete) {
+    Entry e;
     e.id = nextId_++;
+    e.channel = channel;
+    e.object = object;
+    e.graphic = graphic;
+    e.hasTarget = object || graphic;
+    e.from = from;
+    e.to = to;
+    e.duration = duration;
+    e.ease = ease;
+    e.onComplete = std::move(onComplete);
     tweens_.push_back(std::move(e));
     return {this, tweens_.back().id};
 }
 
 Tween Tweens::MoveTo(GameObject& object, Vec3 target, float duration, Ease ease,
                      std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::Position;
-    e.object = &object;
-    e.from = Of(object.WorldPosition());
-    e.to = Of(target);
-    e.duration = duration;
-    e.ease = ease;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::Position, &object, nullptr, Of(object.WorldPosition()), Of(target),
+                 duration, ease, std::move(onComplete));
 }
 
 Tween Tweens::MoveX(GameObject& object, float x, float duration, Ease ease,
                     std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::X;
-    e.object = &object;
-    e.from = Of(object.WorldPosition().x);
-    e.to = Of(x);
-    e.duration = duration;
-    e.ease = ease;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::X, &object, nullptr, Of(object.WorldPosition().x), Of(x), duration, ease,
+                 std::move(onComplete));
 }
 
 Tween Tweens::RotateTo(GameObject& object, float degrees, float duration, Ease ease,
                        std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::Rotation;
-    e.object = &object;
-    e.from = Of(object.localRotation);
-    e.to = Of(degrees);
-    e.duration = duration;
-    e.ease = ease;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::Rotation, &object, nullptr, Of(object.localRotation), Of(degrees),
+                 duration, ease, std::move(onComplete));
 }
 
 Tween Tweens::ScaleTo(GameObject& object, Vec3 scale, float duration, Ease ease,
                       std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::Scale;
-    e.object = &object;
-    e.from = Of(object.localScale);
-    e.to = Of(scale);
-    e.duration = duration;
-    e.ease = ease;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::Scale, &object, nullptr, Of(object.localScale), Of(scale), duration, ease,
+                 std::move(onComplete));
 }
 
 Tween Tweens::FadeTo(GameObject& object, float alpha, float duration, Ease ease,
                      std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::Alpha;
-    e.object = &object;
-    e.from = Of(object.alpha);
-    e.to = Of(alpha);
-    e.duration = duration;
-    e.ease = ease;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::Alpha, &object, nullptr, Of(object.alpha), Of(alpha), duration, ease,
+                 std::move(onComplete));
 }
 
 Tween Tweens::TintTo(Graphic& graphic, Color color, float duration, Ease ease,
                      std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::Tint;
-    e.graphic = &graphic;
-    e.from = Of(graphic.color);
-    e.to = Of(color);
-    e.duration = duration;
-    e.ease = ease;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::Tint, nullptr, &graphic, Of(graphic.color), Of(color), duration, ease,
+                 std::move(onComplete));
 }
 
 Tween Tweens::Delay(float duration, std::function<void()> onComplete) {
-    Entry e;
-    e.channel = Channel::Delay;
-    e.hasTarget = false;
-    e.duration = duration;
-    e.onComplete = std::move(onComplete);
-    return Add(std::move(e));
+    return Start(Channel::Delay, nullptr, nullptr, {}, {}, duration, Ease::Linear,
+                 std::move(onComplete));
 }
 
 bool Tweens::Alive(const Entry& e) {

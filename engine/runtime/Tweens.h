@@ -108,7 +108,8 @@ class Tweens {
         Ease ease = Ease::Linear;
         std::function<void()> onComplete;
     };
-    Tween Add(Entry e);
+    Tween Start(Channel channel, GameObject* object, Graphic* graphic, Values from, Values to,
+                float duration, Ease ease, std::function<void()> onComplete);
     static bool Alive(const Entry& e);
     static void Apply(Entry& e, float fraction);
 

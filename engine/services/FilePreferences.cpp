@@ -1,11 +1,10 @@
 #include "engine/services/FilePreferences.h"
 
-#include <cstdio>
 #include <ctime>
 #include <exception>
-#include <iostream>
 #include <system_error>
 
+#include "engine/log/Log.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/PreferencesFormat.h"
 
@@ -43,14 +42,14 @@ void FilePreferences::Load() {
     }
     if (!std::filesystem::is_regular_file(status)) {
         // Not ours to move: Save() will report that it cannot replace it.
-        std::cerr << "preferences: " << file_.string()
-                  << " is not a regular file; starting with empty preferences\n";
+        Log::Warning("preferences", file_.string(),
+                     " is not a regular file; starting with empty preferences");
         return;
     }
     std::string text;
     if (!ReadWholeFile(file_, &text)) {
-        std::cerr << "preferences: cannot read " << file_.string()
-                  << "; starting with empty preferences\n";
+        Log::Warning("preferences", "cannot read ", file_.string(),
+                     "; starting with empty preferences");
         return;
     }
     Result<PreferenceMap> decoded = DecodePreferences(text);
@@ -71,14 +70,14 @@ void FilePreferences::MoveAside(const std::string& reason) {
     }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        std::cerr << "preferences: " << file_.string() << " is corrupt (" << reason
-                  << ") and could not be moved aside (" << ec.message()
-                  << "); starting with empty preferences\n";
+        Log::Warning("preferences", file_.string(), " is corrupt (", reason,
+                     ") and could not be moved aside (", ec.message(),
+                     "); starting with empty preferences");
         return;
     }
     movedAside_ = aside;
-    std::cerr << "preferences: " << file_.string() << " is corrupt (" << reason << "); moved it to "
-              << aside.string() << " and starting with empty preferences\n";
+    Log::Warning("preferences", file_.string(), " is corrupt (", reason, "); moved it to ",
+                 aside.string(), " and starting with empty preferences");
 }
 
 bool FilePreferences::Save() {

@@ -11,7 +11,7 @@ namespace engine {
 // The desktop preferences store: one file (see PreferencesFormat.h), read when
 // the store is made and replaced atomically by Save(), so a crash leaves the
 // old or the new content. A file that cannot be parsed is moved aside as
-// "<name>.corrupt-<UTC time>" with a message on standard error, and the store
+// "<name>.corrupt-<UTC time>" with a warning in the log, and the store
 // starts empty; nothing here throws or aborts.
 class FilePreferences : public MemoryPreferences {
   public:

@@ -2,13 +2,14 @@
 
 #include "game/menu/MenuScene.h"
 #include "game/startup/PageLoadScene.h"
+#include "game/table/GamePlayScene.h"
 
 namespace NUX::TARVIO {
 
 void RegisterGameScenes(engine::App& app, const StartupServices& startup) {
     RegisterPageLoad(app, startup);
     RegisterMenu(app);
-    // The table (scenes/GamePlay.scene) goes here.
+    RegisterGamePlay(app);
 }
 
 void LoadFirstScene(engine::App& app) {

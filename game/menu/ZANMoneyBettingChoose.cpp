@@ -3,7 +3,6 @@
 #include "core/Instance.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
-#include "game/menu/Managers.h"
 #include "game/menu/ZANScoreHelper.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/startup/ZANPageLoad.h"

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "FramePicture.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/media/Viewport.h"
 #include "engine/runtime/ClipRect.h"
-#include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Image.h"
+#include "engine/runtime/Panel.h"
+#include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Text.h"
 
 namespace engine {
@@ -187,6 +189,60 @@ TEST_F(UiFrame, AScrolledListPageShowsOnlyInsideItsClip) {
     // Just above the window, where the scrolled rows would be, the board shows.
     EXPECT_TRUE(Near(shot.At((clip.left + clip.right) / 2, clip.top - 3), {89, 51, 26}, 6))
         << shot.At((clip.left + clip.right) / 2, clip.top - 3);
+}
+
+TEST_F(UiFrame, AnOpenDialogDimsEverythingUnderItWhateverItsOrder) {
+    auto box = [this](const char* name, Vec2 at, Vec2 size, Color color, int order,
+                      GameObject* parent = nullptr) -> GameObject& {
+        GameObject& o = app().CreateObject(name, parent);
+        o.localPosition = {at.x, at.y, 0};
+        auto& image = o.AddComponent<Image>();
+        image.size = size;
+        image.color = color;
+        image.order = order;
+        return o;
+    };
+    box("Table", {0, 0}, {17, 9}, {1, 1, 0, 1}, 0);
+    box("Badge", {-6, 3}, {2, 2}, {1, 0, 0, 1}, 30000);  // the highest order of the scene
+    GameObject& dialog = app().CreateObject("SettingDialog");
+    dialog.AddComponent<Panel>();
+    box("Frame", {0, 0}, {8, 5}, {0.1f, 0.2f, 0.8f, 1}, 0, &dialog);
+    auto& title = app().CreateObject("Title", &dialog).AddComponent<Text>();
+    title.text = "Settings";
+    title.lineHeight = 0.6f;
+    title.order = 1;
+    title.gameObject().localPosition = {0, 1.8f, 0};
+    const Picture& shot = Shoot();
+
+    auto at = [&](Vec2 world) {
+        const Vec2 px = WorldToPixel(view_, app_camera(), world);
+        return shot.At(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    // Black at 0.6 over the scene leaves 40 % of it.
+    EXPECT_TRUE(Near(at({6, -3}), {102, 102, 0}, 3)) << at({6, -3}) << ", see " << png_;
+    EXPECT_TRUE(Near(at({-6, 3}), {102, 0, 0}, 3)) << at({-6, 3});
+    EXPECT_TRUE(Near(at({1, -1}), {26, 51, 204}, 3)) << at({1, -1}) << ": the dialog is not dimmed";
+}
+
+TEST_F(UiFrame, AnAdCoversAnOpenDialog) {
+    GameObject& dialog = app().CreateObject("SettingDialog");
+    dialog.AddComponent<Panel>();
+    auto& frame = app().CreateObject("Frame", &dialog).AddComponent<Image>();
+    frame.size = {8, 5};
+    frame.color = {0.1f, 0.2f, 0.8f, 1};
+    frame.order = 5000;
+    runtime_->ads().Initialize();
+    runtime_->ads().ShowInterstitial({});
+    const Picture& shot = Shoot();
+    auto at = [&](Vec2 world) {
+        const Vec2 px = WorldToPixel(view_, app_camera(), world);
+        return shot.At(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    // The ad's picture (no sprite: plain white) lies over the dialog's order-5000 frame,
+    // and around it both backdrops darken the view.
+    EXPECT_TRUE(Near(at({1, -1}), {255, 255, 255}, 3)) << at({1, -1}) << ", see " << png_;
+    EXPECT_TRUE(Near(at({-7.5f, 0}), {0, 0, 0}, 6)) << at({-7.5f, 0});
+    EXPECT_EQ(app().TopPanel(), app().Find(AdOverlay::kRootName)->GetComponent<Panel>());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/log/LogCapture.h"
 
 namespace engine::test {
 namespace {
@@ -433,7 +434,9 @@ TEST_F(SoftwareRenderTest, SavedPngReadsBackAsTheFrame) {
 
 TEST_F(SoftwareRenderTest, SaveToMissingFolderFails) {
     renderer_->Render(DrawList{});
+    LogCapture log;
     EXPECT_FALSE(renderer_->SaveFramePng(testing::TempDir() + "/no/such/folder/frame.png"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "cannot write"));
 }
 
 TEST_F(SoftwareRenderTest, ReadOutsideFrameIsTransparent) {

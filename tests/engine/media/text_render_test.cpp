@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/log/LogCapture.h"
 
 namespace engine::test {
 namespace {
@@ -237,6 +238,7 @@ TEST_F(RenderFixture, FontsFromBytes) {
 }
 
 TEST_F(RenderFixture, MissingDefaultFontDrawsNoTextWithoutCrashing) {
+    LogCapture log;
     auto r =
         SdlRenderer::Software(kWidth, kHeight, RendererOptions{"/nonexistent/font.ttf", 16, false});
     EXPECT_EQ(r->MeasureText(0, "text", 1.0f), 0.0f);
@@ -246,6 +248,8 @@ TEST_F(RenderFixture, MissingDefaultFontDrawsNoTextWithoutCrashing) {
     r->Render(list);
     const Box box = LitBox(*r, kWidth, kHeight);
     EXPECT_EQ(box.lit, 18 * 18);  // only the sprite
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "/nonexistent/font.ttf cannot be read"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "and once that there is no font, not per frame";
 }
 
 }  // namespace
