@@ -1,5 +1,6 @@
 #include "game/app/GameScenes.h"
 
+#include "game/menu/MenuScene.h"
 #include "game/startup/PageLoadScene.h"
 #include "game/table/GamePlayScene.h"
 
@@ -7,8 +8,8 @@ namespace NUX::TARVIO {
 
 void RegisterGameScenes(engine::App& app, const StartupServices& startup) {
     RegisterPageLoad(app, startup);
+    RegisterMenu(app);
     RegisterGamePlay(app);
-    // The menu (scenes/Menu.scene) goes here.
 }
 
 void LoadFirstScene(engine::App& app) {

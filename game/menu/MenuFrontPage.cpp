@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/app/ZANShowGameOther.h"
 #include "game/menu/MenuBuild.h"
 #include "game/ui/Widgets.h"
 
@@ -56,6 +57,10 @@ void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& m
     engine::Button& play = ui::CaptionButton(app, parent, "MenuPlayButton", "button_green", "PLAY",
                                              Px(0, -45), Px(360, 108));
     play.AddListener(Call(h, &ZANMainMenu::_PlayButton));
+
+    // The maker's other games, beside the play button while there are any.
+    engine::GameObject& promotion = ui::Node(app, parent, "Promotion", Px(430, -45));
+    AddShowGameOther(promotion, Px(120, 120));
 
     engine::GameObject* row = &ui::Node(app, parent, "RoundButtons", Px(0, -236));
     std::array<engine::Button*, kRow.size()> buttons{};

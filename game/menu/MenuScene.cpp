@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "core/Installed.h"
+#include "engine/services/BundleRegistry.h"
+#include "game/app/ZANAdsManager.h"
+#include "game/app/ZANNotification.h"
 #include "game/menu/MenuBuild.h"
 #include "game/menu/ZANMainMenu.h"
+#include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
+#include "game/state/ZANGameManager.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/StatisticsBoard.h"
@@ -33,10 +39,37 @@ std::function<void()> Call(engine::Handle<ZANMainMenu> menu, void (ZANMainMenu::
 
 }  // namespace menu
 
+namespace {
+
+// The objects that outlive every scene, made by the first menu of a launch:
+// the game manager (the first-run values, one opening counted per launch),
+// the sound manager and the ads manager. They wake first, in this order.
+void MakeSurvivors(engine::App& app) {
+    if (!ZANGameManager::instance.alive()) {
+        app.CreatePersistent<ZANGameManager>("ZANGameManager");
+    }
+    if (!ZANSoundManager::instance.alive()) {
+        app.CreatePersistent<ZANSoundManager>("ZANSoundManager").bundles =
+            CORE::Installed<engine::BundleRegistry>::Current();
+    }
+    if (!ZANAdsManager::Instance.alive()) {
+        app.CreatePersistent<ZANAdsManager>("ZANAdsManager");
+    }
+}
+
+}  // namespace
+
+void RegisterMenu(engine::App& app) {
+    app.RegisterScene(kMenuScenePath, BuildMenu);
+}
+
 void BuildMenu(engine::App& app) {
     using menu::Call;
-    // First: a fresh installation gets its chips before anything reads the balance.
+    MakeSurvivors(app);
+    // Then: a fresh installation gets its chips before anything reads the balance.
     ui::Node(app, nullptr, "ZANChipManager").AddComponent<ZANChipManager>();
+    // Each menu puts the reminder a day ahead again.
+    ui::Node(app, nullptr, "ZANNotification").AddComponent<ZANNotification>();
 
     engine::GameObject& root = ui::Node(app, nullptr, "MainMenu");
     ZANMainMenu& m = root.AddComponent<ZANMainMenu>();

@@ -6,7 +6,6 @@
 #include "engine/runtime/App.h"
 #include "engine/services/OpenUrl.h"
 #include "game/app/RewardVideoChips.h"
-#include "game/menu/Managers.h"
 #include "game/menu/ZANMoneyBettingChoose.h"
 #include "game/menu/ZANScoreHelper.h"
 #include "game/menu/ZANSoundManager.h"

@@ -3,10 +3,10 @@
 
 #include "engine/runtime/App.h"
 #include "game/menu/HistoryDate.h"
-#include "game/menu/Managers.h"
 #include "game/menu/WinRate.h"
 #include "game/menu/ZANMainMenu.h"
 #include "game/menu/ZANScoreHelper.h"
+#include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/MatchRecords.h"
 #include "game/ui/Sprites.h"

@@ -2,7 +2,6 @@
 // back and card face choices, the two sound switches and the master sound button.
 
 #include "engine/runtime/App.h"
-#include "game/menu/Managers.h"
 #include "game/menu/ZANMainMenu.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"

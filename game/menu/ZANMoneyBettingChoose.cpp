@@ -3,9 +3,9 @@
 #include "core/Instance.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
-#include "game/menu/Managers.h"
 #include "game/menu/ZANScoreHelper.h"
 #include "game/menu/ZANSoundManager.h"
+#include "game/startup/ZANPageLoad.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
 #include "game/ui/Click.h"
@@ -35,8 +35,9 @@ engine::Text* TextAt(const engine::Button* button, std::size_t index) {
 
 engine::Handle<ZANMoneyBettingChoose> ZANMoneyBettingChoose::instance;
 
-const char* ZANMoneyBettingChoose::TableSceneName() {
-    return "GamePlay";
+std::string ZANMoneyBettingChoose::TableSceneName() {
+    // Learned from the bundles at start-up; a menu run on its own uses the path's name.
+    return ZANPageLoad::ScenePlay.empty() ? "GamePlay" : ZANPageLoad::ScenePlay;
 }
 
 void ZANMoneyBettingChoose::Awake() {

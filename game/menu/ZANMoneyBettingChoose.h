@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/Button.h"
@@ -49,7 +50,7 @@ class ZANMoneyBettingChoose : public engine::Component {
     void Refresh();
 
     // Where _PlayButton goes; the start-up scene's name for the table scene.
-    static const char* TableSceneName();
+    static std::string TableSceneName();
 
   protected:
     void Awake() override;

@@ -366,4 +366,12 @@ void ZANGameManager::DoWhenWSDone() {
     ZANController::Instance().Initialize();
 }
 
+ZANGameManager& GameManager() {
+    if (ZANGameManager* m = ZANGameManager::instance.get()) {
+        return *m;
+    }
+    static ZANGameManager detached;
+    return detached;
+}
+
 }  // namespace NUX::TARVIO

@@ -132,4 +132,8 @@ class ZANGameManager : public engine::Component {
     void AssignRobot(int robot, int drawn);
 };
 
+// The surviving game manager, or, for a scene run on its own (a tool, a
+// test), a detached one that reads and writes the same store.
+ZANGameManager& GameManager();
+
 }  // namespace NUX::TARVIO

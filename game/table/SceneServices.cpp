@@ -18,12 +18,4 @@ const ZANSortCard& SortCard() {
     return fallback;
 }
 
-ZANGameManager& GameManager() {
-    if (ZANGameManager* m = ZANGameManager::instance.get()) {
-        return *m;
-    }
-    static ZANGameManager fallback;
-    return fallback;
-}
-
 }  // namespace NUX::TARVIO

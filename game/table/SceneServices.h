@@ -28,8 +28,5 @@ using ZANScoreCardObject = SceneService<ZANScoreCard>;
 // no state, so any instance answers the same).
 const ZANGameLogic& GameLogic();
 const ZANSortCard& SortCard();
-// The surviving game manager; a private one, storing the same keys, for a
-// table scene loaded on its own (a tool).
-ZANGameManager& GameManager();
 
 }  // namespace NUX::TARVIO

@@ -10,6 +10,7 @@
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/services/MemoryPreferences.h"
+#include "game/app/GameScenes.h"
 #include "game/app/ZANAdsManager.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/ZANMainMenu.h"
@@ -17,13 +18,14 @@
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
 #include "tests/support/GameBundles.h"
+#include "tests/support/StartupRun.h"
 
 namespace NUX::TARVIO::testing {
 
 // The game as a player meets it, headless: each Launch is a start of the
-// program on the same preferences store (what the last one saved), with the
-// real bundles, the surviving managers the start-up makes, and the menu
-// loaded. The clock is fixed and starts at `start_`, a morning.
+// program on the same preferences store (what the last one saved): the
+// start-up scene on the build's real bundles, then the menu it loads. The
+// clock is fixed; the first launch starts on a morning.
 class MenuFixture : public ::testing::Test {
   protected:
     static constexpr std::int64_t kSecond = 10'000'000;
@@ -43,18 +45,18 @@ class MenuFixture : public ::testing::Test {
         o.startTicks = ticks;
         o.preferences = &store_;
         o.ads = std::move(ads);
+        o.appDataFolder = BuildAppDataFolder();
         rt_ = std::make_unique<engine::HeadlessRuntime>(o);
-        ASSERT_EQ(LoadGameBundles(*rt_), "");
         engine::App& app = rt_->app();
-        // What the start-up scene leaves behind.
-        app.CreatePersistent<ZANGameManager>("ZANGameManager");
-        app.CreatePersistent<ZANSoundManager>("ZANSoundManager").bundles = &rt_->bundles();
-        app.CreatePersistent<ZANAdsManager>("ZANAdsManager");
-        app.RegisterScene(kMenuScenePath, BuildMenu);
+        StartupServices startup;
+        startup.folders = BundleFolders::ForThisMachine();
+        RegisterGameScenes(app, startup);
         app.RegisterScene("scenes/GamePlay.scene",
                           [](engine::App& a) { a.CreateObject("TableProbe"); });
-        ASSERT_TRUE(h().Load(kMenuScenePath));
-        h().Advance(1);
+        LoadFirstScene(app);
+        // The start-up picture shows for three seconds, then the menu.
+        ASSERT_TRUE(h().AdvanceUntil([&app] { return app.activeScene() == "Menu"; }, 600));
+        h().Advance(2);
     }
 
     // Quits (saving as the menu does) and starts again `seconds` later.

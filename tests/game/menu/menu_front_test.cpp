@@ -42,12 +42,12 @@ TEST_F(MenuFrontTest, FreshInstallOpensTheDailyGiftAndClaimingStartsTheCountdown
 TEST_F(MenuFrontTest, ARestartWithinTheDayWaitsForWhatIsLeft) {
     Launch();
     Press("ReceiveDailyReward");
-    Relaunch(3 * 3600);
+    Relaunch(3 * 3600 - 30);  // the start-up picture takes three more seconds
     // The panel opens by itself on each launch's first menu, now waiting.
     EXPECT_TRUE(h().IsVisible("DailyRewardPanel"));
     EXPECT_FALSE(menu().RewardAvailable());
     EXPECT_FALSE(h().IsVisible("dailyRewardText"));
-    // 86400 - (S - 1) with S a little over three hours.
+    // 86400 - (S - 1) with S half a minute short of three hours.
     EXPECT_EQ(h().TextOf("timeText").substr(0, 7), "21 : 00");
     EXPECT_EQ(Balance(), 1500);
 }
