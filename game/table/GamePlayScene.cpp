@@ -175,7 +175,7 @@ void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
         const int pass = k / 4;
         const float lift = static_cast<float>(51 - k) * 0.004f;
         engine::Image& card = ui::Picture(app, &table, Named("DealCard", k), ui::CardBackSprite(0),
-                                          {lift, Px(-8) + lift}, layout::TableCardSize());
+                                          {lift, Px(-44) + lift}, layout::TableCardSize());
         card.order = layout::kDealPileOrder + (51 - k);
         card.raycastTarget = false;
         deal.Pile(seat)[static_cast<std::size_t>(pass)] = &card;
