@@ -4,6 +4,7 @@
 
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANUtils.h"
+#include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
 #include "game/table/TableLayout.h"
 #include "game/ui/Widgets.h"
@@ -308,8 +309,16 @@ TEST_F(ShowdownTest, ASpecialPlayerIsNeitherRaisedNorComparedAndStaysInFullColou
     SaveTwoHands("3d 4s 5c 6c 7d 8s 9h 10d Jc Qh Ks Ah 2h", kWeakRobot, 100);  // a dragon
     LoadTable();
     ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupDoneButton"); }, 120));
+    // "Done" at once, before the robots have sat down to their rows: the
+    // showdown waits for them rather than comparing their dealt order.
+    const double shown = app().time();
     ASSERT_TRUE(h().Click("GroupDoneButton"));
-    h().AdvanceSeconds(0.8);
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("RankFront1"); }, 120));
+    // The last robot sits down 0.3 s after the split; the rows come 0.5 s later.
+    EXPECT_GE(app().time() - shown, 0.8 - 1e-6);
+    const Stage robot = GameLogic()._AIGetStageMax(Collection(testcards::Mask(kWeakRobot)));
+    EXPECT_EQ(table_->stages[1].back.Mask(), robot.back.Mask());
+    EXPECT_EQ(table_->stages[1].middle.Mask(), robot.middle.Mask());
     const ShowdownResult& r = table_->showdown();
     EXPECT_EQ(r.role[0], ShowdownRole::Special);
     EXPECT_EQ(r.between[0][1], 36);
