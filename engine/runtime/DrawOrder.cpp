@@ -27,6 +27,17 @@ std::uint64_t FrontKey(std::uint64_t frontSeq) {
     return std::uint64_t{0xFFFFFFFFu} << 32 | static_cast<std::uint32_t>(frontSeq);
 }
 
+// Appends a unit written in place: a unit built on the stack and copied in
+// stalls on store forwarding, once per graphic per frame.
+[[gnu::always_inline]] inline void Append(std::vector<DrawOrder::Drawn>& out, std::uint64_t key,
+                                          const void* what, float alpha, std::uint32_t bits) {
+    DrawOrder::Drawn& u = out.emplace_back();
+    u.key = key;
+    u.what = what;
+    u.alpha = alpha;
+    u.bits = bits;
+}
+
 // The alpha the object's ancestors pass down to it.
 float InheritedAlpha(const GameObject& o) {
     float alpha = 1;
@@ -51,39 +62,42 @@ void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bo
                         std::vector<Unit>& out) {
     if (!o.activeInHierarchy_ || o.gone_)
         return;
-    bool group = !isGroupRoot && o.frontSeq_ != 0;
-    std::uint64_t key = FrontKey(o.frontSeq_);
+    // One pass over the components: the graphics go out at once, and are taken
+    // back when the object turns out to be a group or a panel of its own.
+    const std::size_t first = out.size();
+    const std::uint32_t firstSeq = seq_;
+    const float own = alpha * o.alpha;
     std::uint8_t roles = 0;
+    const SortingGroup* sorting = nullptr;
     for (const auto& c : o.components_) {
         if (!c->live_)
             continue;
         roles |= c->roles_;
-        if ((c->roles_ & Component::kSortingGroup) && !group && !isGroupRoot) {
-            group = true;
-            key = Key(static_cast<const SortingGroup*>(c.get())->order, seq_);
+        if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic) {
+            const auto* g = static_cast<const Graphic*>(c.get());
+            Append(out, Key(g->order, seq_++), g, own, clip);
+        } else if ((c->roles_ & Component::kSortingGroup) && !sorting) {
+            sorting = static_cast<const SortingGroup*>(c.get());
         }
     }
-    if (!isGroupRoot) {
+    if (!isGroupRoot && (roles & Component::kPanel || o.frontSeq_ != 0 || sorting)) {
+        out.resize(first);
+        seq_ = firstSeq;
         if (roles & Component::kPanel)
             return;  // an open panel: drawn at its place on the panel stack
-        if (group) {
-            out.push_back({key, &o, alpha, clip, true});
-            ++seq_;
-            return;
-        }
+        const std::uint64_t key =
+            o.frontSeq_ != 0 ? FrontKey(o.frontSeq_) : Key(sorting->order, seq_);
+        Append(out, key, &o, alpha, clip | Unit::kGroup);
+        ++seq_;
+        return;
     }
-    alpha *= o.alpha;
-    if (roles & Component::kClipRect)
+    if (roles & Component::kClipRect) {
         clip = ClipFor(o, clip);
-    if (roles & Component::kGraphic)
-        for (const auto& c : o.components_)
-            if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic &&
-                c->live_) {
-                const auto* g = static_cast<const Graphic*>(c.get());
-                out.push_back({Key(g->order, seq_++), g, alpha, clip, false});
-            }
+        for (std::size_t i = first; i < out.size(); ++i)
+            out[i].bits = clip;
+    }
     for (const GameObject* child : o.children_)
-        Collect(*child, alpha, clip, false, out);
+        Collect(*child, own, clip, false, out);
 }
 
 void DrawOrder::Emit(std::size_t depth) {
@@ -95,18 +109,19 @@ void DrawOrder::Emit(std::size_t depth) {
     if (levels_.size() <= depth + 1)
         levels_.resize(depth + 2);  // moves the inner buffers: index from here on
     if (depth == 0 && graphics_.empty() &&
-        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.group; })) {
+        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.group(); })) {
         graphics_.swap(units);  // the common frame: one flat group, nothing to copy
         return;
     }
     for (std::size_t i = 0; i < levels_[depth].size(); ++i) {
         const Unit u = levels_[depth][i];
-        if (!u.group) {
+        if (!u.group()) {
             graphics_.push_back(u);
             continue;
         }
         levels_[depth + 1].clear();
-        Collect(*static_cast<const GameObject*>(u.what), u.alpha, u.clip, true, levels_[depth + 1]);
+        Collect(*static_cast<const GameObject*>(u.what), u.alpha, u.clip(), true,
+                levels_[depth + 1]);
         Emit(depth + 1);
     }
 }
@@ -125,7 +140,7 @@ void DrawOrder::Build(const std::vector<GameObject*>& roots, const std::vector<P
         const GameObject& root = p->gameObject();
         const float alpha = InheritedAlpha(root);
         // The backdrop covers the view: it fades with its dialog but is never clipped.
-        graphics_.push_back({0, p, alpha * root.alpha, 0, false});
+        Append(graphics_, 0, p, alpha * root.alpha, 0);
         levels_[0].clear();
         Collect(root, alpha, InheritedClip(root), true, levels_[0]);
         Emit(0);

@@ -28,11 +28,14 @@ class DrawOrder {
     // A graphic as it is drawn, or (only while building) a nested group to be
     // sorted and drawn in its place.
     struct Drawn {
-        std::uint64_t key;        // drawing order above, tree order below: one compare sorts both
-        const void* what;         // the Graphic, or the group's GameObject
-        float alpha;              // product of GameObject::alpha down to it
-        std::uint32_t clip : 31;  // index into clips(); 0 = not clipped
-        std::uint32_t group : 1;
+        std::uint64_t key;   // drawing order above, tree order below: one compare sorts both
+        const void* what;    // the Graphic, or the group's GameObject
+        float alpha;         // product of GameObject::alpha down to it
+        std::uint32_t bits;  // the clip's index into the clips (0: none), and kGroup
+
+        static constexpr std::uint32_t kGroup = 1u << 31;
+        std::uint32_t clip() const { return bits & ~kGroup; }
+        bool group() const { return (bits & kGroup) != 0; }
 
         const Graphic* graphic() const { return static_cast<const Graphic*>(what); }
     };
@@ -42,7 +45,7 @@ class DrawOrder {
     // Live graphics, bottom first.
     const std::vector<Drawn>& graphics() const { return graphics_; }
     // The clip rectangle of a graphic, or nullptr when it is not clipped.
-    const Rect* ClipOf(const Drawn& d) const { return d.clip ? &clips_[d.clip] : nullptr; }
+    const Rect* ClipOf(const Drawn& d) const { return d.clip() ? &clips_[d.clip()] : nullptr; }
 
   private:
     using Unit = Drawn;
