@@ -27,17 +27,6 @@ std::uint64_t FrontKey(std::uint64_t frontSeq) {
     return std::uint64_t{0xFFFFFFFFu} << 32 | static_cast<std::uint32_t>(frontSeq);
 }
 
-// Appends a unit written in place: a unit built on the stack and copied in
-// stalls on store forwarding, once per graphic per frame.
-[[gnu::always_inline]] inline void Append(std::vector<DrawOrder::Drawn>& out, std::uint64_t key,
-                                          const void* what, float alpha, std::uint32_t bits) {
-    DrawOrder::Drawn& u = out.emplace_back();
-    u.key = key;
-    u.what = what;
-    u.alpha = alpha;
-    u.bits = bits;
-}
-
 // The alpha the object's ancestors pass down to it.
 float InheritedAlpha(const GameObject& o) {
     float alpha = 1;
@@ -59,12 +48,12 @@ std::uint32_t DrawOrder::ClipFor(const GameObject& o, std::uint32_t clip) {
 }
 
 void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
-                        std::vector<Unit>& out) {
+                        Units& out) {
     if (!o.activeInHierarchy_ || o.gone_)
         return;
     // One pass over the components: the graphics go out at once, and are taken
     // back when the object turns out to be a group or a panel of its own.
-    const std::size_t first = out.size();
+    const std::size_t first = out.size;
     const std::uint32_t firstSeq = seq_;
     const float own = alpha * o.alpha;
     std::uint8_t roles = 0;
@@ -75,26 +64,26 @@ void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bo
         roles |= c->roles_;
         if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic) {
             const auto* g = static_cast<const Graphic*>(c.get());
-            Append(out, Key(g->order, seq_++), g, own, clip);
+            out.Add() = {Key(g->order, seq_++), g, own, clip};
         } else if ((c->roles_ & Component::kSortingGroup) && !sorting) {
             sorting = static_cast<const SortingGroup*>(c.get());
         }
     }
     if (!isGroupRoot && (roles & Component::kPanel || o.frontSeq_ != 0 || sorting)) {
-        out.resize(first);
+        out.size = first;
         seq_ = firstSeq;
         if (roles & Component::kPanel)
             return;  // an open panel: drawn at its place on the panel stack
         const std::uint64_t key =
             o.frontSeq_ != 0 ? FrontKey(o.frontSeq_) : Key(sorting->order, seq_);
-        Append(out, key, &o, alpha, clip | Unit::kGroup);
+        out.Add() = {key, &o, alpha, clip | Unit::kGroup};
         ++seq_;
         return;
     }
     if (roles & Component::kClipRect) {
         clip = ClipFor(o, clip);
-        for (std::size_t i = first; i < out.size(); ++i)
-            out[i].bits = clip;
+        for (std::size_t i = first; i < out.size; ++i)
+            out.store[i].bits = clip;
     }
     for (const GameObject* child : o.children_)
         Collect(*child, own, clip, false, out);
@@ -103,20 +92,21 @@ void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bo
 void DrawOrder::Emit(std::size_t depth) {
     auto byKey = [](const Unit& a, const Unit& b) { return a.key < b.key; };
     // The keys are unique, so an unstable sort keeps tree order for equal orders.
-    std::vector<Unit>& units = levels_[depth];
+    Units& units = levels_[depth];
     if (!std::is_sorted(units.begin(), units.end(), byKey))
         std::sort(units.begin(), units.end(), byKey);
     if (levels_.size() <= depth + 1)
         levels_.resize(depth + 2);  // moves the inner buffers: index from here on
-    if (depth == 0 && graphics_.empty() &&
-        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.group(); })) {
-        graphics_.swap(units);  // the common frame: one flat group, nothing to copy
+    if (depth == 0 && graphics_.size == 0 &&
+        std::none_of(levels_[0].begin(), levels_[0].end(),
+                     [](const Unit& u) { return u.group(); })) {
+        std::swap(graphics_, levels_[0]);  // the common frame: one flat group, nothing to copy
         return;
     }
-    for (std::size_t i = 0; i < levels_[depth].size(); ++i) {
-        const Unit u = levels_[depth][i];
+    for (std::size_t i = 0; i < levels_[depth].size; ++i) {
+        const Unit u = levels_[depth].store[i];
         if (!u.group()) {
-            graphics_.push_back(u);
+            graphics_.Add() = u;
             continue;
         }
         levels_[depth + 1].clear();
@@ -140,7 +130,7 @@ void DrawOrder::Build(const std::vector<GameObject*>& roots, const std::vector<P
         const GameObject& root = p->gameObject();
         const float alpha = InheritedAlpha(root);
         // The backdrop covers the view: it fades with its dialog but is never clipped.
-        Append(graphics_, 0, p, alpha * root.alpha, 0);
+        graphics_.Add() = {0, p, alpha * root.alpha, 0};
         levels_[0].clear();
         Collect(root, alpha, InheritedClip(root), true, levels_[0]);
         Emit(0);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -72,10 +73,12 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
         ASSERT_TRUE(app.LoadScene("Probe"));
         runtime_->harness().Advance(3);
 
-        // One file per test: ctest runs the cases side by side.
+        // One file per test and process: ctest runs the cases side by side, and the
+        // whole suite beside them.
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        png_ = (std::filesystem::path(::testing::TempDir()) / ("desktop_frame_" + name + ".png"))
+        png_ = (std::filesystem::path(::testing::TempDir()) /
+                ("desktop_frame_" + name + "_" + std::to_string(::getpid()) + ".png"))
                    .string();
         ASSERT_TRUE(runtime_->SaveFramePng(png_));
         picture_ = std::make_unique<Picture>(png_);
