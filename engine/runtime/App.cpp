@@ -466,7 +466,8 @@ void App::BuildDrawList() {
     drawList_.camera = camera_;
     drawList_.clear = clearColor;
     drawList_.items.clear();
-    // Sort the pointers, not the items: items carry strings and are large.
+    // Sort the pointers, not the items: items carry strings and are large. The
+    // items leave in drawing order, all with order 0, so the renderer keeps it.
     drawOrder_.Build(roots_, panels_);
     auto& items = drawList_.items;
     for (const DrawOrder::Drawn& d : drawOrder_.graphics()) {
@@ -475,6 +476,8 @@ void App::BuildDrawList() {
         const std::size_t first = items.size();
         d.graphic()->AppendDraw(items);
         const Rect* clip = drawOrder_.ClipOf(d);
+        if (d.alpha >= 1 && !clip)
+            continue;  // the common item: as the graphic drew it
         for (std::size_t i = first; i < items.size(); ++i) {
             DrawItem& item = items[i];
             if (d.alpha < 1)
@@ -486,10 +489,6 @@ void App::BuildDrawList() {
             }
         }
     }
-    // The items are in drawing order now; the renderer's sort must keep it.
-    int rank = 0;
-    for (DrawItem& item : drawList_.items)
-        item.order = rank++;
 }
 
 void App::RunFrame() {

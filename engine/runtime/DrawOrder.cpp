@@ -48,65 +48,70 @@ std::uint32_t DrawOrder::ClipFor(const GameObject& o, std::uint32_t clip) {
 }
 
 void DrawOrder::Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
-                        std::vector<Unit>& out) {
+                        Units& out) {
     if (!o.activeInHierarchy_ || o.gone_)
         return;
-    bool group = !isGroupRoot && o.frontSeq_ != 0;
-    std::uint64_t key = FrontKey(o.frontSeq_);
+    // One pass over the components: the graphics go out at once, and are taken
+    // back when the object turns out to be a group or a panel of its own.
+    const std::size_t first = out.size;
+    const std::uint32_t firstSeq = seq_;
+    const float own = alpha * o.alpha;
     std::uint8_t roles = 0;
+    const SortingGroup* sorting = nullptr;
     for (const auto& c : o.components_) {
         if (!c->live_)
             continue;
         roles |= c->roles_;
-        if ((c->roles_ & Component::kSortingGroup) && !group && !isGroupRoot) {
-            group = true;
-            key = Key(static_cast<const SortingGroup*>(c.get())->order, seq_);
+        if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic) {
+            const auto* g = static_cast<const Graphic*>(c.get());
+            out.Add() = {Key(g->order, seq_++), g, own, clip};
+        } else if ((c->roles_ & Component::kSortingGroup) && !sorting) {
+            sorting = static_cast<const SortingGroup*>(c.get());
         }
     }
-    if (!isGroupRoot) {
+    if (!isGroupRoot && (roles & Component::kPanel || o.frontSeq_ != 0 || sorting)) {
+        out.size = first;
+        seq_ = firstSeq;
         if (roles & Component::kPanel)
             return;  // an open panel: drawn at its place on the panel stack
-        if (group) {
-            out.push_back({key, &o, alpha, clip, true});
-            ++seq_;
-            return;
-        }
+        const std::uint64_t key =
+            o.frontSeq_ != 0 ? FrontKey(o.frontSeq_) : Key(sorting->order, seq_);
+        out.Add() = {key, &o, alpha, clip | Unit::kGroup};
+        ++seq_;
+        return;
     }
-    alpha *= o.alpha;
-    if (roles & Component::kClipRect)
+    if (roles & Component::kClipRect) {
         clip = ClipFor(o, clip);
-    if (roles & Component::kGraphic)
-        for (const auto& c : o.components_)
-            if ((c->roles_ & (Component::kGraphic | Component::kPanel)) == Component::kGraphic &&
-                c->live_) {
-                const auto* g = static_cast<const Graphic*>(c.get());
-                out.push_back({Key(g->order, seq_++), g, alpha, clip, false});
-            }
+        for (std::size_t i = first; i < out.size; ++i)
+            out.store[i].bits = clip;
+    }
     for (const GameObject* child : o.children_)
-        Collect(*child, alpha, clip, false, out);
+        Collect(*child, own, clip, false, out);
 }
 
 void DrawOrder::Emit(std::size_t depth) {
     auto byKey = [](const Unit& a, const Unit& b) { return a.key < b.key; };
     // The keys are unique, so an unstable sort keeps tree order for equal orders.
-    std::vector<Unit>& units = levels_[depth];
+    Units& units = levels_[depth];
     if (!std::is_sorted(units.begin(), units.end(), byKey))
         std::sort(units.begin(), units.end(), byKey);
     if (levels_.size() <= depth + 1)
         levels_.resize(depth + 2);  // moves the inner buffers: index from here on
-    if (depth == 0 && graphics_.empty() &&
-        std::none_of(units.begin(), units.end(), [](const Unit& u) { return u.group; })) {
-        graphics_.swap(units);  // the common frame: one flat group, nothing to copy
+    if (depth == 0 && graphics_.size == 0 &&
+        std::none_of(levels_[0].begin(), levels_[0].end(),
+                     [](const Unit& u) { return u.group(); })) {
+        std::swap(graphics_, levels_[0]);  // the common frame: one flat group, nothing to copy
         return;
     }
-    for (std::size_t i = 0; i < levels_[depth].size(); ++i) {
-        const Unit u = levels_[depth][i];
-        if (!u.group) {
-            graphics_.push_back(u);
+    for (std::size_t i = 0; i < levels_[depth].size; ++i) {
+        const Unit u = levels_[depth].store[i];
+        if (!u.group()) {
+            graphics_.Add() = u;
             continue;
         }
         levels_[depth + 1].clear();
-        Collect(*static_cast<const GameObject*>(u.what), u.alpha, u.clip, true, levels_[depth + 1]);
+        Collect(*static_cast<const GameObject*>(u.what), u.alpha, u.clip(), true,
+                levels_[depth + 1]);
         Emit(depth + 1);
     }
 }
@@ -125,7 +130,7 @@ void DrawOrder::Build(const std::vector<GameObject*>& roots, const std::vector<P
         const GameObject& root = p->gameObject();
         const float alpha = InheritedAlpha(root);
         // The backdrop covers the view: it fades with its dialog but is never clipped.
-        graphics_.push_back({0, p, alpha * root.alpha, 0, false});
+        graphics_.Add() = {0, p, alpha * root.alpha, 0};
         levels_[0].clear();
         Collect(root, alpha, InheritedClip(root), true, levels_[0]);
         Emit(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/media/DrawList.h"
@@ -28,11 +29,14 @@ class DrawOrder {
     // A graphic as it is drawn, or (only while building) a nested group to be
     // sorted and drawn in its place.
     struct Drawn {
-        std::uint64_t key;        // drawing order above, tree order below: one compare sorts both
-        const void* what;         // the Graphic, or the group's GameObject
-        float alpha;              // product of GameObject::alpha down to it
-        std::uint32_t clip : 31;  // index into clips(); 0 = not clipped
-        std::uint32_t group : 1;
+        std::uint64_t key;   // drawing order above, tree order below: one compare sorts both
+        const void* what;    // the Graphic, or the group's GameObject
+        float alpha;         // product of GameObject::alpha down to it
+        std::uint32_t bits;  // the clip's index into the clips (0: none), and kGroup
+
+        static constexpr std::uint32_t kGroup = 1u << 31;
+        std::uint32_t clip() const { return bits & ~kGroup; }
+        bool group() const { return (bits & kGroup) != 0; }
 
         const Graphic* graphic() const { return static_cast<const Graphic*>(what); }
     };
@@ -40,23 +44,39 @@ class DrawOrder {
     // Rebuilds the order from the root objects and the open panels (bottom first).
     void Build(const std::vector<GameObject*>& roots, const std::vector<Panel*>& panels);
     // Live graphics, bottom first.
-    const std::vector<Drawn>& graphics() const { return graphics_; }
+    std::span<const Drawn> graphics() const { return {graphics_.store.data(), graphics_.size}; }
     // The clip rectangle of a graphic, or nullptr when it is not clipped.
-    const Rect* ClipOf(const Drawn& d) const { return d.clip ? &clips_[d.clip] : nullptr; }
+    const Rect* ClipOf(const Drawn& d) const { return d.clip() ? &clips_[d.clip()] : nullptr; }
 
   private:
     using Unit = Drawn;
 
+    // Units that keep their storage from frame to frame and grow by index, so
+    // adding one is a few stores with no call on the way.
+    struct Units {
+        std::vector<Unit> store;
+        std::size_t size = 0;
+
+        Unit& Add() {
+            if (size == store.size()) [[unlikely]]
+                store.resize(2 * size + 64);
+            return store[size++];
+        }
+        Unit* begin() { return store.data(); }
+        Unit* end() { return store.data() + size; }
+        void clear() { size = 0; }
+    };
+
     void Collect(const GameObject& o, float alpha, std::uint32_t clip, bool isGroupRoot,
-                 std::vector<Unit>& out);
+                 Units& out);
     void Emit(std::size_t depth);
     // The clip inside `clip` once the object's own ClipRects apply.
     std::uint32_t ClipFor(const GameObject& o, std::uint32_t clip);
     // The clip the object's ancestors pass down to it.
     std::uint32_t InheritedClip(const GameObject& o);
 
-    std::vector<std::vector<Unit>> levels_;  // the units of each nesting depth being sorted
-    std::vector<Drawn> graphics_;
+    std::vector<Units> levels_;  // the units of each nesting depth being sorted
+    Units graphics_;
     std::vector<Rect> clips_;  // [0] unused: index 0 means no clip
     std::uint32_t seq_ = 0;
 };

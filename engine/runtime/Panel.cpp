@@ -42,7 +42,6 @@ void Panel::AppendDraw(std::vector<DrawItem>& items) const {
     const Camera& camera = app().camera();
     DrawItem& item = items.emplace_back();
     item.kind = DrawItem::Kind::Sprite;
-    item.order = order;
     item.sprite.center = camera.center;
     item.sprite.size = {2 * camera.size * camera.designAspect * kBackdropMargin,
                         2 * camera.size * kBackdropMargin};

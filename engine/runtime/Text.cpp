@@ -82,7 +82,6 @@ void Text::AppendDraw(std::vector<DrawItem>& items) const {
     const Vec3 s = o.WorldScale();
     DrawItem& item = items.emplace_back();
     item.kind = DrawItem::Kind::Text;
-    item.order = order;
     item.text.font = font;
     item.text.utf8 = text;
     // Only a fitted text needs measuring each frame (a string compare when unchanged).

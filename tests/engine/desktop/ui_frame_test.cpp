@@ -1,7 +1,10 @@
 // Widgets drawn by the software renderer with the real font, read back from
-// the saved PNG: fitted captions stay inside their buttons. The PNGs are left
-// in the test temp folder to be looked at.
+// the saved PNG: fitted captions stay inside their buttons, clipped lists,
+// dialogs and ads. A failing test leaves its PNG in the test temp folder to
+// be looked at.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,13 +35,21 @@ class UiFrame : public ::testing::Test {
         view_ = FitViewport({1280, 720}, app().camera().designAspect);
     }
 
+    ~UiFrame() override {
+        if (!png_.empty() && !HasFailure())
+            std::filesystem::remove(png_);
+    }
+
     App& app() { return runtime_->app(); }
 
     // Draws a frame, saves it under the test's name and reads it back.
     const Picture& Shoot() {
         runtime_->harness().Advance(2);
+        // The process id too: ctest also runs the whole suite beside the single tests.
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        png_ = (std::filesystem::path(::testing::TempDir()) / ("ui_" + name + ".png")).string();
+        png_ = (std::filesystem::path(::testing::TempDir()) /
+                ("ui_" + name + "_" + std::to_string(::getpid()) + ".png"))
+                   .string();
         EXPECT_TRUE(runtime_->SaveFramePng(png_));
         picture_ = std::make_unique<Picture>(png_);
         EXPECT_TRUE(picture_->ok());

@@ -113,7 +113,7 @@ TEST_F(Panels, DialogsDrawAboveTheSceneWhateverTheOrder) {
     EXPECT_GT(items[1].sprite.size.x, 17.7f) << "over the whole view";
     EXPECT_FLOAT_EQ(items[2].sprite.center.x, 3) << "then the dialog";
     for (std::size_t i = 1; i < items.size(); ++i)
-        EXPECT_LT(items[i - 1].order, items[i].order) << "the renderer keeps this order";
+        EXPECT_LE(items[i - 1].order, items[i].order) << "the renderer keeps this order";
 
     b->color.a = 0;  // a clear backdrop is not drawn, but still blocks
     b->Open();
