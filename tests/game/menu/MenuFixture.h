@@ -51,8 +51,6 @@ class MenuFixture : public ::testing::Test {
         StartupServices startup;
         startup.folders = BundleFolders::ForThisMachine();
         RegisterGameScenes(app, startup);
-        app.RegisterScene("scenes/GamePlay.scene",
-                          [](engine::App& a) { a.CreateObject("TableProbe"); });
         LoadFirstScene(app);
         // The start-up picture shows for three seconds, then the menu.
         ASSERT_TRUE(h().AdvanceUntil([&app] { return app.activeScene() == "Menu"; }, 600));
