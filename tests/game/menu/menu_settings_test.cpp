@@ -13,6 +13,7 @@ using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
 class MenuSettingsTest : public MenuFixture {
   protected:
     void SetUp() override {
+        MenuFixture::SetUp();
         Launch();
         Press("DailyRewardPanelClose");
     }
