@@ -90,8 +90,9 @@ void ZANMainMenu::OnDisable() {
 void ZANMainMenu::Update() {
     const bool anySound =
         SoundManager()._GetEffectStatus() == 1 || SoundManager()._GetBackGroundStatus() == 1;
-    if (soundOrNoSoundImage != nullptr) {
-        soundOrNoSoundImage->SetSprite(soundImage[anySound ? 1 : 0]);
+    const std::string& master = soundImage[anySound ? 1 : 0];
+    if (soundOrNoSoundImage != nullptr && soundOrNoSoundImage->sprite() != master) {
+        soundOrNoSoundImage->SetSprite(master);
     }
     if (app().backPressed()) {
         OnBack();

@@ -10,6 +10,7 @@
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/services/MemoryPreferences.h"
+#include "engine/services/OpenUrl.h"
 #include "game/app/GameScenes.h"
 #include "game/app/ZANAdsManager.h"
 #include "game/menu/MenuScene.h"
@@ -33,7 +34,12 @@ class MenuFixture : public ::testing::Test {
     static constexpr std::int64_t kMorning =
         engine::kUnixEpochTicks + (1772668800LL + 9 * 3600 + 30 * 60) * kSecond;
 
-    void TearDown() override { rt_.reset(); }
+    // No test opens a browser: addresses go to a program that does nothing.
+    void SetUp() override { engine::SetUrlOpenerForTest("/bin/true"); }
+    void TearDown() override {
+        rt_.reset();
+        engine::SetUrlOpenerForTest("");
+    }
 
     // Starts the game at `ticks` (local time) and opens the menu.
     void Launch(std::int64_t ticks = kMorning, engine::DesktopAdsConfig ads = {}) {
@@ -51,8 +57,6 @@ class MenuFixture : public ::testing::Test {
         StartupServices startup;
         startup.folders = BundleFolders::ForThisMachine();
         RegisterGameScenes(app, startup);
-        app.RegisterScene("scenes/GamePlay.scene",
-                          [](engine::App& a) { a.CreateObject("TableProbe"); });
         LoadFirstScene(app);
         // The start-up picture shows for three seconds, then the menu.
         ASSERT_TRUE(h().AdvanceUntil([&app] { return app.activeScene() == "Menu"; }, 600));

@@ -14,6 +14,7 @@ namespace {
 class MenuPlayTest : public MenuFixture {
   protected:
     void SetUp() override {
+        MenuFixture::SetUp();
         Launch();
         Press("DailyRewardPanelClose");
     }

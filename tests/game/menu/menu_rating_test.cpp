@@ -122,7 +122,6 @@ TEST_F(MenuRatingTest, RateNowOpensTheStorePage) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream(dir / "browser.sh.out") >> opened;
     }
-    engine::SetUrlOpenerForTest("");
     std::filesystem::remove_all(dir);
     EXPECT_EQ(opened, ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
 }

@@ -10,6 +10,7 @@ namespace {
 class MenuRecordsTest : public MenuFixture {
   protected:
     void SetUp() override {
+        MenuFixture::SetUp();
         Launch();
         Press("DailyRewardPanelClose");
         now_ = app().LocalNowTicks();

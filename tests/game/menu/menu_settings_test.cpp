@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/ZANConfig.h"
+#include "game/table/ZANGamePlay.h"
 #include "game/ui/SettingsDisplay.h"
 #include "tests/game/menu/MenuFixture.h"
 
@@ -12,6 +13,7 @@ using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
 class MenuSettingsTest : public MenuFixture {
   protected:
     void SetUp() override {
+        MenuFixture::SetUp();
         Launch();
         Press("DailyRewardPanelClose");
     }
@@ -64,6 +66,29 @@ TEST_F(MenuSettingsTest, ChoicesAreStoredShownAndSurviveARestart) {
     EXPECT_FALSE(Covered(w()._CardBackChoose, 3));
     EXPECT_FALSE(Covered(w()._CardIconChoose, 0));
     EXPECT_EQ(w()._BoardIcon[0]->sprite(), "board_avatar_05");
+}
+
+TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
+    Press("SettingButton");
+    Press("Avatar08");
+    Press("BoardIcon1");
+    Press("BackGround3");
+    Press("CardBack1");
+    Press("CardIcon0");
+    Press("SettingDialogClose");
+    Press("MenuPlayButton");
+    Press("PlayButton");
+    ASSERT_TRUE(h().AdvanceUntil([this] { return ZANGamePlay::instance.alive(); }, 10));
+    h().Advance(2);
+    ZANGamePlay& table = *ZANGamePlay::instance.get();
+    EXPECT_EQ(table._BackGroundGamePlay->sprite(), "background_3");
+    EXPECT_EQ(table.avatarMainPlayer->sprite(), "avatar_08");
+    // The table's own settings dialog marks the same choices.
+    EXPECT_FALSE(Covered(table.setting._CardBackChoose, 1));
+    EXPECT_TRUE(Covered(table.setting._CardBackChoose, 0));
+    EXPECT_FALSE(Covered(table.setting._CardIconChoose, 0));
+    EXPECT_FALSE(Covered(table.setting._BackGroundIconGamePlay, 3));
+    EXPECT_EQ(table.setting._CurrentAvatar->sprite(), "avatar_08");
 }
 
 TEST_F(MenuSettingsTest, SwitchesFlipTheirSound) {
