@@ -15,6 +15,23 @@ endif()
 if(NUX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang 14's function-type check puts data before each function that the
+    # split parts of a coroutine cannot reach once functions get their own
+    # sections (libFuzzer's coverage does that): "Cannot represent a
+    # difference across sections". GCC has no such check, so both compilers
+    # now check the same things.
+    add_compile_options(-fno-sanitize=function)
+  endif()
+endif()
+
+# libFuzzer: every library gets coverage instrumentation; the fuzz targets
+# alone link the fuzzer's main (tests/fuzz).
+if(NUX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "NUX_FUZZ needs Clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Helper for test executables: one binary per folder, each case its own ctest
@@ -28,3 +45,4 @@ function(nux_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle)
 endfunction()
+

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds, and runs every test: once in a normal
-# build with warnings as errors, once under AddressSanitizer + UBSan. Each
-# suite also runs whole in a random order (its ".shuffled" ctest entry).
+# build with warnings as errors, once under AddressSanitizer + UBSan, and once
+# built by Clang under both sanitizers, which also runs the libFuzzer targets
+# of the parsers over a fixed number of inputs each. Each suite also runs
+# whole in a random order (its ".shuffled" ctest entry).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +21,9 @@ run_suite() {
 run_suite build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF
+# Debug keeps the third build short; the other compiler, the sanitizers and
+# the fuzz runs are what it is for.
+CC=clang-14 CXX=clang++-14 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build/ci-clang -DCMAKE_BUILD_TYPE=Debug -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF \
+  -DNUX_FUZZ=ON

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace NUX::UTILS {
+
+// The game's five bundles, in the order start-up prepares their files (the
+// packer writes the same five).
+inline constexpr std::array<std::string_view, 5> kBundleNames = {
+    "cardpack01", "cardpack02", "mainmenu", "gameplay", "dupplicate"};
 
 // The build's two bundle pass phrases, whole; start-up and the packer must
 // agree on them.

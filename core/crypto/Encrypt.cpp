@@ -1,7 +1,6 @@
 #include "core/crypto/Encrypt.h"
 
-#include <fstream>
-
+#include "core/RegularFile.h"
 #include "core/crypto/Utf16.h"
 
 namespace NUX::UTILS {
@@ -24,25 +23,8 @@ void Encrypt::Initialize(std::string_view _keyLarge, std::string_view _keyFast) 
 }
 
 Encrypt::Bytes Encrypt::DecryptFile(const std::filesystem::path& inputFile, std::string* error) {
-    if (error) {
-        error->clear();
-    }
-    std::ifstream in(inputFile, std::ios::binary);
-    if (!in) {
-        if (error) {
-            *error = "cannot open " + inputFile.string();
-        }
-        return {};
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    Bytes data(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (size < 0 || !in) {
-        if (error) {
-            *error = "cannot read " + inputFile.string();
-        }
+    Bytes data;
+    if (!NUX::CORE::ReadRegularFile(inputFile, kMaxFileBytes, &data, error)) {
         return {};
     }
     return DecryptBytes(std::move(data));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,9 +27,14 @@ class Encrypt {
     // Installs the two keys from their texts (UTF-8 in, UTF-16LE bytes stored).
     static void Initialize(std::string_view _keyLarge, std::string_view _keyFast);
 
-    // Reads a whole file and unscrambles it with KeyDecryptFile. A missing or
-    // unreadable file gives an empty array; error (when given) then says why,
-    // and stays empty on success.
+    // Largest file DecryptFile reads: far above any bundle (the largest is
+    // under 10 MiB) and well inside the 32-bit length the tail stride uses.
+    static constexpr std::size_t kMaxFileBytes = 256u << 20;
+
+    // Reads a whole file and unscrambles it with KeyDecryptFile. A missing,
+    // unreadable or too large file, or anything but a regular file (a folder,
+    // a FIFO, a device), gives an empty array without blocking; error (when
+    // given) then says why, and stays empty on success.
     static Bytes DecryptFile(const std::filesystem::path& inputFile, std::string* error = nullptr);
 
     // The same transform on bytes in memory, with KeyDecryptFile.

@@ -1,5 +1,7 @@
 #include "core/io/StoredRecord.h"
 
+#include "core/JsonLimits.h"
+
 namespace NUX::CORE {
 
 std::string ToStoredText(const StoredJson& record) {
@@ -7,7 +9,7 @@ std::string ToStoredText(const StoredJson& record) {
 }
 
 std::optional<StoredJson> FromStoredText(std::string_view text) {
-    if (text.empty()) {
+    if (text.empty() || !FitsJsonLimits(text, {.maxDepth = kMaxStoredDepth})) {
         return std::nullopt;
     }
     StoredJson parsed = StoredJson::parse(text, nullptr, /*allow_exceptions=*/false);

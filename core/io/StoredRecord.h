@@ -15,8 +15,15 @@ using StoredJson = nlohmann::ordered_json;
 // Compact text of a record; text that is not valid UTF-8 is replaced, not thrown.
 std::string ToStoredText(const StoredJson& record);
 
+// Deepest nesting of arrays and objects a stored record may have. The
+// deepest record, the history, nests four (list object, list, match, cards);
+// the limit keeps a damaged record from overflowing the stack when it is
+// parsed, copied or written back.
+inline constexpr int kMaxStoredDepth = 8;
+
 // The record held by stored text. Empty text means no record yet; it and
-// damaged text both give nullopt, never an exception.
+// damaged text (malformed, or nested deeper than kMaxStoredDepth) both give
+// nullopt, never an exception.
 std::optional<StoredJson> FromStoredText(std::string_view text);
 
 }  // namespace NUX::CORE

@@ -1,23 +1,17 @@
 #include "core/web/FileUtils.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
+
+#include "core/RegularFile.h"
 
 namespace NUX::CORE {
 
 PicturePtr FileUtils::LoadImage(const std::filesystem::path& filePath) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(
-            filePath.parent_path().empty() ? "." : filePath.parent_path(), error) ||
-        !std::filesystem::is_regular_file(filePath, error)) {
-        return nullptr;
-    }
-    std::ifstream in(filePath, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile(filePath, Picture::kMaxBytes, &bytes)) {
         return nullptr;
     }
     return Picture::FromPng(bytes);
@@ -48,6 +42,52 @@ bool FileUtils::SaveImage(const std::filesystem::path& filePath, const PicturePt
         std::filesystem::remove(temporary, error);
     }
     return true;
+}
+
+int FileUtils::TrimCache(const std::filesystem::path& folder, std::uintmax_t maxBytes,
+                         const std::filesystem::path& keep) {
+    struct Cached {
+        std::filesystem::path path;
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+    };
+    std::vector<Cached> files;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::filesystem::path& path = it->path();
+        const std::string extension = path.extension().string();
+        std::error_code fileError;
+        if ((extension != ".png" && extension != ".part") || it->is_symlink(fileError) ||
+            !it->is_regular_file(fileError)) {
+            continue;
+        }
+        const std::uintmax_t size = it->file_size(fileError);
+        const auto written = it->last_write_time(fileError);
+        if (fileError) {
+            continue;
+        }
+        total += size;
+        files.push_back({path, size, written});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const Cached& a, const Cached& b) { return a.written < b.written; });
+    int removed = 0;
+    for (const Cached& file : files) {
+        if (total <= maxBytes) {
+            break;
+        }
+        if (file.path == keep) {
+            continue;
+        }
+        std::error_code removeError;
+        if (std::filesystem::remove(file.path, removeError)) {
+            total -= file.size;
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace NUX::CORE

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,15 @@ struct HttpResult {
     std::string Text() const { return std::string(bytes.begin(), bytes.end()); }
 };
 
+// What one GET may cost. Zero fields mean no limit of that kind (the client's
+// own body cap still applies).
+struct HttpOptions {
+    double timeoutSeconds = 0;        // the whole transfer
+    std::size_t maxBodyBytes = 0;     // a larger body fails the transfer
+    long lowSpeedBytesPerSecond = 0;  // slower than this...
+    long lowSpeedSeconds = 0;         // ...for this long fails it as timed out
+};
+
 // The non-blocking GET the web client runs on; the engine supplies it.
 // Get() only starts a transfer; Poll(), once per frame, moves transfers on and
 // runs the callbacks of those that ended, each exactly once. A callback may
@@ -30,8 +40,7 @@ class HttpClient {
     using Callback = std::function<void(const HttpResult&)>;
 
     virtual ~HttpClient() = default;
-    // timeoutSeconds <= 0 means no time-out.
-    virtual void Get(const std::string& url, double timeoutSeconds, Callback callback) = 0;
+    virtual void Get(const std::string& url, const HttpOptions& options, Callback callback) = 0;
     virtual void Poll() = 0;
 };
 

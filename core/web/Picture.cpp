@@ -9,8 +9,6 @@ namespace {
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Signature, chunk length and type, 13 bytes of header data, CRC.
 constexpr std::size_t kHeaderEnd = 8 + 8 + 13 + 4;
-// Far beyond any promotion picture; refuses sizes that would overflow a texture.
-constexpr std::uint32_t kMaxSide = 16384;
 
 std::uint32_t ReadBigEndian(std::span<const std::uint8_t> bytes, std::size_t at) {
     return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
@@ -31,7 +29,7 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::shared_ptr<const Picture> Picture::FromPng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kHeaderEnd) {
+    if (bytes.size() < kHeaderEnd || bytes.size() > kMaxBytes) {
         return nullptr;
     }
     for (std::size_t i = 0; i < kSignature.size(); ++i) {
@@ -48,7 +46,8 @@ std::shared_ptr<const Picture> Picture::FromPng(std::span<const std::uint8_t> by
     }
     const std::uint32_t width = ReadBigEndian(bytes, 16);
     const std::uint32_t height = ReadBigEndian(bytes, 20);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        std::uint64_t{width} * height > kMaxPixels) {
         return nullptr;
     }
     auto picture = std::make_shared<Picture>();

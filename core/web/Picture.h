@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -8,15 +9,23 @@
 namespace NUX::CORE {
 
 // A promoted app's picture as the client keeps it: the PNG file itself plus
-// its size. The renderer turns the bytes into a texture when it is shown, so
-// the library needs no image decoder; what it accepts is checked up to the
-// header (signature and a well-formed first IHDR chunk).
+// its size. The renderer turns the bytes into a texture when it is shown.
+// FromPng checks the file up to its header (signature, a well-formed first
+// IHDR chunk) and the limits below; the host may decode it fully as well
+// (WebService::SetPictureDecoder).
 struct Picture {
+    // A promotion picture is an icon or a small banner, some tens of KiB.
+    static constexpr std::size_t kMaxBytes = 1u << 20;
+    // Sides and area the renderer is asked to decode: 8 MiB of pixels at most.
+    static constexpr std::uint32_t kMaxSide = 2048;
+    static constexpr std::uint64_t kMaxPixels = 2048 * 1024;
+
     std::vector<std::uint8_t> png;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
 
-    // The picture held by these bytes; nullptr when they are not a PNG.
+    // The picture held by these bytes; nullptr when they are not a PNG or
+    // are beyond the limits.
     static std::shared_ptr<const Picture> FromPng(std::span<const std::uint8_t> bytes);
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,33 +10,40 @@
 namespace NUX::CORE {
 
 // The promotion list: items keyed by GameName in insertion order. Setting an
-// existing name replaces that entry where it stands.
+// existing name replaces that entry where it stands. An index from name to
+// position sits beside the ordered entries, so building a list of n items
+// takes time in proportion to n, whatever a reply holds.
 class PromoteDictionary {
   public:
-    using Entry = std::pair<std::string, JSONPromoteItem>;
+    // The name is const: it is the index's key.
+    using Entry = std::pair<const std::string, JSONPromoteItem>;
 
     void Set(const std::string& name, JSONPromoteItem item) {
-        if (JSONPromoteItem* existing = Find(name)) {
-            *existing = std::move(item);
-        } else {
+        auto [at, added] = index_.try_emplace(name, entries_.size());
+        if (added) {
             entries_.emplace_back(name, std::move(item));
+        } else {
+            entries_[at->second].second = std::move(item);
         }
     }
     JSONPromoteItem* Find(const std::string& name) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const Entry& e) { return e.first == name; });
-        return it == entries_.end() ? nullptr : &it->second;
+        auto at = index_.find(name);
+        return at == index_.end() ? nullptr : &entries_[at->second].second;
     }
     const JSONPromoteItem* Find(const std::string& name) const {
         return const_cast<PromoteDictionary*>(this)->Find(name);
     }
-    bool ContainsKey(const std::string& name) const { return Find(name) != nullptr; }
-    void Clear() { entries_.clear(); }
+    bool ContainsKey(const std::string& name) const { return index_.count(name) != 0; }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
     std::size_t Count() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
     // Names in order.
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
+        keys.reserve(entries_.size());
         for (const Entry& e : entries_) {
             keys.push_back(e.first);
         }
@@ -50,6 +57,7 @@ class PromoteDictionary {
 
   private:
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 }  // namespace NUX::CORE

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/JsonLimits.h"
+
 namespace NUX::CORE {
 
 namespace {
@@ -63,6 +65,9 @@ const json* FindData(const json& object, bool& ok) {
 }
 
 std::optional<json> ParseObject(std::string_view text) {
+    if (!FitsJsonLimits(text, {.maxDepth = kMaxReplyDepth})) {
+        return std::nullopt;
+    }
     json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         return std::nullopt;

@@ -42,7 +42,12 @@ struct JSONPromoteList : JSONWrapper {
     std::optional<JSONPromoteListData> Data;
 };
 
-// The reply as a record; nothing when the text is not a JSON object of this shape.
+// Deepest nesting of arrays and objects in a reply; the promotion list nests
+// four (reply, Data, Items, item).
+inline constexpr int kMaxReplyDepth = 8;
+
+// The reply as a record; nothing when the text is not a JSON object of this
+// shape or nests deeper than kMaxReplyDepth.
 std::optional<JSONAppInfo> ParseAppInfo(std::string_view text);
 std::optional<JSONPromoteList> ParsePromoteList(std::string_view text);
 

@@ -97,7 +97,7 @@ std::string WebService::createRequestLink(std::string_view apiName,
            createAPIRequire(sign);
 }
 
-void WebService::createAPI(const std::string& requestLink, double timeoutSeconds,
+void WebService::createAPI(const std::string& requestLink, const HttpOptions& options,
                            HttpClient::Callback callback) {
     // An empty base URL (the default build) leaves a link without a scheme:
     // it fails here, and nothing leaves the machine.
@@ -107,7 +107,21 @@ void WebService::createAPI(const std::string& requestLink, double timeoutSeconds
         deferred_.push_back([callback = std::move(callback), failed] { callback(failed); });
         return;
     }
-    http_->Get(requestLink, timeoutSeconds, std::move(callback));
+    http_->Get(requestLink, options, std::move(callback));
+}
+
+HttpOptions WebService::RequestOptions(std::size_t maxBodyBytes) const {
+    HttpOptions options;
+    options.timeoutSeconds = requestTimeout_;
+    options.maxBodyBytes = maxBodyBytes;
+    return options;
+}
+
+void WebService::SetHttpClient(std::unique_ptr<HttpClient> client) {
+    http_ = std::move(client);
+    picturesRunning_ = 0;
+    ++httpGeneration_;
+    StartQueuedPictures();
 }
 
 std::filesystem::path WebService::PromoteFolder() const {
@@ -131,14 +145,16 @@ void WebService::Poll() {
 
 void WebService::GetAppInfo(RequestCallback callback, const std::string& gameName,
                             const std::string& dev) {
-    createAPI(createRequestLink(WebServiceName::GetAppInfo, {gameName, dev}), requestTimeout_,
+    createAPI(createRequestLink(WebServiceName::GetAppInfo, {gameName, dev}),
+              RequestOptions(kMaxAppInfoBytes),
               [this, callback = std::move(callback)](const HttpResult& reply) {
                   HandleAppInfo(reply, callback);
               });
 }
 
 void WebService::HandleAppInfo(const HttpResult& reply, const RequestCallback& callback) {
-    if (reply.NetworkError()) {
+    // An oversized body counts as no reply whether or not the client cut it off.
+    if (reply.NetworkError() || reply.bytes.size() > kMaxAppInfoBytes) {
         Call(callback, "", false, -1);
         return;
     }
@@ -158,14 +174,15 @@ void WebService::HandleAppInfo(const HttpResult& reply, const RequestCallback& c
 
 void WebService::GetPromoteList(RequestCallback callback, const std::string& gameName,
                                 const std::string& dev) {
-    createAPI(createRequestLink(WebServiceName::GetPromoteList, {gameName, dev}), requestTimeout_,
+    createAPI(createRequestLink(WebServiceName::GetPromoteList, {gameName, dev}),
+              RequestOptions(kMaxPromoteListBytes),
               [this, callback = std::move(callback)](const HttpResult& reply) {
                   HandlePromoteList(reply, callback);
               });
 }
 
 void WebService::HandlePromoteList(const HttpResult& reply, const RequestCallback& callback) {
-    if (reply.NetworkError()) {
+    if (reply.NetworkError() || reply.bytes.size() > kMaxPromoteListBytes) {
         Call(callback, "", false, -1);
         return;
     }
@@ -197,37 +214,71 @@ void WebService::onPromoteList(const std::string&, bool success, int) {
         return;
     }
     onLoadConfigPromoteListDone();
+    // Pictures still waiting for an older list are not wanted any more.
+    std::erase_if(pictureQueue_, [](const QueuedPicture& queued) { return queued.forList; });
     const std::filesystem::path folder = PromoteFolder();
-    std::vector<std::pair<std::string, std::string>> downloads;  // tag, url
+    std::size_t considered = 0;
     for (auto& [name, item] : WebConfig::Instance().PromoteDic) {
+        if (considered++ == kMaxPicturesPerList) {
+            break;
+        }
         if (item.ImageData) {
             continue;
         }
         if (!folder.empty() && IsSafeCacheName(name)) {
-            if (PicturePtr cached = FileUtils::LoadImage(folder / (name + ".png"))) {
+            if (PicturePtr cached = Checked(FileUtils::LoadImage(folder / (name + ".png")))) {
                 item.ImageData = std::move(cached);
                 continue;
             }
         }
-        downloads.emplace_back(name, item.LinkImage);
+        pictureQueue_.push_back(
+            {item.LinkImage, name,
+             [this](const PicturePtr& picture, bool ok, const std::string& tag) {
+                 onDownloadImageDone(picture, ok, tag);
+             },
+             true});
     }
-    for (const auto& [tag, url] : downloads) {
-        DownloadImage([this](const PicturePtr& picture, bool ok,
-                             const std::string& t) { onDownloadImageDone(picture, ok, t); },
-                      url, tag);
-    }
+    StartQueuedPictures();
 }
 
 void WebService::DownloadImage(DownloadCallback callback, const std::string& url,
                                const std::string& tag) {
-    createAPI(url, 0, [this, callback = std::move(callback), tag](const HttpResult& reply) {
-        HandlePicture(reply, callback, tag);
-    });
+    pictureQueue_.push_back({url, tag, std::move(callback), false});
+    StartQueuedPictures();
+}
+
+void WebService::StartQueuedPictures() {
+    HttpOptions options;
+    options.timeoutSeconds = pictureTimeout_;
+    options.maxBodyBytes = Picture::kMaxBytes;
+    options.lowSpeedBytesPerSecond = kPictureLowSpeedBytesPerSecond;
+    options.lowSpeedSeconds = kPictureLowSpeedSeconds;
+    while (picturesRunning_ < kMaxPictureDownloads && !pictureQueue_.empty()) {
+        QueuedPicture next = std::move(pictureQueue_.front());
+        pictureQueue_.pop_front();
+        ++picturesRunning_;
+        createAPI(next.url, options,
+                  [this, callback = std::move(next.callback), tag = std::move(next.tag),
+                   generation = httpGeneration_](const HttpResult& reply) {
+                      if (generation == httpGeneration_) {
+                          --picturesRunning_;
+                      }
+                      HandlePicture(reply, callback, tag);
+                      StartQueuedPictures();
+                  });
+    }
+}
+
+PicturePtr WebService::Checked(PicturePtr picture) const {
+    if (picture && pictureDecoder_ && !pictureDecoder_(*picture)) {
+        return nullptr;
+    }
+    return picture;
 }
 
 void WebService::HandlePicture(const HttpResult& reply, const DownloadCallback& callback,
                                const std::string& tag) {
-    PicturePtr picture = reply.Succeeded() ? Picture::FromPng(reply.bytes) : nullptr;
+    PicturePtr picture = reply.Succeeded() ? Checked(Picture::FromPng(reply.bytes)) : nullptr;
     if (callback) {
         callback(picture, picture != nullptr, tag);
     }
@@ -246,7 +297,9 @@ void WebService::onDownloadImageDone(const PicturePtr& text, bool success, const
     item->ImageData = text;
     const std::filesystem::path folder = PromoteFolder();
     if (!folder.empty() && IsSafeCacheName(tag)) {
-        FileUtils::SaveImage(folder / (tag + ".png"), text);
+        const std::filesystem::path file = folder / (tag + ".png");
+        FileUtils::SaveImage(file, text);
+        FileUtils::TrimCache(folder, kMaxCacheBytes, file);
     }
     onResourcePromoteReady(tag);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +33,25 @@ class WebService {
     static constexpr std::string_view PROMOTE_SAVE_FOLDER = "promote-res";
     static constexpr double kRequestTimeoutSeconds = 3;
 
+    // Largest replies taken, a larger one fails the request like a network
+    // error (-1). The app information is a wrapper of some 200 bytes; a
+    // promotion item takes about 250, so the list's cap holds a thousand.
+    static constexpr std::size_t kMaxAppInfoBytes = 64u << 10;
+    static constexpr std::size_t kMaxPromoteListBytes = 256u << 10;
+
+    // Pictures: only the first kMaxPicturesPerList entries of a list get
+    // one; at most kMaxPictureDownloads run at once and the rest wait in
+    // order; each gives up after kPictureTimeoutSeconds, or sooner when it
+    // gets less than kPictureLowSpeedBytesPerSecond for kPictureLowSpeedSeconds.
+    // Bodies are capped at Picture::kMaxBytes.
+    static constexpr std::size_t kMaxPicturesPerList = 32;
+    static constexpr std::size_t kMaxPictureDownloads = 4;
+    static constexpr double kPictureTimeoutSeconds = 30;
+    static constexpr long kPictureLowSpeedBytesPerSecond = 1024;
+    static constexpr long kPictureLowSpeedSeconds = 10;
+    // The cache folder keeps one full list's pictures at their largest.
+    static constexpr std::uintmax_t kMaxCacheBytes = kMaxPicturesPerList * Picture::kMaxBytes;
+
     WebService() = default;
     virtual ~WebService() = default;
     WebService(const WebService&) = delete;
@@ -53,7 +75,10 @@ class WebService {
     void GetAppInfo(RequestCallback callback, const std::string& gameName, const std::string& dev);
     void GetPromoteList(RequestCallback callback, const std::string& gameName,
                         const std::string& dev);
-    // Fetches a picture (http/https only, no time-out).
+    // Fetches a picture (http/https only), queued behind the downloads
+    // already running (see kMaxPictureDownloads); the callback runs once,
+    // from a later Poll(), with nullptr on failure or for a picture that
+    // does not decode or is beyond Picture's limits.
     void DownloadImage(DownloadCallback callback, const std::string& url, const std::string& tag);
 
     // Completion handlers.
@@ -69,29 +94,54 @@ class WebService {
     std::string createRequestLink(std::string_view apiName,
                                   const std::vector<std::string>& vars) const;
     // Starts a GET for the URL; the callback runs from a later Poll().
-    void createAPI(const std::string& requestLink, double timeoutSeconds,
+    void createAPI(const std::string& requestLink, const HttpOptions& options,
                    HttpClient::Callback callback);
 
     // --- Host wiring ---
-    void SetHttpClient(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
+    // Replacing the client drops its transfers, pictures on their way included.
+    void SetHttpClient(std::unique_ptr<HttpClient> client);
     // The persistent data folder; the picture cache is its "promote-res"
     // folder. With none set, pictures are not cached.
     void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
     std::filesystem::path PromoteFolder() const;
     // The time-out of the two service requests (3 seconds by default).
     void SetRequestTimeoutSeconds(double seconds) { requestTimeout_ = seconds; }
+    // The time-out of one picture download (kPictureTimeoutSeconds by default).
+    void SetPictureTimeoutSeconds(double seconds) { pictureTimeout_ = seconds; }
+    // Decodes a picture whole; false when it does not decode to the size its
+    // header gives. With none set, pictures are checked up to their header.
+    using PictureDecoder = std::function<bool(const Picture&)>;
+    void SetPictureDecoder(PictureDecoder decoder) { pictureDecoder_ = std::move(decoder); }
     // Moves requests on and runs the callbacks of those that ended.
     void Poll();
 
   private:
+    struct QueuedPicture {
+        std::string url;
+        std::string tag;
+        DownloadCallback callback;
+        bool forList = false;  // asked for by onPromoteList
+    };
+
     void HandleAppInfo(const HttpResult& reply, const RequestCallback& callback);
     void HandlePromoteList(const HttpResult& reply, const RequestCallback& callback);
     void HandlePicture(const HttpResult& reply, const DownloadCallback& callback,
                        const std::string& tag);
+    void StartQueuedPictures();
+    // The picture if it passes the decoder; nullptr otherwise.
+    PicturePtr Checked(PicturePtr picture) const;
+    HttpOptions RequestOptions(std::size_t maxBodyBytes) const;
 
     std::string _token;
     std::filesystem::path dataFolder_;
     double requestTimeout_ = kRequestTimeoutSeconds;
+    double pictureTimeout_ = kPictureTimeoutSeconds;
+    PictureDecoder pictureDecoder_;
+    std::deque<QueuedPicture> pictureQueue_;
+    std::size_t picturesRunning_ = 0;
+    // Counts client changes, so that a picture of a dropped client is not
+    // counted off the new one's.
+    std::uint64_t httpGeneration_ = 0;
     // Outcomes known when a request is asked for, reported from the next Poll
     // like any other completion.
     std::vector<std::function<void()>> deferred_;

@@ -40,13 +40,13 @@ void DesktopNotifications::Load() {
         return;
     }
     std::string text;
-    if (!ReadWholeFile(file_, &text)) {
-        lastError_ = "cannot read " + file_.string();
+    std::string why;
+    if (!ReadWholeFile(file_, &text, kMaxReminderFileBytes, &why)) {
+        lastError_ = "cannot read " + why;
         Log::Warning("notifications", lastError_);
         return;
     }
     std::vector<PendingReminder> read;
-    std::string why;
     if (!DecodeReminders(text, &read, &why)) {
         // Nothing in it is worth more than a fresh start; the next schedule
         // writes a good file over it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct PendingReminder {
     LocalNotification notification;
     std::int64_t dueTicks = 0;
 };
+
+// Largest reminder file read; the game keeps one reminder of ~200 bytes.
+inline constexpr std::size_t kMaxReminderFileBytes = 1u << 20;
 
 // The pending-reminder file, JSON:
 //   {"version":1,"reminders":[{"title":"…","message":"…","due":638…,

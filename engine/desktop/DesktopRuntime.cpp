@@ -9,6 +9,7 @@
 #include "engine/ads/NotificationPoller.h"
 #include "engine/ads/NotifySend.h"
 #include "engine/desktop/BundleLoading.h"
+#include "engine/desktop/DisplayCheck.h"
 #include "engine/log/Log.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/services/Quit.h"
@@ -32,6 +33,10 @@ std::uint64_t FreshRandomSeed() {
     const auto now =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
+}
+
+DesktopRuntime::DisplayGuard::DisplayGuard() {
+    RequireDisplay();
 }
 
 DesktopRuntime::DesktopRuntime(DesktopOptions options)
@@ -75,10 +80,14 @@ Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> b
     return engine::AddBundle(bundles(), *app_, std::move(bytes));
 }
 
-void DesktopRuntime::Run() {
-    while (!app_->quitRequested() && !IsQuitRequested())
+void DesktopRuntime::Run(const std::function<void()>& afterFrame) {
+    while (!app_->quitRequested() && !IsQuitRequested()) {
         app_->RunFrame();
-    if (!preferences_.Save())
+        if (afterFrame)
+            afterFrame();
+    }
+    // A store that refuses to save over an unusable file said so when it opened.
+    if (saveOnExit_ && !preferences_.Save() && !preferences_.SavingBlocked())
         Log::Error("preferences", preferences_.LastError());
 }
 

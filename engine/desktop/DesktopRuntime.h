@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,8 @@ struct DesktopOptions {
 // library. Nothing else needs wiring in main().
 class DesktopRuntime {
   public:
-    // Throws std::runtime_error when SDL, the window or its renderer cannot start.
+    // Throws NoDisplayError when there is no screen (DisplayCheck.h), and
+    // std::runtime_error when SDL, the window or its renderer cannot start.
     explicit DesktopRuntime(DesktopOptions options = {});
     ~DesktopRuntime();
     DesktopRuntime(const DesktopRuntime&) = delete;
@@ -57,9 +59,13 @@ class DesktopRuntime {
 
     // Loads unscrambled bundle bytes and makes their scenes loadable.
     Result<const AssetBundle*> AddBundle(std::vector<std::uint8_t> bytes);
-    // Runs frames until the window closes, App::Quit or RequestQuit, then
-    // saves the preferences.
-    void Run();
+    // Runs frames until the window closes, App::Quit or RequestQuit, calling
+    // afterFrame (when given) after each, then saves the preferences unless
+    // SetSaveOnExit(false) was asked for.
+    void Run(const std::function<void()>& afterFrame = {});
+    // False leaves the preferences file untouched when Run ends (a game that
+    // could not start must not write the player's data).
+    void SetSaveOnExit(bool save) { saveOnExit_ = save; }
     // Runs one frame.
     void RunFrame() { app_->RunFrame(); }
 
@@ -77,6 +83,9 @@ class DesktopRuntime {
   private:
     // Declaration order is construction order; see the destructor for the rest.
     SdlContext sdl_;
+    struct DisplayGuard {
+        DisplayGuard();
+    } display_;
     SdlWindow window_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Audio> audio_;
@@ -87,6 +96,7 @@ class DesktopRuntime {
     std::unique_ptr<RuntimeServices> services_;
     std::unique_ptr<DesktopNotifications> notifications_;
     std::optional<NUX::CORE::Installed<NotificationProvider>> notificationsInstalled_;
+    bool saveOnExit_ = true;
 };
 
 // A seed that differs from run to run.

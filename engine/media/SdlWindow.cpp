@@ -1,5 +1,7 @@
 #include "engine/media/SdlWindow.h"
 
+#include <SDL_image.h>
+
 #include <stdexcept>
 
 #include "engine/media/Viewport.h"
@@ -14,7 +16,40 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     if (!window_) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
+    // Small enough for any laptop, large enough that the table stays readable.
+    SDL_SetWindowMinimumSize(window_.get(), 480, 270);
     pointerPoint_ = {options.width * 0.5f, options.height * 0.5f};
+    windowedSize_ = PointSize();
+    if (options.fullscreen) {
+        SetFullscreen(true);
+    }
+}
+
+bool SdlWindow::SetIcon(std::span<const std::uint8_t> png) {
+    SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SurfacePtr icon(source != nullptr ? IMG_Load_RW(source, 1) : nullptr);
+    if (!icon) {
+        return false;
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
+    return true;
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+    if (on != IsFullscreen()) {
+        SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::RememberWindowedSize() {
+    const std::uint32_t flags = SDL_GetWindowFlags(window_.get());
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0) {
+        windowedSize_ = PointSize();
+    }
 }
 
 Vec2 SdlWindow::PixelSize() const {
@@ -56,11 +91,18 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 frame.quitRequested = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                RememberWindowedSize();
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+            if (event.key.repeat != 0) {
+                break;
+            }
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
                 frame.backPressed = true;
+            } else if (event.key.keysym.sym == SDLK_F11) {
+                SetFullscreen(!IsFullscreen());
             }
             break;
         case SDL_MOUSEMOTION:

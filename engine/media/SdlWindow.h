@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/media/Backend.h"
@@ -12,15 +13,17 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Tarvio";
-    int width = 1280;     // window points
-    int height = 720;     // window points
-    bool hidden = false;  // no on-screen window (tests, benchmarks)
+    int width = 1280;         // window points
+    int height = 720;         // window points
+    bool hidden = false;      // no on-screen window (tests, benchmarks)
+    bool fullscreen = false;  // borderless full screen on the current display
 };
 
 // The resizable, HiDPI-aware desktop window. Mouse and touch both drive the
 // one primary pointer: the first finger down is the pointer until it lifts,
 // and the mouse events SDL synthesises from touches are ignored so a tap
-// counts once. Escape is the back key; closing the window asks to quit.
+// counts once. Escape is the back key; closing the window asks to quit; F11
+// switches between the window and full screen.
 class SdlWindow final : public Window {
   public:
     // Needs an SdlContext with SDL_INIT_VIDEO. Throws std::runtime_error on failure.
@@ -31,6 +34,15 @@ class SdlWindow final : public Window {
 
     // Window size in points (what mouse coordinates use).
     Vec2 PointSize() const;
+    // Borderless full screen on the window's display, or back to the window.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    // The picture the desktop shows for the window (PNG bytes); false when
+    // they are not a picture.
+    bool SetIcon(std::span<const std::uint8_t> png);
+    // Size in points the window last had while it was neither full screen nor
+    // maximised: what to open with next time.
+    Vec2 WindowedSize() const { return windowedSize_; }
     SDL_Window* Handle() const { return window_.get(); }
 
   private:
@@ -38,7 +50,10 @@ class SdlWindow final : public Window {
     void PointerAt(Vec2 windowPoint);
 
     WindowPtr window_;
+    void RememberWindowedSize();
+
     Vec2 pointerPoint_;  // last pointer position, window points
+    Vec2 windowedSize_;
     bool held_ = false;
     bool touchActive_ = false;
     std::int64_t touchFinger_ = 0;

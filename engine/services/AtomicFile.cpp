@@ -3,11 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <sstream>
+#include <string_view>
+
+#include "core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -40,12 +46,45 @@ std::string Describe(const char* what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
+// Temporaries are "<name>.tmp-<pid>-<n>".
+constexpr const char* kTempInfix = ".tmp-";
+
 // A name in the same folder that no other writer in this or another process uses.
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     std::ostringstream name;
-    name << path.filename().string() << ".tmp-" << ::getpid() << "-" << counter++;
+    name << path.filename().string() << kTempInfix << ::getpid() << "-" << counter++;
     return path.parent_path() / name.str();
+}
+
+// Reads "<pid>-<n>", the part of a temporary's name after the infix.
+bool ParseTempSuffix(std::string_view suffix, pid_t* pid) {
+    const std::size_t dash = suffix.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == suffix.size()) {
+        return false;
+    }
+    const auto digits = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(suffix.substr(0, dash)) || !digits(suffix.substr(dash + 1))) {
+        return false;
+    }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + dash, value);
+    if (error != std::errc{} || value <= 0 || value > std::numeric_limits<pid_t>::max()) {
+        return false;
+    }
+    *pid = static_cast<pid_t>(value);
+    return true;
+}
+
+// True while another live process has this id. This process counts as gone:
+// nothing of ours is being written while a store opens.
+bool IsRunningOtherProcess(pid_t pid) {
+    if (pid == ::getpid()) {
+        return false;
+    }
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 bool WriteAll(int fd, std::string_view contents) {
@@ -154,18 +193,39 @@ bool CreateFileAtomically(const std::filesystem::path& path, std::string_view co
     return SyncFolder(path, error);
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string* contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
+bool ReadWholeFile(const std::filesystem::path& path, std::string* contents, std::size_t maxBytes,
+                   std::string* error) {
+    return NUX::CORE::ReadRegularFile(path, maxBytes, contents, error);
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + kTempInfix;
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) {
+        folder = ".";
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return false;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        pid_t writer = 0;
+        if (!ParseTempSuffix(std::string_view(name).substr(prefix.size()), &writer) ||
+            IsRunningOtherProcess(writer)) {
+            continue;
+        }
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) {
+            continue;
+        }
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
     }
-    *contents = std::move(buffer).str();
-    return true;
+    return removed;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,7 +29,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 bool CreateFileAtomically(const std::filesystem::path& path, std::string_view contents,
                           std::string* error);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string* contents);
+// Default cap of ReadWholeFile: far above any file the game writes.
+inline constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+// Reads a whole regular file of at most maxBytes (NUX::CORE::ReadRegularFile):
+// false, with the reason in error when given, when it is missing, not a
+// regular file (folder, FIFO, device), larger, or cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string* contents,
+                   std::size_t maxBytes = kMaxReadBytes, std::string* error = nullptr);
+
+// Removes the temporaries that interrupted replacements of `path` left in its
+// folder: files named "<name>.tmp-<pid>-<n>" whose writing process is gone.
+// Nothing else is touched. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace engine

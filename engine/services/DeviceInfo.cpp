@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kIdLength = 32;
+// The id file holds one line; the product name is one short line too.
+constexpr std::size_t kMaxSmallFileBytes = 4096;
 
 bool IsWellFormedId(std::string_view id) {
     if (id.size() != kIdLength) {
@@ -42,7 +44,7 @@ std::string NewId() {
 // The stored id, trimmed of a final newline; empty when missing or malformed.
 std::string ReadId(const std::filesystem::path& file) {
     std::string text;
-    if (!ReadWholeFile(file, &text)) {
+    if (!ReadWholeFile(file, &text, kMaxSmallFileBytes)) {
         return {};
     }
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
@@ -63,7 +65,7 @@ std::string Trimmed(const char* text) {
 
 std::string DeviceModel() {
     std::string product;
-    if (ReadWholeFile("/sys/devices/virtual/dmi/id/product_name", &product)) {
+    if (ReadWholeFile("/sys/devices/virtual/dmi/id/product_name", &product, kMaxSmallFileBytes)) {
         product = Trimmed(product.c_str());
         if (!product.empty()) {
             return product;

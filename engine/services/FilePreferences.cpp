@@ -22,15 +22,27 @@ std::string UtcStamp() {
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
-    Load();
+FilePreferences::FilePreferences(std::filesystem::path file)
+    : FilePreferences(std::move(file),
+                      [](const std::filesystem::path& path, std::string* text, std::string* error) {
+                          return ReadWholeFile(path, text, kMaxPreferencesBytes, error);
+                      }) {}
+
+FilePreferences::FilePreferences(std::filesystem::path file, const FileReader& read)
+    : file_(std::move(file)) {
+    RemoveStaleTemporaries(file_);
+    Load(read);
+}
+
+std::filesystem::path FilePreferences::DefaultFile() {
+    return DataFolder() / "prefs.json";
 }
 
 FilePreferences FilePreferences::InDataFolder() {
-    return FilePreferences(DataFolder() / "prefs.json");
+    return FilePreferences(DefaultFile());
 }
 
-void FilePreferences::Load() {
+void FilePreferences::Load(const FileReader& read) {
     std::error_code ec;
     std::filesystem::file_status status = std::filesystem::status(file_, ec);
     if (!std::filesystem::exists(status)) {
@@ -43,20 +55,20 @@ void FilePreferences::Load() {
         return;
     }
     std::string text;
-    if (!ReadWholeFile(file_, &text)) {
-        Log::Warning("preferences", "cannot read ", file_.string(),
-                     "; starting with empty preferences");
+    std::string why;
+    if (!read(file_, &text, &why)) {
+        MoveAside("cannot be read (" + why + ")");
         return;
     }
     Result<PreferenceMap> decoded = DecodePreferences(text);
     if (!decoded) {
-        MoveAside(decoded.error());
+        MoveAside("is corrupt (" + decoded.error() + ")");
         return;
     }
     values_ = std::move(decoded.value());
 }
 
-// Keeps the unreadable file for a person to look at instead of overwriting it.
+// Keeps the unusable file for a person to look at instead of overwriting it.
 void FilePreferences::MoveAside(const std::string& reason) {
     std::string base = file_.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path aside = base;
@@ -66,17 +78,24 @@ void FilePreferences::MoveAside(const std::string& reason) {
     }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        Log::Warning("preferences", file_.string(), " is corrupt (", reason,
-                     ") and could not be moved aside (", ec.message(),
-                     "); starting with empty preferences");
+        savingBlocked_ = true;
+        Log::Warning("preferences", file_.string(), " ", reason,
+                     ", and it could not be moved aside (", ec.message(),
+                     "). Starting with empty preferences; nothing will be saved over that "
+                     "file, so what it holds is kept. Fix or move that file and restart.");
         return;
     }
     movedAside_ = aside;
-    Log::Warning("preferences", file_.string(), " is corrupt (", reason, "); moved it to ",
-                 aside.string(), " and starting with empty preferences");
+    Log::Warning("preferences", file_.string(), " ", reason, "; moved it to ", aside.string(),
+                 " and starting with empty preferences");
 }
 
 bool FilePreferences::Save() {
+    if (savingBlocked_) {
+        // Already reported when the store opened.
+        lastError_ = "not saved: " + file_.string() + " could be neither read nor moved aside";
+        return false;
+    }
     std::error_code ec;
     if (file_.has_parent_path()) {
         std::filesystem::create_directories(file_.parent_path(), ec);  // a failure shows below

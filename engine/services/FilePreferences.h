@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/services/AtomicFile.h"
@@ -10,14 +11,28 @@ namespace engine {
 
 // The desktop preferences store: one file (see PreferencesFormat.h), read when
 // the store is made and replaced atomically by Save(), so a crash leaves the
-// old or the new content. A file that cannot be parsed is moved aside as
-// "<name>.corrupt-<UTC time>" with a warning in the log, and the store
-// starts empty; nothing here throws or aborts.
+// old or the new content. Opening also removes the temporaries that killed
+// saves left beside the file.
+//
+// A file that cannot be read (permissions, an I/O error, larger than
+// kMaxPreferencesBytes) or parsed is moved aside as "<name>.corrupt-<UTC time>" with
+// a warning in the log, and the store starts empty. When it can be
+// neither used nor moved, it is never saved over: Save() refuses
+// (SavingBlocked()) so the player's chips and records stay in it, and the
+// message says so, once. Nothing here throws or aborts.
 class FilePreferences : public MemoryPreferences {
   public:
-    explicit FilePreferences(std::filesystem::path file);
+    // Reads the whole file; false with a reason when it cannot.
+    using FileReader =
+        std::function<bool(const std::filesystem::path&, std::string* text, std::string* error)>;
 
-    // The store kept as "prefs.json" in the persistent data folder.
+    explicit FilePreferences(std::filesystem::path file);
+    // The same with another reader, for tests that fake a failing disk.
+    FilePreferences(std::filesystem::path file, const FileReader& read);
+
+    // "prefs.json" in the persistent data folder.
+    static std::filesystem::path DefaultFile();
+    // The store kept in DefaultFile().
     static FilePreferences InDataFolder();
 
     // Writes every value; false (and LastError()) when the file was not replaced.
@@ -28,16 +43,20 @@ class FilePreferences : public MemoryPreferences {
     const std::string& LastError() const { return lastError_; }
     // Where a corrupt file found at construction was moved; empty otherwise.
     const std::filesystem::path& MovedAside() const { return movedAside_; }
+    // True when the file found at construction could be neither used nor
+    // moved aside: Save() then leaves it alone and answers false.
+    bool SavingBlocked() const { return savingBlocked_; }
 
     // Lets a test stop the process between the steps of Save().
     void SetSaveHookForTest(AtomicWriteHook hook) { hook_ = std::move(hook); }
 
   private:
-    void Load();
+    void Load(const FileReader& read);
     void MoveAside(const std::string& reason);
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
+    bool savingBlocked_ = false;
     std::string lastError_;
     AtomicWriteHook hook_;
 };

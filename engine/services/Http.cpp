@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -60,11 +61,18 @@ std::size_t Http::Receive(char* data, std::size_t size, std::size_t count, void*
 }
 
 HttpHandle Http::Get(const std::string& url, double timeoutSeconds, HttpCallback callback) {
+    HttpOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    return Get(url, options, std::move(callback));
+}
+
+HttpHandle Http::Get(const std::string& url, const HttpOptions& options, HttpCallback callback) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<HttpRequest>();
     transfer->request->url_ = url;
     transfer->callback = std::move(callback);
-    transfer->maxBodyBytes = maxBodyBytes_;
+    transfer->maxBodyBytes =
+        options.maxBodyBytes > 0 ? std::min(options.maxBodyBytes, maxBodyBytes_) : maxBodyBytes_;
     HttpHandle handle = transfer->request;
 
     transfer->easy.reset(curl_easy_init());
@@ -86,9 +94,17 @@ HttpHandle Http::Get(const std::string& url, double timeoutSeconds, HttpCallback
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Http::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds)) {
-            long milliseconds = std::max(1L, std::lround(timeoutSeconds * 1000.0));
+        // A declared length over the cap is refused before the body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->maxBodyBytes));
+        const double timeout = options.timeoutSeconds;
+        if (timeout > 0 && std::isfinite(timeout)) {
+            long milliseconds = std::max(1L, std::lround(std::min(timeout, 1e9) * 1000.0));
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
+        }
+        if (options.lowSpeedBytesPerSecond > 0 && options.lowSpeedSeconds > 0) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
         }
     }
     if (ok) {
@@ -104,10 +120,26 @@ HttpHandle Http::Get(const std::string& url, double timeoutSeconds, HttpCallback
     return handle;
 }
 
+void Http::Cancel(const HttpHandle& handle) {
+    if (!handle) {
+        return;
+    }
+    std::erase_if(refused_,
+                  [&](const std::unique_ptr<Transfer>& t) { return t->request == handle; });
+    for (auto it = transfers_.begin(); it != transfers_.end(); ++it) {
+        if (it->second->request == handle) {
+            curl_multi_remove_handle(static_cast<CURLM*>(multi_.get()),
+                                     static_cast<CURL*>(it->first));
+            transfers_.erase(it);
+            return;
+        }
+    }
+}
+
 void Http::Finish(Transfer& transfer, int code) {
     HttpRequest& request = *transfer.request;
     if (code != CURLE_OK) {
-        if (transfer.tooLarge) {
+        if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             request.error_ =
                 "reply body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
         } else if (transfer.errorText[0] != '\0') {

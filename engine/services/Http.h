@@ -42,6 +42,14 @@ class HttpRequest {
 using HttpHandle = std::shared_ptr<const HttpRequest>;
 using HttpCallback = std::function<void(const HttpRequest&)>;
 
+// What one transfer may cost; zero fields set no limit of that kind.
+struct HttpOptions {
+    double timeoutSeconds = 0;        // the whole transfer
+    std::size_t maxBodyBytes = 0;     // larger fails it; 0: the Http's cap (SetMaxBodyBytes)
+    long lowSpeedBytesPerSecond = 0;  // slower than this...
+    long lowSpeedSeconds = 0;         // ...for this long fails it as timed out
+};
+
 // HTTP GET on libcurl's multi interface, driven by the frame loop: Get()
 // only starts a transfer; Poll(), called once per frame, moves every transfer
 // on without blocking and runs the callbacks of those that finished. Only
@@ -54,9 +62,15 @@ class Http {
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
-    // Starts a GET; timeoutSeconds <= 0 means no time-out (picture downloads).
-    // The callback runs inside a later Poll(), once, when the transfer ends.
+    // Starts a GET within the options' limits. The callback runs inside a
+    // later Poll(), once, when the transfer ends.
+    HttpHandle Get(const std::string& url, const HttpOptions& options, HttpCallback callback = {});
+    // The same with a time-out only; timeoutSeconds <= 0 means none.
     HttpHandle Get(const std::string& url, double timeoutSeconds, HttpCallback callback = {});
+
+    // Stops a transfer that has not ended; its callback never runs. For an
+    // owner that goes away before its replies (the web client on a shared Http).
+    void Cancel(const HttpHandle& handle);
 
     // Advances all transfers; never waits for the network.
     void Poll();
@@ -64,7 +78,8 @@ class Http {
     // Transfers started and not yet reported.
     std::size_t Pending() const { return transfers_.size() + refused_.size(); }
 
-    // Largest body kept per transfer; a larger one fails the transfer.
+    // Largest body kept per transfer unless its options say less; a larger
+    // one fails the transfer.
     void SetMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
 
   private:

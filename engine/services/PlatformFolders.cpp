@@ -56,9 +56,16 @@ std::filesystem::path AppDataFolder() {
         return folder;
     }
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && std::filesystem::is_directory(exe.parent_path() / "StreamingAssets", ec)) {
-        return exe.parent_path();
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path programFolder = exe.parent_path();
+        const std::filesystem::path installed =
+            (programFolder / build::kDataDirFromProgram).lexically_normal();
+        for (const std::filesystem::path& candidate : {programFolder, installed}) {
+            if (std::filesystem::is_directory(candidate / "StreamingAssets", ec)) {
+                return candidate;
+            }
+        }
     }
     return std::filesystem::path(build::kInstallDataDir);
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/JsonLimits.h"
+
 namespace engine {
 namespace {
 
@@ -229,6 +231,13 @@ std::string EncodePreferences(const PreferenceMap& values) {
 }
 
 Result<PreferenceMap> DecodePreferences(std::string_view text) try {
+    if (text.size() > kMaxPreferencesBytes) {
+        return Decoded::Failure("larger than " + std::to_string(kMaxPreferencesBytes) + " bytes");
+    }
+    if (!NUX::CORE::FitsJsonLimits(
+            text, {.maxDepth = kMaxPreferencesDepth, .maxValues = kMaxPreferencesValues})) {
+        return Decoded::Failure("nested too deeply or too many values");
+    }
     json document = json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) {
         return Decoded::Failure("not valid JSON");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,16 @@ namespace engine {
 // Floats that JSON cannot hold are the strings "nan", "inf" and "-inf".
 std::string EncodePreferences(const PreferenceMap& values);
 
-// Parses the text form; an error names what is wrong with it.
+// Limits of a preferences text, checked before it is parsed. The game's own
+// values take a few KiB; the statistics list grows by ~100 bytes a match, so
+// the size is some 300,000 matches. The document nests three deep (document,
+// entry list, entry) and holds about five values an entry.
+inline constexpr std::size_t kMaxPreferencesBytes = 32u << 20;
+inline constexpr int kMaxPreferencesDepth = 8;
+inline constexpr std::size_t kMaxPreferencesValues = 200000;
+
+// Parses the text form; an error names what is wrong with it (including a
+// text beyond the limits above).
 Result<PreferenceMap> DecodePreferences(std::string_view text);
 
 }  // namespace engine

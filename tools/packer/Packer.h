@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/crypto/BundleKeys.h"
+
 // Packs the forge's output into the game's five bundles, scrambles each with
 // the bundle pass phrase and writes it under its scrambled file name; the
 // loose files (start-up picture, icon) are copied beside them unchanged.
 namespace packer {
 
 // The bundles in the order start-up prepares them.
-inline const std::vector<std::string> kBundleNames = {"cardpack01", "cardpack02", "mainmenu",
-                                                      "gameplay", "dupplicate"};
+inline const std::vector<std::string> kBundleNames(NUX::UTILS::kBundleNames.begin(),
+                                                   NUX::UTILS::kBundleNames.end());
 
 struct PackResult {
     std::vector<std::filesystem::path> written;

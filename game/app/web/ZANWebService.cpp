@@ -1,6 +1,8 @@
 #include "game/app/web/ZANWebService.h"
 
+#include "core/Installed.h"
 #include "core/web/WebConfig.h"
+#include "engine/media/ImageProbe.h"
 #include "engine/runtime/App.h"
 #include "engine/services/PlatformFolders.h"
 #include "game/app/web/EngineHttpClient.h"
@@ -8,6 +10,17 @@
 #include "game/logic/ZANController.h"
 
 namespace NUX::TARVIO {
+
+namespace {
+
+// A promoted picture is kept only when it decodes, to the size its header gives.
+bool DecodesWhole(const NUX::CORE::Picture& picture) {
+    const auto size = engine::DecodePngSize(picture.png);
+    return size && static_cast<std::uint32_t>(size->width) == picture.width &&
+           static_cast<std::uint32_t>(size->height) == picture.height;
+}
+
+}  // namespace
 
 ZANWebService* ZANWebService::Instance() {
     engine::App* app = engine::App::Current();
@@ -46,7 +59,12 @@ ZANWebService::ZANWebService() {
         const engine::App* app = engine::App::Current();
         return app ? app->unscaledTime() : -1.0;
     });
-    SetHttpClient(std::make_unique<EngineHttpClient>());
+    // The runtime's one HTTP stack, which its poller moves on; with none
+    // installed every request fails with -1.
+    if (engine::Http* http = NUX::CORE::Installed<engine::Http>::Current()) {
+        SetHttpClient(std::make_unique<EngineHttpClient>(*http));
+    }
+    SetPictureDecoder(DecodesWhole);
     SetDataFolder(engine::DataFolder());
 }
 

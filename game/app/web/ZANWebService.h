@@ -28,8 +28,9 @@ class ZANWebService : public engine::Component, public NUX::CORE::WebService {
     // Hand evaluation was brought up by a host of this process.
     static inline bool _isInitialize = false;
 
-    // Wires the engine's HTTP, data folder and device information, and listens
-    // for the end of the initialisation.
+    // Wires the runtime's HTTP (the installed engine::Http, which the
+    // runtime polls), the data folder, the picture decoder and the device
+    // information, and listens for the end of the initialisation.
     ZANWebService();
     ~ZANWebService() override;
 

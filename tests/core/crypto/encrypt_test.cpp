@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "core/crypto/BuildKeys.h"
+#include "tests/engine/services/TempFolder.h"
 
 namespace NUX::UTILS {
 namespace {
@@ -109,6 +112,25 @@ TEST_F(EncryptTest, MissingFileGivesEmptyBytesAndAReason) {
     EXPECT_TRUE(Encrypt::DecryptFile(path, &error).empty());
     EXPECT_NE(error.find("missing.up"), std::string::npos) << error;
     EXPECT_TRUE(Encrypt::DecryptFile(path).empty());
+}
+
+// A folder once threw std::bad_alloc out of DecryptFile, and a FIFO blocked it.
+TEST_F(EncryptTest, OnlyRegularFilesWithinTheCapAreRead) {
+    engine::testing::TempFolder temp;
+    const auto fifo = temp.path() / "fifo.up";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto toZero = temp.path() / "zero.up";
+    std::filesystem::create_symlink("/dev/zero", toZero);
+    const auto huge = temp.path() / "huge.up";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, Encrypt::kMaxFileBytes + 1);  // sparse: nothing written
+
+    for (const auto& path : {temp.path(), fifo, toZero, huge}) {
+        SCOPED_TRACE(path.string());
+        std::string error;
+        EXPECT_TRUE(Encrypt::DecryptFile(path, &error).empty());
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    }
 }
 
 struct NameCase {

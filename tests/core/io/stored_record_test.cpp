@@ -26,6 +26,27 @@ TEST(StoredRecord, EmptyOrDamagedTextHoldsNoRecord) {
     }
 }
 
+std::string Nested(int depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+TEST(StoredRecord, ADeeplyNestedRecordIsDamagedNotACrash) {
+    // Deep enough to overflow the stack when parsed and written back.
+    for (int depth : {kMaxStoredDepth + 1, 20000, 200000}) {
+        EXPECT_FALSE(FromStoredText(Nested(depth)).has_value()) << depth;
+        EXPECT_FALSE(FromStoredText(std::string(depth, '[')).has_value()) << depth;
+    }
+}
+
+TEST(StoredRecord, RecordsAsDeepAsTheGameWritesParse) {
+    const std::string history =
+        R"({"histories":[{"indexCard":[1,2],"namePlayer":["a]]]]]]]]]]"],"moneyPlayer":[5]}]})";
+    const auto record = FromStoredText(history);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(ToStoredText(*record), history);
+    EXPECT_TRUE(FromStoredText(Nested(kMaxStoredDepth, "1")).has_value());
+}
+
 TEST(StoredRecord, InvalidUtf8IsReplacedNotThrown) {
     StoredJson record;
     record["name"] = std::string("A\xFF");

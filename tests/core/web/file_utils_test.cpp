@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "core/web/Picture.h"
@@ -38,10 +41,21 @@ TEST(Picture, AcceptsOnlyAWellFormedPngHeader) {
         {"header crc", corrupt(24, 9)},
         {"zero width", PngSample(0, 5)},
         {"huge", PngSample(100000, 5)},
+        {"side over the limit", PngSample(Picture::kMaxSide + 1, 1)},
+        {"area over the limit",
+         PngSample(Picture::kMaxSide, Picture::kMaxPixels / Picture::kMaxSide + 1)},
+        {"too many bytes",
+         [&] {
+             auto bytes = good;
+             bytes.resize(Picture::kMaxBytes + 1);
+             return bytes;
+         }()},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(Picture::FromPng(c.bytes)) << c.what;
     }
+    EXPECT_TRUE(
+        Picture::FromPng(PngSample(Picture::kMaxSide, Picture::kMaxPixels / Picture::kMaxSide)));
 }
 
 class FileUtilsTest : public ::testing::Test {
@@ -72,6 +86,54 @@ TEST_F(FileUtilsTest, MissingOrBadFilesCountAsNoPicture) {
     EXPECT_FALSE(FileUtils::LoadImage(temp.path() / "junk.png"));
     std::filesystem::create_directory(temp.path() / "dir.png");
     EXPECT_FALSE(FileUtils::LoadImage(temp.path() / "dir.png"));
+}
+
+TEST_F(FileUtilsTest, OnlyRegularFilesWithinTheCapAreLoaded) {
+    const auto fifo = temp.path() / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto toZero = temp.path() / "zero.png";
+    std::filesystem::create_symlink("/dev/zero", toZero);
+    const auto big = temp.path() / "big.png";
+    auto bytes = PngSample(4, 4);
+    bytes.resize(Picture::kMaxBytes + 1);
+    std::ofstream(big, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    for (const auto& path : {fifo, toZero, big}) {
+        EXPECT_FALSE(FileUtils::LoadImage(path)) << path;
+    }
+}
+
+TEST_F(FileUtilsTest, TrimmingRemovesTheOldestPicturesUntilTheRestFit) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    // name, size, age in minutes
+    const struct {
+        const char* name;
+        std::size_t size;
+        int age;
+        bool kept;
+    } files[] = {
+        {"oldest.png", 400, 50, false},
+        {"old.png.part", 300, 40, false},  // a piece of an interrupted write
+        {"kept.png", 500, 30, true},       // old, but the one just saved
+        {"middle.png", 200, 20, true},
+        {"newest.png", 300, 10, true},
+        {"notes.txt", 5000, 60, true},  // not a picture: not the cache's
+    };
+    for (const auto& f : files) {
+        const auto path = temp.path() / f.name;
+        std::ofstream(path) << std::string(f.size, 'x');
+        std::filesystem::last_write_time(path, now - std::chrono::minutes(f.age));
+    }
+    std::filesystem::create_directory(temp.path() / "folder.png");
+
+    EXPECT_EQ(FileUtils::TrimCache(temp.path(), 1000, temp.path() / "kept.png"), 2);
+    for (const auto& f : files) {
+        EXPECT_EQ(std::filesystem::exists(temp.path() / f.name), f.kept) << f.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(temp.path() / "folder.png"));
+    EXPECT_EQ(FileUtils::TrimCache(temp.path(), 1000), 0);  // already within the cap
+    EXPECT_EQ(FileUtils::TrimCache(temp.path() / "missing", 0), 0);
 }
 
 TEST_F(FileUtilsTest, AnUnwritableFolderIsIgnored) {

@@ -77,5 +77,45 @@ TEST(PromoteDictionary, ALaterNameReplacesTheEntryWhereItStands) {
     EXPECT_FALSE(dic.ContainsKey("c"));
 }
 
+// 60,000 distinct names once took one frame twelve seconds to build.
+TEST(PromoteDictionary, ALongListKeepsItsOrderAndReplacesInPlace) {
+    constexpr int kEntries = 60000;
+    PromoteDictionary dic;
+    std::vector<std::string> names;
+    for (int i = 0; i < kEntries; ++i) {
+        // Not in sorted order, so that the list's order is the insertion's.
+        names.push_back("game-" + std::to_string((i * 7919) % kEntries));
+        dic.Set(names.back(), {names.back(), "first", "", nullptr});
+    }
+    for (int i = 0; i < kEntries; i += 3) {
+        dic.Set(names[i], {names[i], "later", "", nullptr});
+    }
+    ASSERT_EQ(dic.Count(), static_cast<std::size_t>(kEntries));
+    EXPECT_EQ(dic.Keys(), names);
+    int i = 0;
+    for (const auto& [name, item] : dic) {
+        EXPECT_EQ(item.LinkImage, i % 3 == 0 ? "later" : "first") << name;
+        ++i;
+    }
+    EXPECT_EQ(dic.Find(names[12345])->GameName, names[12345]);
+    dic.Clear();
+    EXPECT_TRUE(dic.Empty());
+    EXPECT_FALSE(dic.ContainsKey(names[0]));
+    dic.Set("again", {"again", "", "", nullptr});
+    EXPECT_EQ(dic.Keys(), (std::vector<std::string>{"again"}));
+}
+
+TEST(ReplyRecords, AReplyNestedTooDeeplyIsUnreadable) {
+    const std::string head = R"({"Result":1,"Code":1,"Data":{"Items":[],"x":)";
+    const auto nested = [&](int depth) {
+        return head + std::string(depth, '[') + std::string(depth, ']') + "}}";
+    };
+    // The reply and its Data are two levels of their own.
+    EXPECT_TRUE(ParsePromoteList(nested(kMaxReplyDepth - 2)));
+    EXPECT_FALSE(ParsePromoteList(nested(kMaxReplyDepth - 1)));
+    EXPECT_FALSE(ParseAppInfo(std::string(1 << 20, '[')));
+    EXPECT_FALSE(ParsePromoteList(std::string(1 << 20, '[')));
+}
+
 }  // namespace
 }  // namespace NUX::CORE

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "core/web/FileUtils.h"
 #include "core/web/WebConfig.h"
@@ -59,8 +60,13 @@ class WebServiceFlow : public ::testing::Test {
         WebConfig::Instance().SetPhoneInfoSource({});
     }
 
-    void Serve(std::map<std::string, HttpResult> replies) {
-        service.SetHttpClient(std::make_unique<FakeHttpClient>(std::move(replies), log));
+    // Answers from the table; addresses in `held` wait for Release().
+    FakeHttpClient& Serve(std::map<std::string, HttpResult> replies,
+                          std::set<std::string> held = {}) {
+        auto client = std::make_unique<FakeHttpClient>(std::move(replies), log, std::move(held));
+        FakeHttpClient& fake = *client;
+        service.SetHttpClient(std::move(client));
+        return fake;
     }
     void Run(int frames = 6) {
         for (int i = 0; i < frames; ++i) {
@@ -118,15 +124,22 @@ TEST_F(WebServiceFlow, AcceptedAppInfoThenPromotionListThenPictures) {
               std::string::npos)
         << listUrl;
     EXPECT_NE(listUrl.find("&Token=tok&"), std::string::npos);
-    EXPECT_EQ(log->timeouts[0], 3);
-    EXPECT_EQ(log->timeouts[1], 3);
+    EXPECT_EQ(log->options[0].timeoutSeconds, 3);
+    EXPECT_EQ(log->options[0].maxBodyBytes, WebService::kMaxAppInfoBytes);
+    EXPECT_EQ(log->options[1].timeoutSeconds, 3);
+    EXPECT_EQ(log->options[1].maxBodyBytes, WebService::kMaxPromoteListBytes);
 
     EXPECT_EQ(Dic().Keys(), (std::vector<std::string>{"a", "b"}));
     ASSERT_TRUE(Dic().Find("a")->ImageData);
     EXPECT_EQ(Dic().Find("b")->ImageData->width, 4u);
     EXPECT_EQ(Dic().Find("a")->LinkAndroid, "https://store.test/a");
     EXPECT_EQ(ready, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(log->timeouts.back(), 0);  // pictures have no time-out
+    // Pictures end on a time-out or when they crawl, and are capped.
+    const HttpOptions& picture = log->options.back();
+    EXPECT_EQ(picture.timeoutSeconds, WebService::kPictureTimeoutSeconds);
+    EXPECT_EQ(picture.maxBodyBytes, Picture::kMaxBytes);
+    EXPECT_GT(picture.lowSpeedBytesPerSecond, 0);
+    EXPECT_GT(picture.lowSpeedSeconds, 0);
     EXPECT_TRUE(FileUtils::LoadImage(service.PromoteFolder() / "a.png"));
     EXPECT_TRUE(FileUtils::LoadImage(temp.path() / "promote-res" / "b.png"));
 }
@@ -315,6 +328,156 @@ TEST_F(WebServiceFlow, APictureForANameNoLongerListedIsDropped) {
     Run();
     EXPECT_TRUE(ready.empty());
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "promote-res" / "a.png"));
+}
+
+// A list of pictures from a server that never answers once held a
+// descriptor per entry for good.
+TEST_F(WebServiceFlow, PicturesRunAFewAtATimeForTheFirstEntriesOnly) {
+    std::map<std::string, HttpResult> replies;
+    std::set<std::string> held;
+    constexpr int kEntries = 40;
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string name = "g" + std::to_string(i);
+        const std::string url = "http://img.test/" + name + ".png";
+        Dic().Set(name, {name, url, "", nullptr});
+        replies[url] = FakeHttpClient::Ok(PngText(2, 2));
+        held.insert(url);
+    }
+    FakeHttpClient& fake = Serve(replies, held);
+    service.onPromoteList("", true, 1);
+    Run();
+    EXPECT_EQ(log->urls.size(), WebService::kMaxPictureDownloads);
+    EXPECT_EQ(log->running, static_cast<int>(WebService::kMaxPictureDownloads));
+
+    fake.Release();
+    Run(50);
+    EXPECT_EQ(log->urls.size(), WebService::kMaxPicturesPerList);
+    EXPECT_EQ(log->mostRunning, static_cast<int>(WebService::kMaxPictureDownloads));
+    EXPECT_EQ(ready.size(), WebService::kMaxPicturesPerList);
+    // In list order: the first entries have theirs, the rest none.
+    EXPECT_EQ(log->urls.front(), "http://img.test/g0.png");
+    EXPECT_EQ(log->urls.back(), "http://img.test/g31.png");
+    EXPECT_TRUE(Dic().Find("g31")->ImageData);
+    EXPECT_FALSE(Dic().Find("g32")->ImageData);
+}
+
+TEST_F(WebServiceFlow, ANewListDropsPicturesStillWaitingForTheOldOne) {
+    std::map<std::string, HttpResult> replies;
+    std::set<std::string> held;
+    for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "b1"}) {
+        const std::string url = std::string("http://img.test/") + name + ".png";
+        replies[url] = FakeHttpClient::Ok(PngText(2, 2));
+        held.insert(url);
+    }
+    FakeHttpClient& fake = Serve(replies, held);
+    for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6"}) {
+        Dic().Set(name, {name, std::string("http://img.test/") + name + ".png", "", nullptr});
+    }
+    service.onPromoteList("", true, 1);
+    Outcome other;
+    service.DownloadImage(
+        [&](const PicturePtr& picture, bool ok, const std::string&) {
+            ++other.calls;
+            other.success = ok && picture;
+        },
+        "http://img.test/a6.png", "mine");  // asked for by someone else: kept
+    Dic().Clear();
+    Dic().Set("b1", {"b1", "http://img.test/b1.png", "", nullptr});
+    service.onPromoteList("", true, 1);
+    fake.Release();
+    Run(20);
+    EXPECT_EQ(log->urls,
+              (std::vector<std::string>{"http://img.test/a1.png", "http://img.test/a2.png",
+                                        "http://img.test/a3.png", "http://img.test/a4.png",
+                                        "http://img.test/a6.png", "http://img.test/b1.png"}));
+    EXPECT_EQ(other.calls, 1);
+    EXPECT_TRUE(other.success);
+    EXPECT_EQ(ready, (std::vector<std::string>{"b1"}));
+}
+
+TEST_F(WebServiceFlow, RepliesOverTheirCapOrTooDeepFail) {
+    service.SetToken("tok");
+    const std::string deep = R"({"Result":1,"Code":1,"Token":"tok","Data":{"Items":[],"x":)" +
+                             std::string(kMaxReplyDepth, '[') + std::string(kMaxReplyDepth, ']') +
+                             "}}";
+    const std::string padding(WebService::kMaxPromoteListBytes, ' ');
+    const struct {
+        const char* what;
+        std::string appInfo;
+        std::string list;
+        int code;
+    } cases[] = {
+        {"app information too large",
+         kAcceptedInfo + std::string(WebService::kMaxAppInfoBytes, ' '), "", -1},
+        {"list too large", kAcceptedInfo, PromoteReply("tok", "") + padding, -1},
+        {"list too deep", kAcceptedInfo, deep, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dic().Clear();
+        Dic().Set("kept", {"kept", "", "", nullptr});
+        Serve({{kAppInfo, FakeHttpClient::Ok(c.appInfo)}, {kPromote, FakeHttpClient::Ok(c.list)}});
+        Outcome info, list;
+        service.GetAppInfo(Record(info), "g", "d");
+        service.GetPromoteList(Record(list), "g", "d");
+        Run();
+        const Outcome& failed = c.list.empty() ? info : list;
+        EXPECT_FALSE(failed.success);
+        EXPECT_EQ(failed.code, c.code);
+        EXPECT_EQ(Dic().Keys(), (std::vector<std::string>{"kept"}));
+    }
+}
+
+TEST_F(WebServiceFlow, PicturesMustDecodeAndStayWithinTheirLimits) {
+    // The host's decoder refuses 3-pixel-wide pictures here.
+    service.SetPictureDecoder([](const Picture& picture) { return picture.width != 3; });
+    ASSERT_TRUE(FileUtils::SaveImage(temp.path() / "promote-res" / "cached.png",
+                                     Picture::FromPng(testing::PngSample(3, 3))));
+    std::string oversized = PngText(4, 4);
+    oversized.resize(Picture::kMaxBytes + 1, '\0');
+    const struct {
+        const char* name;
+        std::string body;
+        bool kept;
+    } cases[] = {
+        {"good", PngText(4, 4), true},   {"undecodable", PngText(3, 3), false},
+        {"cached", PngText(5, 5), true},  // the cached one does not decode: downloaded
+        {"oversized", oversized, false}, {"too many pixels", PngText(2048, 1025), false},
+    };
+    std::map<std::string, HttpResult> replies;
+    for (const auto& c : cases) {
+        const std::string url = std::string("http://img.test/") + c.name + ".png";
+        Dic().Set(c.name, {c.name, url, "", nullptr});
+        replies[url] = FakeHttpClient::Ok(c.body);
+    }
+    Serve(replies);
+    service.onPromoteList("", true, 1);
+    Run(10);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Dic().Find(c.name)->ImageData != nullptr, c.kept) << c.name;
+        EXPECT_EQ(
+            std::filesystem::exists(temp.path() / "promote-res" / (std::string(c.name) + ".png")),
+            c.kept)
+            << c.name;
+    }
+    EXPECT_EQ(Dic().Find("cached")->ImageData->width, 5u);
+}
+
+TEST_F(WebServiceFlow, TheCacheFolderStaysWithinItsCap) {
+    const auto folder = temp.path() / "promote-res";
+    std::filesystem::create_directories(folder);
+    const auto old = folder / "old.png";
+    std::ofstream(old).close();
+    std::filesystem::resize_file(old, WebService::kMaxCacheBytes);  // sparse: quick to make
+    std::filesystem::last_write_time(
+        old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Dic().Set("new", {"new", "http://img.test/new.png", "", nullptr});
+    Serve({{"http://img.test/new.png", FakeHttpClient::Ok(PngText(2, 2))}});
+    service.onPromoteList("", true, 1);
+    Run();
+    EXPECT_TRUE(Dic().Find("new")->ImageData);
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(FileUtils::LoadImage(folder / "new.png"));
 }
 
 TEST_F(WebServiceFlow, AppInfoHandlerRaisesDoneUnlessTheReplyWasRefused) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +120,38 @@ TEST_F(NotificationsTest, DamagedFileIsIgnoredAndReplacedByTheNextSchedule) {
     EXPECT_FALSE(notes.lastError().empty());
     notes.SendAfter(kHour, Reminder("fresh"));
     ASSERT_EQ(OnDisk().size(), 1u);
+}
+
+// A FIFO once blocked start-up for good; a link to /dev/zero read gigabytes.
+TEST_F(NotificationsTest, AFileOfAnotherKindOrSizeIsRefusedWithoutBlocking) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"too large",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << std::string(kMaxReminderFileBytes + 1, ' ');
+         },
+         "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(File());
+        c.make(File());
+        ::testing::internal::CaptureStderr();
+        auto notes = Make();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(notes.pending().empty());
+        EXPECT_NE(notes.lastError().find(c.reason), std::string::npos) << notes.lastError();
+        notes.SendAfter(kHour, Reminder("fresh"));
+        EXPECT_EQ(OnDisk().size(), 1u);
+    }
 }
 
 TEST_F(NotificationsTest, WriteFailureIsReportedAndKeepsTheReminderInMemory) {

@@ -10,6 +10,7 @@
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/HttpPoller.h"
 #include "engine/services/Quit.h"
+#include "tests/engine/services/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -33,11 +34,9 @@ class DesktopRuntimeTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("desktop_runtime_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        // A folder of this process's own: ctest runs a case alone and inside
+        // the whole suite at the same time.
+        folder_ = temp_.path();
         options_.window.hidden = true;
         options_.window.width = 320;
         options_.window.height = 180;
@@ -45,11 +44,9 @@ class DesktopRuntimeTest : public ::testing::Test {
         options_.remindersFile = folder_ / "reminders.json";
         options_.randomSeed = 7;
     }
-    void TearDown() override {
-        ClearQuitRequest();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { ClearQuitRequest(); }
 
+    testing::TempFolder temp_;
     std::filesystem::path folder_;
     DesktopOptions options_;
 };

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "FramePicture.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/media/SdlHandles.h"
 #include "engine/media/Viewport.h"
@@ -20,12 +18,17 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
 #include "engine/services/BundleWriter.h"
+#include "tests/engine/services/TempFolder.h"
+#include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kScenePath = "Assets/Scenes/Probe.scene";
 const Color kBackground{0.2f, 0.2f, 0.2f, 1};
+
+using testing::Near;
+using testing::Rgb;
 
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kMagenta{255, 0, 255},
     kBlack{0, 0, 0}, kGrey{51, 51, 51};
@@ -44,6 +47,9 @@ std::vector<std::uint8_t> TwoTonePng() {
     SDL_RWclose(rw);
     return out;
 }
+
+// A saved frame read back from its PNG file.
+using Picture = testing::PngPixels;
 
 struct OutputCase {
     const char* name;
@@ -73,13 +79,9 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
         ASSERT_TRUE(app.LoadScene("Probe"));
         runtime_->harness().Advance(3);
 
-        // One file per test and process: ctest runs the cases side by side, and the
-        // whole suite beside them.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        png_ = (std::filesystem::path(::testing::TempDir()) /
-                ("desktop_frame_" + name + "_" + std::to_string(::getpid()) + ".png"))
-                   .string();
+        // A folder of this process's own: ctest runs a case alone and inside
+        // the whole suite at the same time.
+        png_ = (temp_.path() / "frame.png").string();
         ASSERT_TRUE(runtime_->SaveFramePng(png_));
         picture_ = std::make_unique<Picture>(png_);
         ASSERT_TRUE(picture_->ok()) << IMG_GetError();
@@ -87,7 +89,6 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
             {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)},
             app.camera().designAspect);
     }
-    void TearDown() override { std::filesystem::remove(png_); }
 
     void Build(App& app) {
         auto plain = [&app](const char* name, Vec2 at, Vec2 size, Color color, int order) {
@@ -122,6 +123,7 @@ class HeadlessFrameTest : public ::testing::TestWithParam<OutputCase> {
 
     std::unique_ptr<HeadlessRuntime> runtime_;
     std::unique_ptr<Picture> picture_;
+    testing::TempFolder temp_;
     std::string png_;
     Viewport view_;
     int clicks_ = 0;

@@ -19,7 +19,6 @@ namespace {
 
 struct ClipCase {
     const char* name;
-    friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
     std::vector<std::uint8_t> bytes;
     bool accepted;
 };

@@ -216,6 +216,40 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_FALSE(Poll().quitRequested);
 }
 
+TEST_F(WindowInputTest, F11SwitchesFullScreenAndTheWindowedSizeIsKept) {
+    EXPECT_FALSE(window_->IsFullscreen());
+    SDL_SetWindowSize(window_->Handle(), 1024, 576);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.windowID = SDL_GetWindowID(window_->Handle());
+    SDL_PushEvent(&resized);
+    Poll();
+    EXPECT_EQ(window_->WindowedSize().x, 1024);
+    EXPECT_EQ(window_->WindowedSize().y, 576);
+
+    Key(SDLK_F11);
+    EXPECT_FALSE(Poll().backPressed);
+    EXPECT_TRUE(window_->IsFullscreen());
+    Key(SDLK_F11, 1);  // a held key does not switch again
+    Poll();
+    EXPECT_TRUE(window_->IsFullscreen());
+    EXPECT_EQ(window_->WindowedSize().x, 1024) << "full screen is not the size to come back to";
+    Key(SDLK_F11);
+    Poll();
+    EXPECT_FALSE(window_->IsFullscreen());
+}
+
+TEST_F(WindowInputTest, OpensFullScreenWhenAsked) {
+    window_.reset();
+    WindowOptions options;
+    options.hidden = true;
+    options.fullscreen = true;
+    window_.emplace(options);
+    EXPECT_TRUE(window_->IsFullscreen());
+    EXPECT_EQ(window_->WindowedSize().x, 1280);
+}
+
 // A presented frame cannot be read back, so the window renderer draws the last
 // list again when asked for pixels.
 TEST_F(WindowInputTest, WindowRendererReadsBackTheLastFrame) {

@@ -155,7 +155,6 @@ constexpr std::size_t kKindAt = kFirstEntryAt;
 constexpr std::size_t kNameLengthAt = kFirstEntryAt + 4;
 constexpr std::size_t kOffsetAt = kFirstEntryAt + 8;
 constexpr std::size_t kSizeAt = kFirstEntryAt + 16;
-constexpr std::size_t kFirstNameAt = kFirstEntryAt + 24;
 
 void PutLittle(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t value, int size) {
     for (int i = 0; i < size; ++i) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 
 #include <fstream>
+#include <functional>
 
 #include "EnvironmentGuard.h"
 #include "TempFolder.h"
@@ -51,6 +53,34 @@ TEST(DeviceIdentifier, DamagedFileIsReplaced) {
         EXPECT_EQ(id.size(), 32u);
         EXPECT_TRUE(IsLowerHex(id));
         EXPECT_EQ(DeviceIdentifier(folder.path()), id);
+    }
+}
+
+// A FIFO once blocked start-up for good; a link to /dev/zero read gigabytes.
+TEST(DeviceIdentifier, AFileOfAnotherKindOrSizeGivesAFreshIdWithoutBlocking) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"too large",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "0123456789abcdef0123456789abcdef\n" << std::string(8192, ' ');
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.make(folder.path() / "device-id");
+        const std::string id = DeviceIdentifier(folder.path());
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_TRUE(IsLowerHex(id)) << id;
+        EXPECT_NE(id, "0123456789abcdef0123456789abcdef");
+        EXPECT_EQ(DeviceIdentifier(folder.path()), id) << "kept in a regular file now";
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(folder.path() / "device-id")));
     }
 }
 

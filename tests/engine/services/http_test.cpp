@@ -135,6 +135,61 @@ TEST_F(HttpTest, BodyOverTheLimitFails) {
     EXPECT_TRUE(request->Bytes().empty());
 }
 
+TEST_F(HttpTest, EachTransferHasItsOwnBodyCap) {
+    const struct {
+        const char* path;
+        std::size_t cap;
+        bool succeeds;
+    } cases[] = {
+        {"/picture", 1000, false}, {"/picture", 300000, true},
+        {"/hello", 1000, true},    {"/hello", 12, true},  // exactly its length
+        {"/hello", 11, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " capped at " + std::to_string(c.cap));
+        HttpHandle request =
+            http_.Get(server_.Url(c.path), {.timeoutSeconds = 3, .maxBodyBytes = c.cap});
+        PollUntilDone(request);
+        EXPECT_EQ(request->Succeeded(), c.succeeds) << request->Error();
+        if (!c.succeeds) {
+            EXPECT_NE(request->Error().find("larger than"), std::string::npos) << request->Error();
+        }
+    }
+    // The Http's own cap still holds over a larger one asked for.
+    http_.SetMaxBodyBytes(1000);
+    HttpHandle request = http_.Get(server_.Url("/picture"), {.maxBodyBytes = 1 << 20});
+    PollUntilDone(request);
+    EXPECT_FALSE(request->Succeeded());
+}
+
+// A server that accepts and then sends nothing once kept pictures pending for good.
+TEST_F(HttpTest, ATransferThatCrawlsEndsOnTheLowSpeedLimit) {
+    HttpHandle request =
+        http_.Get(server_.Url("/silent"), {.lowSpeedBytesPerSecond = 1000, .lowSpeedSeconds = 1});
+    PollUntilDone(request);
+    EXPECT_TRUE(request->TimedOut()) << request->Error();
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(http_.Pending(), 0u);
+}
+
+TEST_F(HttpTest, ACancelledTransferNeverCallsBack) {
+    int calls = 0;
+    HttpHandle kept = http_.Get(server_.Url("/hello"), 3, [&](const HttpRequest&) { ++calls; });
+    HttpHandle dropped =
+        http_.Get(server_.Url("/silent"), 5, [&](const HttpRequest&) { calls += 100; });
+    HttpHandle refused =
+        http_.Get("ftp://127.0.0.1/x", 5, [&](const HttpRequest&) { calls += 100; });
+    http_.Cancel(dropped);
+    http_.Cancel(refused);
+    http_.Cancel(nullptr);
+    EXPECT_EQ(http_.Pending(), 1u);
+    PollUntilDone(kept);
+    http_.Poll();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(dropped->IsDone());
+    EXPECT_EQ(http_.Pending(), 0u);
+}
+
 TEST_F(HttpTest, CallbackMayStartAnotherRequest) {
     HttpHandle second;
     HttpHandle first = http_.Get(server_.Url("/hello"), 3, [&](const HttpRequest&) {

@@ -127,7 +127,9 @@ class FilePreferencesTest : public ::testing::Test {
 TEST_F(FilePreferencesTest, ValuesSurviveARestart) {
     {
         FilePreferences prefs(File());
-        for (const auto& [key, value] : AwkwardValues()) {
+        for (const auto& entry : AwkwardValues()) {
+            // A named reference: lambdas cannot capture structured bindings in C++20.
+            const std::string& key = entry.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -139,7 +141,7 @@ TEST_F(FilePreferencesTest, ValuesSurviveARestart) {
                         prefs.SetString(key, v);
                     }
                 },
-                value);
+                entry.second);
         }
         ASSERT_TRUE(prefs.Save()) << prefs.LastError();
     }
@@ -241,6 +243,15 @@ TEST_P(CorruptFileTest, IsMovedAsideAndStoreStartsEmpty) {
 
 const std::string kValidHead = R"({"format":"tarvio-preferences","version":1,"entries":)";
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorruptFileTest,
     ::testing::Values(
@@ -259,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"RepeatedKey", kValidHead + R"([{"key":"a","type":"int","value":1},)" +
                                        R"({"key":"a","type":"int","value":2}]})"},
         CorruptCase{"NoKey", kValidHead + R"([{"type":"int","value":1}]})"},
+        CorruptCase{"ManyValues", kValidHead + "[" + Repeated("{},", 300000) + "{}]}"},
         CorruptCase{"DeepNesting", std::string(200000, '[')},
         CorruptCase{"DeepNestingClosed", std::string(100000, '[') + std::string(100000, ']')}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -313,6 +325,7 @@ TEST_P(KillDuringSaveTest, LeavesOldOrNewContentNeverTorn) {
     }
 
     FilePreferences reloaded(File());
+    EXPECT_TRUE(FilesStartingWith("prefs.json.tmp-").empty()) << "the dead writer's temporary";
     EXPECT_TRUE(reloaded.MovedAside().empty()) << "file was torn";
     EXPECT_EQ(reloaded.GetInt("v"), c.expected);
     char fill = c.expected == 1 ? 'o' : 'n';
@@ -329,6 +342,156 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"KilledBeforeRename", AtomicWriteStep::TempWritten, true, 1},
                       KillCase{"KilledAfterRename", AtomicWriteStep::Renamed, true, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fills a store with a value the player would miss.
+void SaveChips(const std::filesystem::path& file) {
+    FilePreferences prefs(file);
+    prefs.SetString("chips", "123456");
+    ASSERT_TRUE(prefs.Save()) << prefs.LastError();
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::string text;
+    EXPECT_TRUE(ReadWholeFile(file, &text)) << file;
+    return text;
+}
+
+// Reads nothing, as a failing disk would.
+bool FailingRead(const std::filesystem::path&, std::string*, std::string* error) {
+    *error = "Input/output error";
+    return false;
+}
+
+// Reopens a store whose file cannot be read; the old file must survive the
+// next save, moved aside.
+void ExpectMovedAsideAndKept(FilePreferences& prefs, const std::filesystem::path& file,
+                             const std::string& saved) {
+    EXPECT_TRUE(prefs.Values().empty());
+    EXPECT_FALSE(prefs.SavingBlocked());
+    ASSERT_FALSE(prefs.MovedAside().empty());
+    prefs.SetInt("fresh", 1);
+    ASSERT_TRUE(prefs.Save()) << prefs.LastError();
+    std::filesystem::permissions(prefs.MovedAside(), std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(Contents(prefs.MovedAside()), saved) << "the player's chips were overwritten";
+    EXPECT_EQ(FilePreferences(file).GetInt("fresh"), 1);
+}
+
+TEST_F(FilePreferencesTest, AnUnreadableFileIsMovedAsideNotOverwritten) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads files whatever their mode; see the faked read below";
+    }
+    SaveChips(File());
+    const std::string saved = Contents(File());
+    std::filesystem::permissions(File(), std::filesystem::perms::none);
+    ::testing::internal::CaptureStderr();
+    FilePreferences prefs(File());
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+    ExpectMovedAsideAndKept(prefs, File(), saved);
+}
+
+TEST_F(FilePreferencesTest, AFailedReadIsMovedAsideNotOverwritten) {
+    SaveChips(File());
+    const std::string saved = Contents(File());
+    ::testing::internal::CaptureStderr();
+    FilePreferences prefs(File(), FailingRead);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot be read (Input/output error)"), std::string::npos) << message;
+    ExpectMovedAsideAndKept(prefs, File(), saved);
+}
+
+TEST_F(FilePreferencesTest, AFileTooLargeIsMovedAsideUnread) {
+    WriteRaw("");
+    std::filesystem::resize_file(File(), kMaxPreferencesBytes + 1);  // sparse: quick to make
+    ::testing::internal::CaptureStderr();
+    FilePreferences prefs(File());
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("larger than"), std::string::npos) << message;
+    EXPECT_TRUE(prefs.Values().empty());
+    ASSERT_FALSE(prefs.MovedAside().empty());
+    EXPECT_EQ(std::filesystem::file_size(prefs.MovedAside()), kMaxPreferencesBytes + 1);
+}
+
+TEST_F(FilePreferencesTest, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {
+    // A name of 235 bytes leaves room for a temporary's ".tmp-<pid>-<n>" but
+    // not for the ".corrupt-<time>" of a moved file: the move fails even for root.
+    const std::filesystem::path file = folder_.path() / (std::string(230, 'p') + ".json");
+    SaveChips(file);
+    const std::string saved = Contents(file);
+
+    ::testing::internal::CaptureStderr();
+    {
+        FilePreferences prefs(file, FailingRead);
+        EXPECT_TRUE(prefs.SavingBlocked());
+        EXPECT_TRUE(prefs.MovedAside().empty());
+        prefs.SetString("chips", "0");
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_NE(prefs.LastError().find("not saved"), std::string::npos) << prefs.LastError();
+        EXPECT_FALSE(prefs.Save());
+    }
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Contents(file), saved);
+    EXPECT_NE(message.find("nothing will be saved over that file"), std::string::npos) << message;
+    EXPECT_EQ(message.find("preferences:"), message.rfind("preferences:")) << "reported once";
+    EXPECT_TRUE(FilesStartingWith(file.filename().string() + ".tmp-").empty());
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(FilePreferencesTest, OpeningRemovesOnlyThisStoresStaleTemporaries) {
+    SaveChips(File());
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string self = std::to_string(::getpid());
+    pid_t live = ::fork();  // a writer that is still running
+    if (live == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"prefs.json.tmp-" + dead + "-0", true},
+        {"prefs.json.tmp-" + dead + "-17", true},
+        {"prefs.json.tmp-" + self + "-3", true},
+        {"prefs.json.tmp-" + std::to_string(live) + "-0", false},
+        {"prefs.json.tmp-" + dead, false},
+        {"prefs.json.tmp-" + dead + "-x", false},
+        {"prefs.json.tmp--1", false},
+        {"prefs.json.tmpfile", false},
+        {"prefs.json.corrupt-20250101T000000Z", false},
+        {"other.json.tmp-" + dead + "-0", false},
+        {"xprefs.json.tmp-" + dead + "-0", false},
+    };
+    for (const auto& f : files) {
+        std::ofstream(folder_.path() / f.name) << "partial";
+    }
+    std::filesystem::create_directory(folder_.path() / ("prefs.json.tmp-" + dead + "-5"));
+    std::filesystem::create_directory(folder_.path() / "sub");
+    std::ofstream(folder_.path() / "sub" / ("prefs.json.tmp-" + dead + "-0")) << "partial";
+
+    FilePreferences prefs(File());
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+
+    EXPECT_EQ(prefs.GetString("chips"), "123456");
+    for (const auto& f : files) {
+        EXPECT_EQ(std::filesystem::exists(folder_.path() / f.name), !f.removed) << f.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / ("prefs.json.tmp-" + dead + "-5")));
+    EXPECT_TRUE(
+        std::filesystem::exists(folder_.path() / "sub" / ("prefs.json.tmp-" + dead + "-0")));
+}
 
 }  // namespace
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "core/web/FileUtils.h"
 #include "core/web/WebConfig.h"
 #include "core/web/WebUtils.h"
+#include "engine/desktop/HttpPoller.h"
 #include "engine/runtime/App.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/MemoryPreferences.h"
@@ -31,6 +32,8 @@ namespace {
 
 using engine::testing::TestHttpServer;
 using NUX::CORE::WebConfig;
+using NUX::CORE::testing::AsText;
+using NUX::CORE::testing::PngPicture;
 using Reply = TestHttpServer::Reply;
 
 struct Outcome {
@@ -49,6 +52,7 @@ class ZANWebServiceTest : public ::testing::Test {
         environment.Set("TARVIO_DATA_DIR", temp.path().string());
         WebConfig::Instance().PromoteDic.Clear();
         app.emplace();
+        engine::StartHttpPolling(*app, http);
     }
     void TearDown() override {
         app.reset();
@@ -99,6 +103,8 @@ class ZANWebServiceTest : public ::testing::Test {
     engine::MemoryPreferences prefs;
     NUX::CORE::Installed<NUX::CORE::PreferencesStore> prefsInstalled{prefs};
     std::unique_ptr<TestHttpServer> server;  // outlives the app's transfers
+    engine::Http http;  // the runtime's, installed and polled as the game has it
+    std::optional<NUX::CORE::Installed<engine::Http>> httpInstalled{std::in_place, http};
     std::optional<engine::App> app;
 };
 
@@ -187,8 +193,7 @@ TEST_F(ZANWebServiceTest, NoAppMeansNoObject) {
 
 TEST_F(ZANWebServiceTest, AcceptedAppInfoThenPromotionListThenCachedPicture) {
     // Pictures come from a second server, whose address the list carries.
-    TestHttpServer pictures(
-        {{"/img/a.png", Reply::Answer(200, NUX::CORE::testing::PngText(8, 8))}});
+    TestHttpServer pictures({{"/img/a.png", Reply::Answer(200, AsText(PngPicture(8, 8)))}});
     const std::string listWithPicture = R"({"Result":1,"Code":1,"Token":"t k","Data":{"Items":[)"
                                         R"({"GameName":"a","LinkImage":")" +
                                         pictures.Url("/img/a.png") +
@@ -258,6 +263,14 @@ TEST_F(ZANWebServiceTest, RefusedRepliesAndUnreachableServersFailCleanly) {
         {"server error page", Reply::Answer(500, "<html>down</html>"), -2, 1},
         {"not accepted", Reply::Answer(200, R"({"Result":0,"Code":1,"Data":{}})"), -2, 1},
         {"nobody listening", std::nullopt, -1, 0},
+        {"too large",
+         Reply::Answer(200, R"({"Result":1,"Code":1,"Data":{}})" +
+                                std::string(NUX::CORE::WebService::kMaxAppInfoBytes, ' ')),
+         -1, 0},
+        {"nested too deeply",
+         Reply::Answer(200, R"({"Result":1,"Code":1,"Data":{"x":)" + std::string(1000, '[') +
+                                std::string(1000, ']') + "}}"),
+         -2, 1},
     };
     ZANWebService* service = ZANWebService::Instance();
     ASSERT_NE(service, nullptr);
@@ -277,7 +290,7 @@ TEST_F(ZANWebServiceTest, RefusedRepliesAndUnreachableServersFailCleanly) {
         ASSERT_TRUE(RunUntil([&] { return info.calls > 0; }));
         EXPECT_FALSE(info.success);
         EXPECT_EQ(info.code, c.code);
-        EXPECT_EQ(info.text, c.reply ? c.reply->body : "");
+        EXPECT_EQ(info.text, c.reply && c.code == -2 ? c.reply->body : "");
         EXPECT_EQ(fails, c.fails);
         EXPECT_EQ(service->Token(), "");
     }
@@ -316,6 +329,105 @@ TEST_F(ZANWebServiceTest, ListWithAnotherTokenLeavesTheOldList) {
     EXPECT_TRUE(info.success);
     EXPECT_EQ(listsDone, 0);
     EXPECT_EQ(WebConfig::Instance().PromoteDic.Keys(), (std::vector<std::string>{"kept"}));
+}
+
+// The list's pictures, each served as it is at its own address.
+std::string ListOf(const std::vector<std::pair<std::string, std::string>>& pictures) {
+    std::string items;
+    for (const auto& [name, url] : pictures) {
+        items += (items.empty() ? "" : ",") + std::string(R"({"GameName":")") + name +
+                 R"(","LinkImage":")" + url + R"("})";
+    }
+    return R"({"Result":1,"Code":1,"Token":"t","Data":{"Items":[)" + items + "]}}";
+}
+
+// 2,000 entries on a silent server once opened 2,008 descriptors for good.
+TEST_F(ZANWebServiceTest, PictureDownloadsEndAndRunAFewAtATime) {
+    TestHttpServer pictures({{"/img", Reply::Silent()}});
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 40; ++i) {
+        entries.emplace_back("g" + std::to_string(i), pictures.Url("/img?" + std::to_string(i)));
+    }
+    Serve({{"/api/AppInfo", Reply::Answer(200, R"({"Result":1,"Code":1,"Token":"t","Data":{}})")},
+           {"/api/PromoteList", Reply::Answer(200, ListOf(entries))}});
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    service->SetPictureTimeoutSeconds(0.05);
+    Outcome info;
+    service->GetAppInfo(Record(info), "g", "d");
+    std::size_t mostAtOnce = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        mostAtOnce = std::max(mostAtOnce, http.Pending());
+        return pictures.Requests() ==
+                   static_cast<int>(NUX::CORE::WebService::kMaxPicturesPerList) &&
+               http.Pending() == 0;
+    }));
+    EXPECT_LE(mostAtOnce, NUX::CORE::WebService::kMaxPictureDownloads);
+    for (int i = 0; i < 20; ++i) {
+        app->RunFrame();
+    }
+    EXPECT_EQ(pictures.Requests(), static_cast<int>(NUX::CORE::WebService::kMaxPicturesPerList));
+    EXPECT_EQ(http.Pending(), 0u);
+    EXPECT_FALSE(WebConfig::Instance().PromoteDic.Find("g0")->ImageData);
+}
+
+TEST_F(ZANWebServiceTest, OnlyPicturesThatDecodeAreKept) {
+    std::vector<std::uint8_t> damaged = PngPicture(8, 8);
+    damaged[damaged.size() - 20] ^= 0xFF;  // inside the pixel data
+    std::string oversized = AsText(PngPicture(8, 8));
+    oversized.resize(NUX::CORE::Picture::kMaxBytes + 1, '\0');
+    TestHttpServer pictures(
+        {{"/good", Reply::Answer(200, AsText(PngPicture(8, 8)))},
+         {"/header-only", Reply::Answer(200, NUX::CORE::testing::PngText(8, 8))},
+         {"/damaged", Reply::Answer(200, AsText(damaged))},
+         {"/oversized", Reply::Answer(200, oversized)}});
+    Serve({{"/api/AppInfo", Reply::Answer(200, R"({"Result":1,"Code":1,"Token":"t","Data":{}})")},
+           {"/api/PromoteList",
+            Reply::Answer(200, ListOf({{"good", pictures.Url("/good")},
+                                       {"header-only", pictures.Url("/header-only")},
+                                       {"damaged", pictures.Url("/damaged")},
+                                       {"oversized", pictures.Url("/oversized")}}))}});
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    std::vector<std::string> ready;
+    service->onResourcePromoteReady.Subscribe(
+        [&](const std::string& tag) { ready.push_back(tag); });
+    Outcome info;
+    service->GetAppInfo(Record(info), "g", "d");
+    ASSERT_TRUE(RunUntil([&] { return pictures.Requests() == 4 && http.Pending() == 0; }));
+    app->RunFrame();
+    EXPECT_EQ(ready, (std::vector<std::string>{"good"}));
+    for (const char* name : {"header-only", "damaged", "oversized"}) {
+        EXPECT_FALSE(WebConfig::Instance().PromoteDic.Find(name)->ImageData) << name;
+        EXPECT_FALSE(
+            std::filesystem::exists(temp.path() / "promote-res" / (std::string(name) + ".png")))
+            << name;
+    }
+}
+
+TEST_F(ZANWebServiceTest, RequestsRunOnTheRuntimesHttpAndEndWithTheClient) {
+    Serve({{"/api/AppInfo", Reply::Silent()}});
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    Outcome info;
+    service->GetAppInfo(Record(info), "g", "d");
+    EXPECT_EQ(http.Pending(), 1u) << "no private HTTP stack";
+    app->Destroy(&service->gameObject());
+    app->RunFrame();
+    EXPECT_EQ(http.Pending(), 0u) << "the transfer went with its client";
+    EXPECT_EQ(info.calls, 0);
+}
+
+TEST_F(ZANWebServiceTest, WithoutHttpRequestsFailAtOnce) {
+    httpInstalled.reset();
+    ZANWebService* service = ZANWebService::Instance();
+    ASSERT_NE(service, nullptr);
+    Serve({{"/api/AppInfo", Reply::Answer(200, R"({"Result":1,"Code":1,"Data":{}})")}});
+    Outcome info;
+    service->GetAppInfo(Record(info), "g", "d");
+    ASSERT_TRUE(RunUntil([&] { return info.calls > 0; }));
+    EXPECT_EQ(info.code, -1);
+    EXPECT_EQ(server->Requests(), 0);
 }
 
 TEST_F(ZANWebServiceTest, SceneGlueHandsTheAppInfoToTheGameManager) {

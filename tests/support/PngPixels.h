@@ -10,9 +10,9 @@
 
 #include "engine/media/SdlHandles.h"
 
-namespace engine {
+namespace engine::testing {
 
-// One pixel of a saved frame, without its alpha.
+// One pixel's colour, for comparisons in tests.
 struct Rgb {
     int r = 0, g = 0, b = 0;
     friend std::ostream& operator<<(std::ostream& os, const Rgb& p) {
@@ -20,16 +20,17 @@ struct Rgb {
     }
 };
 
-// Each channel within `tol` of the wanted one.
+// Each channel within tol of want.
 inline bool Near(Rgb p, Rgb want, int tol = 4) {
     return std::abs(p.r - want.r) <= tol && std::abs(p.g - want.g) <= tol &&
            std::abs(p.b - want.b) <= tol;
 }
 
-// A saved frame read back from its PNG file.
-class Picture {
+// A PNG file read back into memory (SDL_image must be usable: an SdlContext
+// lives, or IMG_Load initialises what it needs).
+class PngPixels {
   public:
-    explicit Picture(const std::string& path) {
+    explicit PngPixels(const std::string& path) {
         SurfacePtr loaded(IMG_Load(path.c_str()));
         if (loaded)
             surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -47,4 +48,4 @@ class Picture {
     SurfacePtr surface_;
 };
 
-}  // namespace engine
+}  // namespace engine::testing

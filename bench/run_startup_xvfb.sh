@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Start-up timing of the game in its real window, under a virtual X server:
+# launch to first frame and the five bundles, median of 10 runs.
+#   bench/run_startup_xvfb.sh [path/to/startup_bench] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bench="${1:-build/bench/startup_bench}"
+runs="${2:-10}"
+if [ ! -x "$bench" ]; then
+  echo "no benchmark at $bench; build first (cmake --build build)" >&2
+  exit 1
+fi
+if ! command -v xvfb-run >/dev/null; then
+  echo "xvfb-run is not installed" >&2
+  exit 1
+fi
+"$bench" --runs "$runs"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" --runs "$runs" --window

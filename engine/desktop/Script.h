@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/Result.h"
+
+namespace engine {
+
+// One line of a script that drives a headless run of the game.
+struct ScriptCommand {
+    enum class Kind {
+        Wait,     // wait SECONDS: let that much time of the game's clock pass
+        Click,    // click NAME: press and release on the live object NAME
+        Drag,     // drag NAME NAME: press on the first, move onto the second, release
+        KeyBack,  // key back: the back key (Escape)
+        Shot,     // shot FILE.png: the current frame as a PNG
+        Quit,     // quit: stop here
+    };
+    Kind kind = Kind::Quit;
+    int line = 0;        // 1-based line in the script file
+    double seconds = 0;  // Wait
+    std::string first;   // Click and Drag: the object; Shot: the file
+    std::string second;  // Drag: the object to drop onto
+};
+
+// A whole script: its commands in order, and the file name its messages use.
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+};
+
+// The longest wait one line may ask for, in seconds.
+inline constexpr double kScriptMaxWaitSeconds = 3600;
+
+// Parses script text. One command a line; blank lines and everything from a
+// '#' that starts a word are ignored; a name with spaces goes in double
+// quotes. The first line that is not a command stops it with
+// "FILE:LINE: reason".
+Result<Script> ParseScript(std::string_view text, std::string file);
+
+// Reads and parses a script file; a file that cannot be read gives
+// "FILE: reason".
+Result<Script> LoadScript(const std::filesystem::path& file);
+
+}  // namespace engine

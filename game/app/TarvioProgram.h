@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "engine/runtime/App.h"
+#include "game/app/GameScenes.h"
+
+namespace NUX::TARVIO {
+
+// What a test may change of the program it runs in its own process.
+struct ProgramHooks {
+    // Registers more scenes after the game's own (a test's stand-in menu).
+    std::function<void(engine::App&)> addScenes;
+};
+
+// The tarvio program: parses the arguments after the program name, then
+// plays in a window, or headless under --script. Help and version go to
+// `out`, every error to `err`. Returns the exit status: 0 done, 1 the game
+// cannot start (no display, an unusable bundle), 2 a bad option or script.
+// With TARVIO_TIMINGS set in the environment it also prints, once, when the
+// first frame is drawn, that moment on the monotonic clock and how long the
+// bundles took (for bench/startup_bench).
+int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+              const ProgramHooks& hooks = {});
+
+}  // namespace NUX::TARVIO

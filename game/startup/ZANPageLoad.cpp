@@ -1,0 +1,140 @@
+#include "game/startup/ZANPageLoad.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "core/Instance.h"
+#include "core/crypto/BundleKeys.h"
+#include "core/crypto/Encrypt.h"
+#include "engine/desktop/BundleLoading.h"
+#include "engine/runtime/App.h"
+#include "game/app/web/ZANWebService.h"
+#include "game/startup/StartupFailureScreen.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using NUX::UTILS::Encrypt;
+using Kind = StartupFailure::Kind;
+
+// The order the bundles are unscrambled and loaded in.
+constexpr std::array<std::string_view, 5> kLoadOrder = {"cardpack01", "cardpack02", "gameplay",
+                                                        "mainmenu", "dupplicate"};
+
+// Why a file that exists cannot be read, in the system's words.
+std::string WhyUnreadable(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return std::strerror(errno);
+    }
+    std::fclose(file);
+    return "a read error";
+}
+
+// What keeps the file at `path` from being read, or nothing (kind Corrupt).
+std::optional<StartupFailure> CheckFile(std::string_view bundle,
+                                        const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        return StartupFailure{Kind::Missing, std::string(bundle), path, "no such file"};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return StartupFailure{Kind::Unreadable, std::string(bundle), path, "not a regular file"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ZANPageLoad::Awake() {
+    Encrypt::Initialize(NUX::UTILS::BundlePassPhrase(), "");
+    NUX::CORE::ClaimInstance(instance, this);
+}
+
+void ZANPageLoad::Start() {
+    ZANWebService::Instance();
+    const auto began = std::chrono::steady_clock::now();
+    if (!LoadBundles()) {
+        return;
+    }
+    if (services.onBundlesLoaded) {
+        services.onBundlesLoaded(std::chrono::steady_clock::now() - began);
+    }
+    StartRoutine(FlashPage());
+}
+
+bool ZANPageLoad::LoadBundles() {
+    // A launch learns everything afresh; nothing of an earlier one is left.
+    SceneMenu.clear();
+    ScenePlay.clear();
+    bundleCardPack01 = nullptr;
+    bundleCardPack02 = nullptr;
+
+    std::map<std::string_view, std::filesystem::path> paths;
+    for (std::string_view name : NUX::UTILS::kBundleNames) {
+        const PreparedPath prepared =
+            PrepareBundlePath(services.folders, NUX::UTILS::BundleFileName(name));
+        if (!prepared.error.empty()) {
+            Fail({Kind::NotCopied, std::string(name), prepared.path, prepared.error});
+            return false;
+        }
+        paths[name] = prepared.path;
+    }
+
+    std::map<std::string_view, const engine::AssetBundle*> loaded;
+    for (std::string_view name : kLoadOrder) {
+        const std::filesystem::path& path = paths[name];
+        if (auto problem = CheckFile(name, path)) {
+            Fail(*problem);
+            return false;
+        }
+        std::string error;
+        Encrypt::Bytes bytes = Encrypt::DecryptFile(path, &error);
+        if (!error.empty()) {
+            Fail({Kind::Unreadable, std::string(name), path, WhyUnreadable(path)});
+            return false;
+        }
+        auto added = engine::AddBundle(app(), std::move(bytes));
+        if (!added) {
+            Fail({Kind::Corrupt, std::string(name), path, added.error()});
+            return false;
+        }
+        loaded[name] = added.value();
+    }
+    bundleCardPack01 = loaded["cardpack01"];
+    bundleCardPack02 = loaded["cardpack02"];
+
+    // Each scene bundle names its scene by the first path it lists.
+    for (auto [bundle, scene] : {std::pair{std::string_view("gameplay"), &ScenePlay},
+                                 std::pair{std::string_view("mainmenu"), &SceneMenu}}) {
+        const auto& scenePaths = loaded[bundle]->GetAllScenePaths();
+        if (scenePaths.empty()) {
+            Fail({Kind::Corrupt, std::string(bundle), paths[bundle], "it lists no scene"});
+            return false;
+        }
+        *scene = engine::App::SceneNameOf(scenePaths.front());
+    }
+    return true;
+}
+
+void ZANPageLoad::Fail(StartupFailure failure) {
+    failure_ = std::move(failure);
+    if (services.onFailure) {
+        services.onFailure(failure_);
+    }
+    ShowStartupFailure(gameObject(), failure_);
+}
+
+engine::Routine ZANPageLoad::FlashPage() {
+    co_await engine::WaitSeconds{kFlashSeconds};
+    app().LoadScene(SceneMenu);
+}
+
+}  // namespace NUX::TARVIO

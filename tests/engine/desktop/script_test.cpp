@@ -1,0 +1,239 @@
+#include "engine/desktop/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/ScriptRunner.h"
+#include "engine/runtime/Button.h"
+#include "engine/runtime/Image.h"
+#include "engine/runtime/PointerHandler.h"
+#include "tests/engine/services/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
+    const auto script = ParseScript(
+        "\xEF\xBB\xBF# a repro\r\n"
+        "wait 3.5\r\n"
+        "\n"
+        "   click PlayButton   # the big one\n"
+        "drag Card3 \"Back Row/Slot 1\"\n"
+        "key back\n"
+        "shot out/Menu.PNG\n"
+        "quit\n",
+        "repro.script");
+    ASSERT_TRUE(script) << script.error();
+    const std::vector<ScriptCommand>& c = script->commands;
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 3.5);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].kind, Kind::Click);
+    EXPECT_EQ(c[1].first, "PlayButton");
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[2].kind, Kind::Drag);
+    EXPECT_EQ(c[2].first, "Card3");
+    EXPECT_EQ(c[2].second, "Back Row/Slot 1");
+    EXPECT_EQ(c[3].kind, Kind::KeyBack);
+    EXPECT_EQ(c[4].kind, Kind::Shot);
+    EXPECT_EQ(c[4].first, "out/Menu.PNG");
+    EXPECT_EQ(c[5].kind, Kind::Quit);
+    EXPECT_EQ(c[5].line, 8);
+}
+
+struct BadLine {
+    const char* text;
+    const char* error;  // the whole message
+    friend void PrintTo(const BadLine& b, std::ostream* os) { *os << b.text; }
+};
+
+class ScriptParseError : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParseError, NamesTheFileTheLineAndTheReason) {
+    const auto script = ParseScript(std::string("wait 1\n# fine\n") + GetParam().text, "s.txt");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptParseError,
+    ::testing::Values(
+        BadLine{"jump 3",
+                "s.txt:3: unknown command \"jump\" (commands: wait, click, drag, key, shot, quit)"},
+        BadLine{"wait soon", "s.txt:3: bad number \"soon\": wait takes seconds from 0 to 3600"},
+        BadLine{"wait -1", "s.txt:3: bad number \"-1\": wait takes seconds from 0 to 3600"},
+        BadLine{"wait 1e9", "s.txt:3: bad number \"1e9\": wait takes seconds from 0 to 3600"},
+        BadLine{"wait nan", "s.txt:3: bad number \"nan\": wait takes seconds from 0 to 3600"},
+        BadLine{"wait 1s", "s.txt:3: bad number \"1s\": wait takes seconds from 0 to 3600"},
+        BadLine{"wait", "s.txt:3: wait takes 1 argument (wait SECONDS), not 0"},
+        BadLine{"click", "s.txt:3: click takes 1 argument (click NAME), not 0"},
+        BadLine{"click A B", "s.txt:3: click takes 1 argument (click NAME), not 2"},
+        BadLine{"drag A", "s.txt:3: drag takes 2 arguments (drag NAME NAME), not 1"},
+        BadLine{"key enter", "s.txt:3: unknown key \"enter\": the only key is back"},
+        BadLine{"shot frame.jpg",
+                "s.txt:3: shot writes PNG files: \"frame.jpg\" does not end in .png"},
+        BadLine{"quit now", "s.txt:3: quit takes 0 arguments (quit), not 1"},
+        BadLine{"click \"Play", "s.txt:3: a double quote is not closed"},
+        BadLine{"click \"\"", "s.txt:3: an empty name \"\" names nothing"}));
+
+TEST(ScriptLoad, AFileThatIsNotThereIsNamed) {
+    const auto script = LoadScript("/nonexistent/run.script");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error(), "/nonexistent/run.script: no such file");
+    EXPECT_FALSE(LoadScript("/"));
+}
+
+// --- Playing a script --------------------------------------------------------
+
+struct Dragged : Component, PointerHandler {
+    std::vector<Vec2> downs, drags, ups;
+    void OnPointerDown(const PointerEvent& e) override { downs.push_back(e.position); }
+    void OnDrag(const PointerEvent& e) override { drags.push_back(e.position); }
+    void OnPointerUp(const PointerEvent& e) override { ups.push_back(e.position); }
+};
+
+struct BackCounter : Component {
+    int presses = 0;
+    void Update() override { presses += app().backPressed() ? 1 : 0; }
+};
+
+// A table with a card, a slot, a button under an open dialog, a closed
+// dialog and an open one whose buttons share a name, and a quit button.
+class ScriptRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HeadlessOptions options;
+        options.width = 320;
+        options.height = 180;
+        rt_ = std::make_unique<HeadlessRuntime>(options);
+        rt_->app().RegisterScene("scenes/Probe.scene", [this](App& app) { Build(app); });
+        ASSERT_TRUE(rt_->harness().Load("scenes/Probe.scene"));
+    }
+
+    GameObject& Button(App& app, const char* name, Vec3 at, int order, GameObject* parent,
+                       int& clicks) {
+        GameObject& o = app.CreateObject(name, parent);
+        o.localPosition = at;
+        auto& image = o.AddComponent<Image>();
+        image.size = {1, 1};
+        image.order = order;
+        o.AddComponent<engine::Button>().AddListener([&clicks] { ++clicks; });
+        return o;
+    }
+
+    void Build(App& app) {
+        GameObject& card = app.CreateObject("Card");
+        card.localPosition = {-5, -2, 0};
+        card.AddComponent<Image>().size = {1, 1.4f};
+        dragged_ = &card.AddComponent<Dragged>();
+        app.CreateObject("Slot").localPosition = {4, 3, 0};
+        back_ = &app.CreateObject("Keys").AddComponent<BackCounter>();
+        Button(app, "Under", {0, 0, 0}, 0, nullptr, under_);
+
+        GameObject& closed = app.CreateObject("ClosedDialog");
+        Button(app, "Close", {0, 0, 0}, 20, &closed, closedClose_);
+        closed.SetActive(false);
+        GameObject& dialog = app.CreateObject("Dialog");
+        auto& backdrop = app.CreateObject("Backdrop", &dialog).AddComponent<Image>();
+        backdrop.size = {6, 4};
+        backdrop.order = 10;
+        Button(app, "Close", {1.5f, 0, 0}, 11, &dialog, openClose_);
+        Button(app, "Ok", {-1.5f, 0, 0}, 11, &dialog, ok_);
+
+        Button(app, "QuitButton", {7, -4, 0}, 0, nullptr, quits_)
+            .GetComponent<engine::Button>()
+            ->AddListener([&app] { app.Quit(); });
+    }
+
+    ScriptOutcome Play(const std::string& text) {
+        auto script = ParseScript(text, "t.script");
+        EXPECT_TRUE(script) << script.error();
+        return script ? RunScript(*rt_, script.value()) : ScriptOutcome{};
+    }
+
+    std::unique_ptr<HeadlessRuntime> rt_;
+    Dragged* dragged_ = nullptr;
+    BackCounter* back_ = nullptr;
+    int under_ = 0, closedClose_ = 0, openClose_ = 0, ok_ = 0, quits_ = 0;
+};
+
+TEST_F(ScriptRunTest, ClicksReachTheButtonsOfTheOpenDialogAsThePointerWould) {
+    const ScriptOutcome outcome = Play("click Ok\nclick Close\nclick Dialog/Close\nclick Under\n");
+    EXPECT_EQ(outcome.end, ScriptOutcome::End::Finished) << outcome.error;
+    EXPECT_EQ(ok_, 1);
+    EXPECT_EQ(openClose_, 2) << "the live Close, not the closed dialog's";
+    EXPECT_EQ(closedClose_, 0);
+    EXPECT_EQ(under_, 0) << "the dialog's backdrop covers it";
+}
+
+TEST_F(ScriptRunTest, DragPressesOnTheFirstMovesInStepsAndReleasesOnTheSecond) {
+    const ScriptOutcome outcome = Play("drag Card Slot\n");
+    ASSERT_FALSE(outcome.failed()) << outcome.error;
+    ASSERT_EQ(dragged_->downs.size(), 1u);
+    EXPECT_FLOAT_EQ(dragged_->downs[0].x, -5);
+    EXPECT_FLOAT_EQ(dragged_->downs[0].y, -2);
+    ASSERT_GE(dragged_->drags.size(), static_cast<std::size_t>(kScriptDragSteps));
+    for (std::size_t i = 1; i < dragged_->drags.size(); ++i) {
+        EXPECT_GE(dragged_->drags[i].x, dragged_->drags[i - 1].x) << "always towards the slot";
+    }
+    ASSERT_EQ(dragged_->ups.size(), 1u);
+    EXPECT_FLOAT_EQ(dragged_->ups[0].x, 4);
+    EXPECT_FLOAT_EQ(dragged_->ups[0].y, 3);
+}
+
+TEST_F(ScriptRunTest, WaitsCountTheFixedClockEvenWhileGameTimeIsStopped) {
+    rt_->app().SetTimeScale(0);
+    const double before = rt_->harness().clock().Elapsed();
+    const long long frames = rt_->app().frameCount();
+    ASSERT_FALSE(Play("wait 2\nwait 0\n").failed());
+    EXPECT_NEAR(rt_->harness().clock().Elapsed() - before, 2, 1e-6);
+    EXPECT_EQ(rt_->app().frameCount() - frames, 120);
+}
+
+TEST_F(ScriptRunTest, KeyBackAndShot) {
+    testing::TempFolder folder;
+    const std::string png = (folder.path() / "frame.png").string();
+    ASSERT_FALSE(Play("key back\nshot " + png + "\n").failed());
+    EXPECT_EQ(back_->presses, 1);
+    std::ifstream in(png, std::ios::binary);
+    char head[8] = {};
+    in.read(head, 8);
+    EXPECT_EQ(std::string(head + 1, 3), "PNG");
+}
+
+TEST_F(ScriptRunTest, QuitAndTheGamesOwnQuitStopTheScript) {
+    EXPECT_EQ(Play("quit\nclick Ok\n").end, ScriptOutcome::End::Quit);
+    EXPECT_EQ(ok_, 0);
+    EXPECT_EQ(Play("click QuitButton\nclick Ok\n").end, ScriptOutcome::End::AppQuit);
+    EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(ok_, 0);
+}
+
+TEST_F(ScriptRunTest, ALineThatCannotBeCarriedOutStopsWithItsFileAndLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"click Ok\n\nclick Nope\nclick Ok\n", "t.script:3: click: no live object named \"Nope\""},
+        {"drag Card ClosedDialog\n", "t.script:1: drag: no live object named \"ClosedDialog\""},
+        {"wait 0\nshot /nonexistent/dir/x.png\n",
+         "t.script:2: shot: cannot write \"/nonexistent/dir/x.png\""},
+    };
+    for (const Case& c : cases) {
+        const ScriptOutcome outcome = Play(c.script);
+        EXPECT_EQ(outcome.end, ScriptOutcome::End::Failed) << c.script;
+        EXPECT_EQ(outcome.error, c.error);
+    }
+    EXPECT_EQ(ok_, 1) << "the line after a failing one does not run";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the layout a desktop
+# expects, moves the installed tree elsewhere and plays a script with the
+# installed program until the menu. Usage: install_test.sh BUILD_FOLDER
+set -euo pipefail
+
+build="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "install test: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" || fail "cmake --install failed"
+
+prefix="$tmp/prefix"
+for file in bin/tarvio \
+            share/tarvio/StreamingAssets/startup.png \
+            share/applications/tarvio.desktop \
+            share/icons/hicolor/256x256/apps/tarvio.png; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/tarvio" ] || fail "bin/tarvio cannot be run"
+bundles=$(find "$prefix/share/tarvio/StreamingAssets" -name '*.up' | wc -l)
+[ "$bundles" -eq 5 ] || fail "$bundles bundles installed, not 5"
+[ ! -e "$prefix/share/tarvio/StreamingAssets/packed.stamp" ] || fail "the build's stamp is installed"
+
+desktop-file-validate "$prefix/share/applications/tarvio.desktop" || fail "the desktop entry is not valid"
+grep -qx 'Exec=tarvio' "$prefix/share/applications/tarvio.desktop" || fail "the entry does not run tarvio"
+grep -qx 'Icon=tarvio' "$prefix/share/applications/tarvio.desktop" || fail "the entry has no icon"
+
+# The icon is a 256x256 PNG: width and height are the IHDR's first two words.
+size=$(od -An -tx1 -j16 -N8 "$prefix/share/icons/hicolor/256x256/apps/tarvio.png" | tr -d ' \n')
+[ "$size" = "0000010000000100" ] || fail "the icon is not 256x256 ($size)"
+
+# An installed tree works wherever it is moved: the program finds its data
+# beside itself, not where it was configured to go.
+mv "$prefix" "$tmp/moved"
+cat > "$tmp/run.script" <<SCRIPT
+wait 0.5
+shot $tmp/picture.png
+wait 3.5
+shot $tmp/after.png
+SCRIPT
+status=0
+env -u TARVIO_APP_DIR -u TARVIO_DATA_DIR -u DISPLAY -u WAYLAND_DISPLAY \
+  "$tmp/moved/bin/tarvio" --data-dir "$tmp/data" --script "$tmp/run.script" \
+  > "$tmp/out.txt" 2> "$tmp/err.txt" || status=$?
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status: $(cat "$tmp/err.txt")"
+! grep -q 'cannot start' "$tmp/err.txt" || fail "start-up failed: $(cat "$tmp/err.txt")"
+[ -f "$tmp/picture.png" ] && [ -f "$tmp/after.png" ] || fail "no screenshot was written"
+[ -f "$tmp/data/prefs.json" ] || fail "the game's data was not saved"
+
+# Three seconds in, start-up hands over to the menu. While the game registers
+# no menu scene the engine says it cannot load "Menu"; once it does, the
+# menu's frame replaces the start-up picture.
+if grep -q 'cannot load scene "Menu"' "$tmp/err.txt"; then
+  echo "install test: start-up asked for the menu scene (not built into the game yet)"
+elif grep -q 'cannot load scene' "$tmp/err.txt"; then
+  fail "start-up asked for another scene: $(cat "$tmp/err.txt")"
+elif cmp -s "$tmp/picture.png" "$tmp/after.png"; then
+  fail "the start-up picture is still showing after 4 seconds"
+fi
+echo "install test: passed"
