@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "FramePicture.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/media/Viewport.h"
@@ -21,11 +20,16 @@
 #include "engine/runtime/Panel.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/runtime/Text.h"
+#include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
 
 const Color kBackground{0.2f, 0.2f, 0.2f, 1};
+
+using Picture = testing::PngPixels;
+using testing::Near;
+using testing::Rgb;
 
 // A 1280x720 frame of a scene built by the test, saved and read back.
 class UiFrame : public ::testing::Test {
