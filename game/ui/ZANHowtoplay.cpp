@@ -81,9 +81,10 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     // Modal; the backdrop below does the dimming.
     engine::Panel& panel = help.HelpDialog->AddComponent<engine::Panel>();
     panel.color.a = 0;
-    help.backgroundblack =
-        &ui::Picture(app, help.HelpDialog, "backgroundblack", "backdrop", {}, {40, 24})
-             .gameObject();
+    // Darker than a dialog's: the pages and their button cover most of the view.
+    engine::Image& black = ui::Picture(app, help.HelpDialog, "backgroundblack", "", {}, {40, 24});
+    black.color = {0, 0, 0, 0.82f};
+    help.backgroundblack = &black.gameObject();
     help.blnHowToPlay = &ui::Node(app, help.HelpDialog, "blnHowToPlay");
     const engine::Vec2 page = Px(860, 535);
     help.howtoplay.push_back(
@@ -96,8 +97,9 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     engine::Button& next = ui::CaptionButton(app, help.blnHowToPlay, "HowToPlayNext",
                                              "button_green", "NEXT", Px(0, -300), Px(240, 70));
     help.pageCaption = ui::CaptionOf(next);
-    help.pageNumber = &ui::Label(app, help.blnHowToPlay, "HowToPlayPage", "1 / 2", Px(400, -300),
-                                 Px(24), ui::kWhite, engine::TextAlign::Right);
+    // In the page's own bottom right corner.
+    help.pageNumber = &ui::Label(app, help.blnHowToPlay, "HowToPlayPage", "1 / 2", Px(405, -226),
+                                 Px(20), ui::kInk, engine::TextAlign::Right);
     engine::Button& close = ui::PictureButton(app, help.blnHowToPlay, "btnCloseblnHowToPlay",
                                               "button_close", Px(410, 270), Px(60, 60));
     help.btnCloseblnHowToPlay = &close.gameObject();
