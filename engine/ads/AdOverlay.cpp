@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Image.h"
+#include "engine/runtime/Panel.h"
 
 namespace engine {
 namespace {
@@ -28,30 +29,26 @@ AdOverlay& AdOverlay::Build(App& app, const Look& look, bool reward) {
     // An ad stays up through a scene load asked for while it shows.
     app.DontDestroyOnLoad(root);
 
-    GameObject& backdrop = app.CreateObject("AdBackdrop", &root);
-    auto& shade = backdrop.AddComponent<Image>();
-    shade.size = {2 * half.x, 2 * half.y};
-    shade.color = {0, 0, 0, 0.9f};
-    shade.order = kOrder;
+    auto& panel = root.AddComponent<Panel>();  // its backdrop dims the game
+    panel.color = {0, 0, 0, 0.9f};
 
     GameObject& picture = app.CreateObject(kPictureName, &root);
     auto& image = picture.AddComponent<Image>();
     image.SetSprite(look.pictureSprite);
     image.size = {1.6f * half.y * 16.0f / 9.0f, 1.6f * half.y};
-    image.order = kOrder + 1;
 
     GameObject& close = app.CreateObject(kCloseName, &root);
     close.localPosition = {half.x - 0.6f, half.y - 0.6f, 0};
     auto& closeImage = close.AddComponent<Image>();
     closeImage.SetSprite(look.closeSprite);
     closeImage.size = {0.8f, 0.8f};
-    closeImage.order = kOrder + 2;
+    closeImage.order = 1;
     GameObject& cross = app.CreateObject("AdCloseLabel", &close);
     auto& crossText = cross.AddComponent<Text>();
     crossText.text = std::string(1, 'X');  // a literal trips a false GCC 12 -Wrestrict
     crossText.lineHeight = 0.5f;
     crossText.color = {0, 0, 0, 1};
-    crossText.order = kOrder + 3;
+    crossText.order = 2;
 
     auto& overlay = root.AddComponent<AdOverlay>();
     overlay.reward_ = reward;
@@ -59,18 +56,20 @@ AdOverlay& AdOverlay::Build(App& app, const Look& look, bool reward) {
     overlay.gameTimeScale_ = app.timeScale();
     app.SetTimeScale(0);
     Handle<AdOverlay> self(&overlay);
-    close.AddComponent<Button>().AddListener([self] {
+    auto closeAd = [self] {
         if (AdOverlay* o = self.get()) {
             o->Close();
         }
-    });
+    };
+    close.AddComponent<Button>().AddListener(closeAd);
+    panel.onBack = closeAd;
 
     if (reward) {
         GameObject& counter = app.CreateObject(kCountdownName, &root);
         counter.localPosition = {-half.x + 0.6f, half.y - 0.6f, 0};
         auto& text = counter.AddComponent<Text>();
         text.lineHeight = 0.6f;
-        text.order = kOrder + 2;
+        text.order = 1;
         overlay.countdown_ = &text;
     }
     return overlay;

@@ -9,11 +9,12 @@
 
 namespace engine {
 
-// A full-screen ad drawn with the game's own widgets: a dark backdrop that
-// swallows clicks, a picture, a close button and, for a reward video, a
-// countdown. It ends once: closed by the player, or (a reward video) when the
-// countdown reaches zero, and then removes itself. Game time stops while it
-// shows, as it does on a phone while an ad covers the game.
+// A full-screen ad drawn with the game's own widgets: a panel (its dark
+// backdrop swallows clicks and it sits on top of every open dialog) holding a
+// picture, a close button and, for a reward video, a countdown. It ends once:
+// closed by the player (the close button or the back key), or (a reward
+// video) when the countdown reaches zero, and then removes itself. Game time
+// stops while it shows, as it does on a phone while an ad covers the game.
 class AdOverlay : public Component {
   public:
     // Names of the overlay's objects, for tests and tools.
@@ -21,8 +22,6 @@ class AdOverlay : public Component {
     static constexpr const char* kPictureName = "AdPicture";
     static constexpr const char* kCloseName = "AdCloseButton";
     static constexpr const char* kCountdownName = "AdCountdown";
-    // Drawn above every scene widget.
-    static constexpr int kOrder = 30000;
 
     struct Look {
         std::string pictureSprite;

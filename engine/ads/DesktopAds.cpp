@@ -27,7 +27,7 @@ void DesktopAds::ShowBanner(BannerPosition position, BannerType) {
     auto& image = banner.AddComponent<Image>();
     image.SetSprite(config_.bannerSprite);
     image.size = {height * 320.0f / 50.0f, height};
-    image.order = AdOverlay::kOrder - 1;
+    image.order = kBannerOrder;
     banner_ = &banner;
 }
 

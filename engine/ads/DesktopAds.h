@@ -47,6 +47,8 @@ class DesktopAds : public AdsProvider {
     bool bannerShown() const { return banner_.alive() && !banner_->destroying(); }
 
     static constexpr const char* kBannerName = "AdBanner";
+    // The banner draws above the scene's widgets and under open dialogs.
+    static constexpr int kBannerOrder = 30000;
 
   private:
     App& app_;

@@ -1,10 +1,10 @@
 #include "engine/ads/DesktopNotifications.h"
 
-#include <iostream>
 #include <limits>
 #include <system_error>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/runtime/Clock.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/PlatformFolders.h"
@@ -43,7 +43,7 @@ void DesktopNotifications::Load() {
     std::string why;
     if (!ReadWholeFile(file_, &text, kMaxReminderFileBytes, &why)) {
         lastError_ = "cannot read " + why;
-        std::cerr << "notifications: " << lastError_ << "\n";
+        Log::Warning("notifications", lastError_);
         return;
     }
     std::vector<PendingReminder> read;
@@ -51,7 +51,7 @@ void DesktopNotifications::Load() {
         // Nothing in it is worth more than a fresh start; the next schedule
         // writes a good file over it.
         lastError_ = file_.string() + ": " + why;
-        std::cerr << "notifications: ignoring " << lastError_ << "\n";
+        Log::Warning("notifications", "ignoring ", lastError_);
         return;
     }
     const std::int64_t now = now_();
@@ -75,7 +75,7 @@ void DesktopNotifications::Store() {
         lastError_.clear();
     }
     if (!lastError_.empty()) {
-        std::cerr << "notifications: " << lastError_ << "\n";
+        Log::Warning("notifications", lastError_);
     }
 }
 

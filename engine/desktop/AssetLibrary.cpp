@@ -1,7 +1,6 @@
 #include "engine/desktop/AssetLibrary.h"
 
-#include <cstdio>
-
+#include "engine/log/Log.h"
 #include "engine/runtime/App.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ auto Remember(Cache& cache, const BundleRegistry& bundles, const std::string& na
         return 0;  // not loaded (yet): ask again next time
     const auto id = make(entry->bytes);
     if (id == 0)
-        std::fprintf(stderr, "assets: %s \"%s\" does not decode\n", what, name.c_str());
+        Log::Warning("assets", what, " \"", name, "\" does not decode");
     cache.emplace(name, id);
     return id;
 }

@@ -18,7 +18,7 @@ class App;
 // destroys them when it is cleared or destroyed. Names the bundles do not
 // hold (yet) answer 0 and are asked again next time, since a bundle may be
 // loaded later; bytes that do not decode answer 0 for good, with one line
-// on standard error. A null renderer or audio makes every such lookup 0.
+// in the log. A null renderer or audio makes every such lookup 0.
 class AssetLibrary {
   public:
     AssetLibrary(const BundleRegistry& bundles, Renderer* renderer, Audio* audio);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/ads/NotifySend.h"
 #include "engine/desktop/BundleLoading.h"
 #include "engine/desktop/DisplayCheck.h"
+#include "engine/log/Log.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/services/Quit.h"
 
@@ -88,7 +88,7 @@ void DesktopRuntime::Run(const std::function<void()>& afterFrame) {
     }
     // A store that refuses to save over an unusable file said so when it opened.
     if (saveOnExit_ && !preferences_.Save() && !preferences_.SavingBlocked())
-        std::fprintf(stderr, "preferences: %s\n", preferences_.LastError().c_str());
+        Log::Error("preferences", preferences_.LastError());
 }
 
 }  // namespace engine

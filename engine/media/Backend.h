@@ -16,6 +16,7 @@ struct InputFrame {
     bool pointerHeld = false;    // primary button is down now
     bool pointerUp = false;      // primary button went up this frame
     bool backPressed = false;    // Escape / device back key
+    float wheel = 0;             // mouse-wheel notches this frame; positive: away from the player
     bool quitRequested = false;  // window closed
 };
 
@@ -34,6 +35,15 @@ class Renderer {
     virtual FontId CreateFont(std::span<const std::uint8_t> ttf) = 0;
     // Width in world units of one line of text at the given line height.
     virtual float MeasureText(FontId font, const std::string& utf8, float lineHeight) = 0;
+    // Size in world units of the block a text draws: its widest line and the
+    // height of all its lines; maxWidth > 0 wraps as drawing does. A renderer
+    // without it answers one line of MeasureText, kLineBox line heights tall.
+    virtual Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                                  float /*maxWidth*/) {
+        return {MeasureText(font, utf8, lineHeight), utf8.empty() ? 0 : lineHeight * kLineBox};
+    }
+    // Height of a line's box in line heights (DejaVu Sans: ascent plus descent).
+    static constexpr float kLineBox = 1.17f;
     // Draws one frame and presents it.
     virtual void Render(const DrawList& list) = 0;
     // Writes the last rendered frame to a PNG file; false on failure.

@@ -21,6 +21,18 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
+// An axis-aligned box in world units.
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    float Width() const { return max.x - min.x; }
+    float Height() const { return max.y - min.y; }
+};
+
 using TextureId = std::uint32_t;  // 0 = no texture (draws a plain tinted rectangle)
 using FontId = std::uint32_t;     // 0 = the renderer's default font
 
@@ -46,7 +58,9 @@ struct TextDraw {
 
 struct DrawItem {
     enum class Kind { Sprite, Text } kind = Kind::Sprite;
-    int order = 0;  // drawing order: higher draws later (on top); ties keep insertion order
+    int order = 0;         // drawing order: higher draws later (on top); ties keep insertion order
+    bool clipped = false;  // only the part inside `clip` shows
+    Rect clip;             // world units
     SpriteDraw sprite;
     TextDraw text;
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/media/NullAudio.h"
 
 namespace engine {
@@ -111,7 +111,7 @@ std::unique_ptr<Audio> OpenAudio() {
     try {
         return std::make_unique<SdlAudio>();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "audio: %s; playing without sound\n", e.what());
+        Log::Warning("audio", e.what(), "; playing without sound");
         return std::make_unique<NullAudio>();
     }
 }

@@ -39,7 +39,7 @@ class SdlAudio final : public Audio {
 };
 
 // The mixer when the device opens, otherwise silent NullAudio (with a message
-// on standard error): a machine without sound still plays the game.
+// in the log): a machine without sound still plays the game.
 std::unique_ptr<Audio> OpenAudio();
 
 }  // namespace engine

@@ -2,18 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/media/Backend.h"
+#include "engine/media/PictureAtlas.h"
 #include "engine/media/QuadBatch.h"
 #include "engine/media/SdlHandles.h"
-#include "engine/media/ShelfPacker.h"
-#include "engine/media/TextCache.h"
+#include "engine/media/TextPainter.h"
 #include "engine/media/Viewport.h"
 
 namespace engine {
@@ -36,10 +33,10 @@ struct Rgba8 {
 // Draws DrawLists with an SDL_Renderer: hardware accelerated with vsync for a
 // window, or the software rasteriser over a fixed-size surface for headless
 // runs (no display needed). Items are drawn in stable order of `order` inside
-// the letterboxed design view; the bars are black. Texts are rendered once
-// per (font, pixel size, wrap, string) and kept in an LRU cache, so a steady
-// frame only draws cached textures. Runs of items that share a texture go to
-// SDL as one geometry call.
+// the letterboxed design view; the bars are black. Pictures share atlas pages
+// (PictureAtlas) and texts are rendered once and cached (TextPainter), so a
+// steady frame only draws what it has; runs of items that share a texture go
+// to SDL as one geometry call.
 class SdlRenderer final : public Renderer {
   public:
     // Renderer for a window. Throws std::runtime_error when SDL has none.
@@ -58,6 +55,8 @@ class SdlRenderer final : public Renderer {
     void DestroyTexture(TextureId id) override;
     FontId CreateFont(std::span<const std::uint8_t> ttf) override;
     float MeasureText(FontId font, const std::string& utf8, float lineHeight) override;
+    Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                          float maxWidth) override;
     void Render(const DrawList& list) override;
     bool SaveFramePng(const std::string& path) override;
 
@@ -69,7 +68,7 @@ class SdlRenderer final : public Renderer {
     Viewport CurrentViewport(const Camera& camera) const;
     // Name of SDL's render driver ("opengl", "software", ...).
     std::string DriverName() const;
-    std::size_t CachedTextCount() const { return texts_.Size(); }
+    std::size_t CachedTextCount() const { return text_.CachedCount(); }
     // Geometry calls the last frame took: one per run of items sharing a texture.
     std::size_t DrawCallsLastFrame() const { return batch_.Calls(); }
 
@@ -82,48 +81,22 @@ class SdlRenderer final : public Renderer {
         int height = 0;
     };
 
-    // One atlas page: pictures packed side by side, plus a white patch that
-    // plain rectangles sample, so they join the page's run of quads.
-    struct Page {
-        TexturePtr texture;
-        ShelfPacker packer;
-        SDL_FRect white{0, 0, 0, 0};
-    };
-
     SdlRenderer(SurfacePtr target, RendererPtr renderer, const RendererOptions& options,
                 bool keepsLastList);
     void Draw(const DrawList& list);
     void DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera);
-    void DrawText(const TextDraw& text, const Viewport& view, const Camera& camera);
-    const TextCache::Entry* RenderedText(const TextDraw& text, int pixelSize, int wrapPixels);
-    TTF_Font* FontAt(FontId font, int pixelSize);
-    std::optional<Page> MakePage(int size, bool whitePatch);
-    bool AddPage();
-    // Packs a rendered text into a text page; when they are full, all texts are
-    // dropped and the pages start over (a frame's texts always fit).
-    bool PlaceText(SDL_Surface* text, TextCache::Entry& entry);
-    bool PlaceInAtlas(SDL_Surface* picture, TextureSlot& slot);
-    // The page whose run is queued (else the first), for a plain rectangle to join.
-    const Page* PageForPlainRect() const;
     SurfacePtr Capture();
 
     SurfacePtr target_;  // software output; freed after the renderer that draws into it
     RendererPtr renderer_;
-    TexturePtr white_;                   // 1x1 white, stretched and tinted for untextured sprites
-    std::vector<TextureSlot> textures_;  // id - 1
-    std::vector<Page> pages_;
-    std::vector<Page> textPages_;
-    int pageSize_ = 0;
-    std::vector<std::uint8_t> defaultFont_;
-    std::vector<std::vector<std::uint8_t>> fontBytes_;  // id - 1; fonts read from these bytes
-    std::map<std::pair<FontId, int>, FontPtr> fonts_;   // opened faces by (font, pixel size)
-    TextCache texts_;
+    PictureAtlas atlas_;
+    TextPainter text_;
+    std::vector<TextureSlot> textures_;     // id - 1
     std::vector<std::uint32_t> drawOrder_;  // reused every frame
     QuadBatch batch_;
     bool keepsLastList_;  // window renderers redraw the last list to read it back
     DrawList lastList_;
     bool hasFrame_ = false;
-    bool warnedNoFont_ = false;
 };
 
 }  // namespace engine

@@ -126,6 +126,11 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
             held_ = down;
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            const float notches = event.wheel.preciseY;
+            frame.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/media/DemoScene.h"
 #include "engine/media/SdlContext.h"
 #include "engine/media/SdlRenderer.h"
@@ -150,11 +151,11 @@ int main(int argc, char** argv) {
                 cpu * 1e3 / timed, thread * 1e3 / timed, wall * 1e3 / timed);
         }
         if (!options.png.empty() && !renderer->SaveFramePng(options.png)) {
-            std::fprintf(stderr, "cannot write %s\n", options.png.c_str());
+            engine::Log::Error("media_demo", "cannot write ", options.png);
             return 1;
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "media_demo: %s\n", e.what());
+        engine::Log::Error("media_demo", e.what());
         return 1;
     }
     return 0;

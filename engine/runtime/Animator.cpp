@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/runtime/App.h"
-#include "engine/runtime/Image.h"
-#include "engine/runtime/Text.h"
 
 namespace engine {
 
@@ -44,11 +42,8 @@ void Animator::Pose(const Clip& c) {
         gameObject().localPosition = Lerp(c.off, c.on, k);
         return;
     }
-    const float alpha = Lerp(c.offAlpha, c.onAlpha, k);
-    for (Image* i : gameObject().GetComponentsInChildren<Image>(true))
-        i->color.a = alpha;
-    for (Text* t : gameObject().GetComponentsInChildren<Text>(true))
-        t->color.a = alpha;
+    // The object's own alpha fades its subtree; the graphics keep theirs.
+    gameObject().alpha = Lerp(c.offAlpha, c.onAlpha, k);
 }
 
 bool Animator::CanMove(const Clip& c) const {

@@ -14,7 +14,8 @@ namespace engine {
 // A clip may also have a gate parameter that must be true for it to move at
 // all (a side menu that only runs once "Run" is set, sliding by "Up").
 //   Slide: moves the object's local position between two points.
-//   Fade:  sets the alpha of every Image and Text on the object and below.
+//   Fade:  sets the object's alpha (GameObject::alpha), which multiplies the
+//          alpha of every graphic on the object and below when drawn.
 class Animator : public Component {
   public:
     // Sets a parameter (unknown names are created).

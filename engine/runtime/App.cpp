@@ -1,14 +1,16 @@
 #include "engine/runtime/App.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/Hooks.h"
-#include "engine/runtime/Button.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
-#include "engine/runtime/PointerHandler.h"
+#include "engine/runtime/Panel.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/SortingGroup.h"
+#include "engine/runtime/TextMetrics.h"
 
 namespace engine {
 
@@ -19,11 +21,6 @@ std::uint64_t g_lastSerial = 0;
 
 // A long stall (debugger, window drag) must not fast-forward the game.
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
-
-// Nearest Button on the object or above it.
-Button* ButtonAbove(GameObject* o) {
-    return o ? o->GetComponentInParent<Button>() : nullptr;
-}
 
 }  // namespace
 
@@ -145,7 +142,14 @@ std::vector<GameObject*> App::FindAll(std::string_view name) const {
 // -------------------------------------------------------------- lifecycle
 
 void App::Attached(Component& c) {
-    c.graphic_ = dynamic_cast<Graphic*>(&c);
+    if (dynamic_cast<Graphic*>(&c))
+        c.roles_ |= Component::kGraphic;
+    if (dynamic_cast<Panel*>(&c))
+        c.roles_ |= Component::kPanel;
+    if (dynamic_cast<SortingGroup*>(&c))
+        c.roles_ |= Component::kSortingGroup;
+    if (dynamic_cast<ClipRect*>(&c))
+        c.roles_ |= Component::kClipRect;
     components_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy_ && !c.owner_->gone_)
         Wake(c);
@@ -160,7 +164,7 @@ void App::Wake(Component& c) {
     }
     // Awake may have switched things off again.
     if (c.enabled_ && !c.live_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {
-        c.live_ = true;
+        GoLive(c);
         c.OnEnable();
     }
 }
@@ -168,9 +172,27 @@ void App::Wake(Component& c) {
 void App::Goodbye(Component& c) {
     if (!c.live_)
         return;
-    c.live_ = false;
+    LeaveLive(c);
     scheduler_.StopAll(&c);
     c.OnDisable();
+}
+
+// A panel is on the stack exactly while it is live: opened last, on top.
+void App::GoLive(Component& c) {
+    c.live_ = true;
+    if (c.roles_ & Component::kPanel)
+        panels_.push_back(static_cast<Panel*>(&c));
+}
+
+void App::LeaveLive(Component& c) {
+    c.live_ = false;
+    if (c.roles_ & Component::kPanel)
+        std::erase(panels_, static_cast<Panel*>(&c));
+}
+
+void App::RaisePanel(Panel& p) {
+    if (std::erase(panels_, &p))
+        panels_.push_back(&p);
 }
 
 void App::EnabledChanged(Component& c) {
@@ -180,7 +202,7 @@ void App::EnabledChanged(Component& c) {
         Wake(c);
     } else if (c.live_) {
         // Switching a component off keeps its routines; deactivating the object ends them.
-        c.live_ = false;
+        LeaveLive(c);
         c.OnDisable();
     }
 }
@@ -308,8 +330,7 @@ bool App::LoadScene(std::string_view name) {
     }
     const bool known = std::any_of(scenes_.begin(), scenes_.end(),
                                    [name](const SceneEntry& s) { return s.name == name; });
-    std::fprintf(stderr, "engine: cannot load scene \"%.*s\": %s\n", static_cast<int>(name.size()),
-                 name.data(),
+    Log::Warning("engine", "cannot load scene \"", name, "\": ",
                  known ? "it is not available (no loaded bundle lists it, or it has no builder)"
                        : "no scene has that name");
     return false;
@@ -378,65 +399,52 @@ void App::StartAndUpdate() {
     }
 }
 
-Graphic* App::HitTest(Vec2 world) const {
-    std::vector<const Graphic*> list;
-    for (const GameObject* r : roots_)
-        WalkGraphics(*r, list);
-    const Graphic* best = nullptr;
-    for (const Graphic* g : list)  // ties go to the later one, drawn on top
-        if (g->raycastTarget && g->Contains(world) && (!best || g->order >= best->order))
-            best = g;
-    return const_cast<Graphic*>(best);
+namespace {
+
+// True when the object is `root` or lies below it.
+bool InSubtree(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root)
+            return true;
+    return false;
 }
 
-void App::DispatchPointer() {
-    const Vec2 p = input_.pointer;
-    if (input_.pointerDown) {
-        pressedButton_.reset();
-        pointerTarget_.reset();
-        pointerHandler_ = nullptr;
-        pressedAt_ = lastPointer_ = p;
-        if (Graphic* hit = HitTest(p)) {
-            for (GameObject* o = &hit->gameObject(); o && !pointerHandler_; o = o->parent_)
-                for (const auto& c : o->components_)
-                    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
-                        h && c->isActiveAndEnabled()) {
-                        pointerHandler_ = h;
-                        pointerTarget_ = c.get();
-                        break;
-                    }
-            if (Button* b = ButtonAbove(&hit->gameObject()))
-                pressedButton_ = b;
-        }
-        if (pointerHandler_)
-            pointerHandler_->OnPointerDown({p, p, {0, 0}});
-    } else if (input_.pointerHeld && pointerTarget_.alive() && pointerHandler_) {
-        pointerHandler_->OnDrag({p, pressedAt_, p - lastPointer_});
-        lastPointer_ = p;
-    }
-    if (input_.pointerUp) {
-        if (pointerTarget_.alive() && pointerHandler_)
-            pointerHandler_->OnPointerUp({p, pressedAt_, p - lastPointer_});
-        auto* pressed = static_cast<Button*>(pressedButton_.get());
-        pressedButton_.reset();
-        pointerTarget_.reset();
-        pointerHandler_ = nullptr;
-        if (pressed && pressed->isActiveAndEnabled() && pressed->interactable()) {
-            Graphic* hit = HitTest(p);
-            if (hit && ButtonAbove(&hit->gameObject()) == pressed)
-                pressed->Invoke();
-        }
-    }
+}  // namespace
+
+// A raycast target that covers the point where it is not clipped away.
+bool App::Hits(const DrawOrder::Drawn& d, Vec2 world) const {
+    const Graphic* g = d.graphic();
+    const Rect* clip = hitOrder_.ClipOf(d);
+    return g->raycastTarget && (!clip || clip->Contains(world)) && g->Contains(world);
 }
 
-void App::WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const {
-    if (!o.activeInHierarchy_ || o.gone_)
-        return;
-    for (const auto& c : o.components_)
-        if (c->graphic_ && c->live_)
-            out.push_back(c->graphic_);
-    for (const GameObject* child : o.children_)
-        WalkGraphics(*child, out);
+Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
+    hitOrder_.Build(roots_, panels_);
+    const auto& order = hitOrder_.graphics();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Graphic* g = it->graphic();
+        if (Hits(*it, world) && !(skip && InSubtree(&g->gameObject(), skip)))
+            return const_cast<Graphic*>(g);
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) const {
+    hitOrder_.Build(roots_, panels_);
+    const auto& order = hitOrder_.graphics();
+    const Panel* top = TopPanel();
+    std::vector<GameObject*> out;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Graphic* g = it->graphic();
+        if (!Hits(*it, world))
+            continue;
+        GameObject* o = &g->gameObject();
+        if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
+            out.push_back(o);
+        if (g == top)
+            break;  // what lies under the top dialog is out of reach
+    }
+    return out;
 }
 
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
@@ -447,19 +455,40 @@ TextureId App::ResolveSprite(const std::string& name) const {
     return spriteResolver_ ? spriteResolver_(name) : 0;
 }
 
+Vec2 App::MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                           float maxWidth) const {
+    if (renderer_)
+        return renderer_->MeasureTextBlock(font, utf8, lineHeight, maxWidth);
+    return FallbackTextBlock(utf8, lineHeight, maxWidth);
+}
+
 void App::BuildDrawList() {
     drawList_.camera = camera_;
     drawList_.clear = clearColor;
     drawList_.items.clear();
-    graphics_.clear();
-    for (const GameObject* r : roots_)
-        WalkGraphics(*r, graphics_);
-    // Sort the pointers, not the items: items carry strings and are large.
-    auto byOrder = [](const Graphic* a, const Graphic* b) { return a->order < b->order; };
-    if (!std::is_sorted(graphics_.begin(), graphics_.end(), byOrder))
-        std::stable_sort(graphics_.begin(), graphics_.end(), byOrder);
-    for (const Graphic* g : graphics_)
-        g->AppendDraw(drawList_.items);
+    // Sort the pointers, not the items: items carry strings and are large. The
+    // items leave in drawing order, all with order 0, so the renderer keeps it.
+    drawOrder_.Build(roots_, panels_);
+    auto& items = drawList_.items;
+    for (const DrawOrder::Drawn& d : drawOrder_.graphics()) {
+        if (!(d.alpha > 0))
+            continue;  // faded out: nothing to draw
+        const std::size_t first = items.size();
+        d.graphic()->AppendDraw(items);
+        const Rect* clip = drawOrder_.ClipOf(d);
+        if (d.alpha >= 1 && !clip)
+            continue;  // the common item: as the graphic drew it
+        for (std::size_t i = first; i < items.size(); ++i) {
+            DrawItem& item = items[i];
+            if (d.alpha < 1)
+                (item.kind == DrawItem::Kind::Sprite ? item.sprite.tint : item.text.color).a *=
+                    d.alpha;
+            if (clip) {
+                item.clipped = true;
+                item.clip = *clip;
+            }
+        }
+    }
 }
 
 void App::RunFrame() {
@@ -477,7 +506,7 @@ void App::RunFrame() {
     input_ = window_->PollInput(camera_);
     if (input_.quitRequested)
         quit_ = true;
-    DispatchPointer();
+    inputRouter_.Route(*this, input_);
     StartAndUpdate();
     scheduler_.Advance();
     tweens_.Update(deltaTime_);

@@ -10,16 +10,17 @@
 #include "engine/media/DrawList.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/DrawOrder.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/InputRouter.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Tweens.h"
 
 namespace engine {
 
 class Graphic;
-class Button;
-class PointerHandler;
+class Panel;
 
 // What the app runs on. Null members fall back to headless ones: no input,
 // silent recording audio, a fixed 60 fps clock, no drawing.
@@ -37,7 +38,8 @@ using SceneBuilder = std::function<void(App&)>;
 
 // The application: owns the scene tree, the routines, the tweens and time,
 // and runs one frame at a time. RunFrame does, in order:
-//   1 time step    2 poll input    3 pointer dispatch (buttons, handlers)
+//   1 time step    2 poll input    3 input routing (InputRouter: back key, wheel,
+//                                     pointer handlers, buttons)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
 //   8 pending scene load           9 build the DrawList and render
@@ -97,7 +99,7 @@ class App {
     bool CanLoadScene(std::string_view name) const;
     // Asks for a load at the end of this frame (or at the start of the next
     // one when asked between frames). An unknown or unavailable name is
-    // reported on stderr and answers false; nothing else changes.
+    // logged as a warning and answers false; nothing else changes.
     bool LoadScene(std::string_view name);
     // Name of the scene last loaded ("" before any).
     const std::string& activeScene() const { return activeScene_; }
@@ -124,9 +126,29 @@ class App {
     bool pointerDown() const { return input_.pointerDown; }
     bool pointerHeld() const { return input_.pointerHeld; }
     bool pointerUp() const { return input_.pointerUp; }
-    bool backPressed() const { return input_.backPressed; }
-    // The top-most raycast-target graphic under a world point, or nullptr.
-    Graphic* HitTest(Vec2 world) const;
+    // Mouse-wheel notches this frame, positive away from the player.
+    float wheel() const { return input_.wheel; }
+    // The back key went down this frame and no open panel took it.
+    bool backPressed() const { return input_.backPressed && !inputRouter_.backTaken(); }
+    // The top-most raycast-target graphic under a world point, or nullptr;
+    // the graphics of `skip` and its subtree are passed over (a dragged card).
+    Graphic* HitTest(Vec2 world, const GameObject* skip = nullptr) const;
+    // Every object with a raycast-target graphic under a world point, top-most
+    // first, each once, without `skip` and its subtree. While a panel is open
+    // the list ends at the top panel's own object: what lies under it is out
+    // of reach. For drop targets:
+    //   for (GameObject* o : app.HitTestAll(e.position, &gameObject())) ...
+    std::vector<GameObject*> HitTestAll(Vec2 world, const GameObject* skip = nullptr) const;
+    // A press that moves farther than this (world units) from where it went
+    // down becomes a drag: its handler gets OnBeginDrag and the press clicks
+    // no button. About 9 pixels at 1280x720.
+    float dragThreshold = 0.12f;
+
+    // --- Panels (modal dialogs, see Panel.h) ---
+    // The open panel on top, or nullptr.
+    Panel* TopPanel() const { return panels_.empty() ? nullptr : panels_.back(); }
+    // Open panels, bottom first.
+    const std::vector<Panel*>& openPanels() const { return panels_; }
 
     // --- Services ---
     Scheduler& scheduler() { return scheduler_; }
@@ -141,6 +163,11 @@ class App {
     void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver);
     // The texture for a sprite name; 0 when unknown or no resolver is set.
     TextureId ResolveSprite(const std::string& name) const;
+    // Widest line and height, in world units, of the block a text draws at a
+    // line height (maxWidth > 0 wraps): through the renderer, or with fixed
+    // metrics when there is none (TextMetrics.h).
+    Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
+                          float maxWidth) const;
     // The list handed to the renderer by the last frame.
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
@@ -149,6 +176,7 @@ class App {
   private:
     friend class GameObject;
     friend class Component;
+    friend class Panel;
 
     struct SceneEntry {
         std::string path, name;
@@ -162,15 +190,17 @@ class App {
     void EnabledChanged(Component& c);
     void Wake(Component& c);
     void Goodbye(Component& c);
+    void GoLive(Component& c);
+    void LeaveLive(Component& c);
+    void RaisePanel(Panel& p);
     void RefreshActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& changed);
     void Detach(GameObject& o);
 
     void StartAndUpdate();
-    void DispatchPointer();
+    bool Hits(const DrawOrder::Drawn& d, Vec2 world) const;
     void FlushDestroys();
     void PerformSceneLoad();
     void Teardown(GameObject& o);
-    void WalkGraphics(const GameObject& o, std::vector<const Graphic*>& out) const;
     const SceneEntry* FindScene(std::string_view name) const;
 
     Window* window_;
@@ -205,14 +235,14 @@ class App {
     long long frame_ = 0;
 
     InputFrame input_;
-    Handle<Component> pressedButton_;
-    Handle<Component> pointerTarget_;
-    PointerHandler* pointerHandler_ = nullptr;
-    Vec2 pressedAt_, lastPointer_;
+    std::vector<Panel*> panels_;    // open panels, bottom first
+    std::uint64_t frontCount_ = 0;  // BringToFront calls so far: the later one is in front
+    InputRouter inputRouter_;
 
     Camera camera_;
     DrawList drawList_;
-    std::vector<const Graphic*> graphics_;  // scratch for walks
+    DrawOrder drawOrder_;
+    mutable DrawOrder hitOrder_;  // rebuilt for each hit test: the tree may change between
     std::function<TextureId(const std::string&)> spriteResolver_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/runtime/Component.h"
 
-#include <cstdio>
-
+#include "engine/log/Log.h"
 #include "engine/runtime/App.h"
 
 namespace engine {
@@ -23,8 +22,7 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!owner_->activeInHierarchy() || destroyed_) {
-        std::fprintf(stderr, "engine: routine not started: object \"%s\" is inactive\n",
-                     owner_->name().c_str());
+        Log::Warning("engine", "routine not started: object \"", owner_->name(), "\" is inactive");
         return 0;
     }
     return app().scheduler().Start(std::move(routine), this);

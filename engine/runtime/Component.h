@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,6 @@ namespace engine {
 
 class App;
 class GameObject;
-class Graphic;
 
 // Behaviour attached to a scene object. Override the hooks you need; the app
 // calls them in this order (see README.md):
@@ -64,6 +64,7 @@ class Component {
 
   private:
     friend class App;
+    friend class DrawOrder;
     friend class GameObject;
 
     GameObject* owner_ = nullptr;
@@ -72,7 +73,9 @@ class Component {
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
-    Graphic* graphic_ = nullptr;  // this, when it is drawn (saves a cast per frame)
+    // What the frame's walks look for, found once when attached (saves a cast per frame).
+    enum Role : std::uint8_t { kGraphic = 1, kPanel = 2, kSortingGroup = 4, kClipRect = 8 };
+    std::uint8_t roles_ = 0;
     Life life_;
 };
 

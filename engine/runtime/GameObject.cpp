@@ -1,6 +1,7 @@
 #include "engine/runtime/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/App.h"
 
@@ -54,6 +55,10 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
+void GameObject::BringToFront() {
+    frontSeq_ = ++app_->frontCount_;
+}
+
 int GameObject::SiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : app_->roots_;
     const auto it = std::find(list.begin(), list.end(), this);
@@ -64,8 +69,21 @@ std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
+Vec2 GameObject::Turn(Vec2 v, bool back) const {
+    if (localRotation == 0)
+        return v;
+    if (localRotation != turnFor_) {
+        const float r = localRotation * 3.14159265358979f / 180.0f;
+        turnSin_ = std::sin(r);
+        turnCos_ = std::cos(r);
+        turnFor_ = localRotation;
+    }
+    const float s = back ? -turnSin_ : turnSin_;
+    return {v.x * turnCos_ - v.y * s, v.x * s + v.y * turnCos_};
+}
+
 Vec3 GameObject::TransformPoint(Vec3 p) const {
-    const Vec2 r = Rotate({p.x * localScale.x, p.y * localScale.y}, localRotation);
+    const Vec2 r = Turn({p.x * localScale.x, p.y * localScale.y}, false);
     const Vec3 q{localPosition.x + r.x, localPosition.y + r.y,
                  localPosition.z + p.z * localScale.z};
     return parent_ ? parent_->TransformPoint(q) : q;
@@ -73,8 +91,7 @@ Vec3 GameObject::TransformPoint(Vec3 p) const {
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vec2 r =
-        Rotate({inParent.x - localPosition.x, inParent.y - localPosition.y}, -localRotation);
+    const Vec2 r = Turn({inParent.x - localPosition.x, inParent.y - localPosition.y}, true);
     auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
     return {divide(r.x, localScale.x), divide(r.y, localScale.y),
             divide(inParent.z - localPosition.z, localScale.z)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ class GameObject {
     Vec3 localPosition;
     float localRotation = 0;  // degrees, counter-clockwise
     Vec3 localScale{1, 1, 1};
+    // Multiplies the alpha of every graphic of the object and its subtree when
+    // drawn (a whole dialog fades); the graphics keep their own color.a.
+    float alpha = 1;
     // Position in the world, through every parent.
     Vec3 WorldPosition() const;
     // Moves the object so that its world position is p.
@@ -65,6 +69,18 @@ class GameObject {
     Vec3 TransformPoint(Vec3 local) const;
     // A world point in this object's local space.
     Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Drawing order.
+    // Until SendBack, draws (and is hit) with its subtree above everything else
+    // in its sorting group, keeping its own inner order; the latest brought
+    // forward is on top. For the length of a drag:
+    //   void OnBeginDrag(const PointerEvent&) override { gameObject().BringToFront(); }
+    //   void OnEndDrag(const PointerEvent&) override { gameObject().SendBack(); }
+    void BringToFront();
+    // Back to its place by the drawing orders.
+    void SendBack() { frontSeq_ = 0; }
+    // Brought to the front and not sent back yet.
+    bool inFront() const { return frontSeq_ != 0; }
 
     // Components.
     // Adds a component (its Awake/OnEnable run now if the object is active
@@ -95,6 +111,7 @@ class GameObject {
 
   private:
     friend class App;
+    friend class DrawOrder;
     GameObject(App& app, std::string name);
     Component& Attach(std::unique_ptr<Component> c);
     template <class T>
@@ -109,7 +126,13 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
-    bool gone_ = false;  // torn down; freed at the end of the flush
+    bool gone_ = false;           // torn down; freed at the end of the flush
+    std::uint64_t frontSeq_ = 0;  // when BringToFront was last called; 0 = not in front
+    // Sine and cosine of localRotation as of `turnFor_`: every child's world
+    // position turns through them, each frame.
+    mutable float turnFor_ = 0, turnSin_ = 0, turnCos_ = 1;
+    // The turn of localRotation, worked out again only when it changed.
+    Vec2 Turn(Vec2 v, bool back) const;
     Life life_;
 };
 

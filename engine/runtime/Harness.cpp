@@ -102,6 +102,32 @@ void Harness::ReleaseAt(Vec2 world) {
     Advance(1);
 }
 
+void Harness::DragAt(Vec2 from, Vec2 to, int steps) {
+    PressAt(from);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    ReleaseAt(to);
+}
+
+bool Harness::Drag(std::string_view nameOrPath, Vec2 to, int steps) {
+    const GameObject* o = Find(nameOrPath);
+    if (!o || !o->activeInHierarchy())
+        return false;
+    DragAt(XY(o->WorldPosition()), to, steps);
+    return true;
+}
+
+void Harness::Scroll(Vec2 world, float notches) {
+    InputFrame f;
+    f.pointer = world;
+    f.pointerHeld = window_.held();
+    f.wheel = notches;
+    window_.Push(f);
+    Advance(1);
+}
+
 void Harness::PressBack() {
     InputFrame f;
     f.pointer = window_.lastPointer();  // a held drag stays where it is

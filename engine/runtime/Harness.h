@@ -80,6 +80,14 @@ class Harness {
     void MoveTo(Vec2 world);
     // Pointer up at a point (one frame runs).
     void ReleaseAt(Vec2 world);
+    // Presses at `from`, moves the held pointer to `to` in `steps` even steps
+    // and releases it there (steps + 2 frames run).
+    void DragAt(Vec2 from, Vec2 to, int steps = 5);
+    // Drags the named object from its world centre; false when no such active object.
+    bool Drag(std::string_view nameOrPath, Vec2 to, int steps = 5);
+    // Turns the mouse wheel by `notches` over a world point (one frame runs;
+    // a held pointer stays held).
+    void Scroll(Vec2 world, float notches);
     // Press and release of the back key (one frame runs).
     void PressBack();
     // Writes the last drawn frame to a PNG through the renderer of the

@@ -24,7 +24,6 @@ void Image::AppendDraw(std::vector<DrawItem>& items) const {
     const Vec3 s = o.WorldScale();
     DrawItem& item = items.emplace_back();
     item.kind = DrawItem::Kind::Sprite;
-    item.order = order;
     item.sprite.texture = texture_;
     item.sprite.center = {p.x, p.y};
     item.sprite.size = {size.x * std::fabs(s.x), size.y * std::fabs(s.y)};

@@ -13,7 +13,6 @@ class Image : public Graphic {
     Image() { raycastTarget = true; }
 
     Vec2 size{1, 1};
-    Color color;          // tint; color.a is the alpha
     bool greyed = false;  // the disabled look: colour halved, alpha kept
 
     // Shows a sprite by name, resolved through the app's sprite lookup; a name

@@ -51,6 +51,12 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
 
+// The overlap of two boxes (min above max on a side when they do not meet).
+inline Rect Intersect(Rect a, Rect b) {
+    return {{std::fmax(a.min.x, b.min.x), std::fmax(a.min.y, b.min.y)},
+            {std::fmin(a.max.x, b.max.x), std::fmin(a.max.y, b.max.y)}};
+}
+
 // Rotates a plane offset counter-clockwise by the given degrees.
 inline Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0)

@@ -1,8 +1,8 @@
 #include "engine/runtime/Scheduler.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/log/Log.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {
@@ -21,9 +21,9 @@ void Report(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "engine: a routine ended with an error: %s\n", e.what());
+        Log::Error("engine", "a routine ended with an error: ", e.what());
     } catch (...) {
-        std::fprintf(stderr, "engine: a routine ended with an unknown error\n");
+        Log::Error("engine", "a routine ended with an unknown error");
     }
 }
 

@@ -1,10 +1,80 @@
 #include "engine/runtime/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/GameObject.h"
+#include "engine/runtime/App.h"
 
 namespace engine {
+
+namespace {
+
+// Fitting stops shrinking below this line height (world units): unreadable anyway.
+constexpr float kSmallestFit = 0.02f;
+// Steps of fitting; each measures once. Single lines fit in one or two.
+constexpr int kFitSteps = 12;
+
+bool Fits(Vec2 size, Vec2 box) {
+    return (box.x <= 0 || size.x <= box.x + 1e-4f) && (box.y <= 0 || size.y <= box.y + 1e-4f);
+}
+
+}  // namespace
+
+const Text::Layout& Text::Measure() const {
+    const Vec3 s = gameObject().WorldScale();
+    const float sx = std::fabs(s.x), sy = std::fabs(s.y);
+    Layout& l = layout_;
+    if (l.text == text && l.font == font && l.lineHeight == lineHeight && l.maxWidth == maxWidth &&
+        l.scaleX == sx && l.scaleY == sy && l.fitBox.x == fitBox.x && l.fitBox.y == fitBox.y)
+        return l;
+    l.text = text;
+    l.font = font;
+    l.lineHeight = lineHeight;
+    l.maxWidth = maxWidth;
+    l.scaleX = sx;
+    l.scaleY = sy;
+    l.fitBox = fitBox;
+
+    App& app = this->app();
+    const float wrap = maxWidth * sx;
+    float height = lineHeight * sy;
+    Vec2 size = app.MeasureTextBlock(font, text, height, wrap);
+    const Vec2 box{fitBox.x * sx, fitBox.y * sy};
+    // Shrink by the overshoot (a little more when that is not enough: wrapped
+    // lines and whole pixels do not scale exactly) until the block fits.
+    for (int step = 0; step < kFitSteps && !Fits(size, box) && height > kSmallestFit; ++step) {
+        float ratio = 1;
+        if (box.x > 0 && size.x > box.x)
+            ratio = std::min(ratio, box.x / size.x);
+        if (box.y > 0 && size.y > box.y)
+            ratio = std::min(ratio, box.y / size.y);
+        height = std::max(kSmallestFit, height * std::min(ratio, 0.97f));
+        size = app.MeasureTextBlock(font, text, height, wrap);
+    }
+    l.drawnLineHeight = height;
+    l.size = size;
+    return l;
+}
+
+float Text::DrawnLineHeight() const {
+    const Layout& l = Measure();
+    return l.scaleY > 0 ? l.drawnLineHeight / l.scaleY : lineHeight;
+}
+
+Vec2 Text::Size() const {
+    return Measure().size;
+}
+
+Rect Text::Bounds() const {
+    const Vec3 p = gameObject().WorldPosition();
+    const Vec2 size = Size();
+    float left = p.x - size.x * 0.5f;
+    if (align == TextAlign::Left)
+        left = p.x;
+    else if (align == TextAlign::Right)
+        left = p.x - size.x;
+    return {{left, p.y - size.y * 0.5f}, {left + size.x, p.y + size.y * 0.5f}};
+}
 
 void Text::AppendDraw(std::vector<DrawItem>& items) const {
     const GameObject& o = gameObject();
@@ -12,10 +82,11 @@ void Text::AppendDraw(std::vector<DrawItem>& items) const {
     const Vec3 s = o.WorldScale();
     DrawItem& item = items.emplace_back();
     item.kind = DrawItem::Kind::Text;
-    item.order = order;
     item.text.font = font;
     item.text.utf8 = text;
-    item.text.lineHeight = lineHeight * std::fabs(s.y);
+    // Only a fitted text needs measuring each frame (a string compare when unchanged).
+    item.text.lineHeight =
+        fitBox.x > 0 || fitBox.y > 0 ? Measure().drawnLineHeight : lineHeight * std::fabs(s.y);
     item.text.color = color;
     item.text.align = align;
     item.text.anchor = {p.x, p.y};
@@ -23,9 +94,12 @@ void Text::AppendDraw(std::vector<DrawItem>& items) const {
 }
 
 bool Text::Contains(Vec2 world) const {
-    const Vec3 p = gameObject().WorldPosition();
-    return std::fabs(world.x - p.x) <= hitSize.x * 0.5f &&
-           std::fabs(world.y - p.y) <= hitSize.y * 0.5f;
+    if (hitSize.x > 0 || hitSize.y > 0) {
+        const Vec3 p = gameObject().WorldPosition();
+        return std::fabs(world.x - p.x) <= hitSize.x * 0.5f &&
+               std::fabs(world.y - p.y) <= hitSize.y * 0.5f;
+    }
+    return Bounds().Contains(world);
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <sys/utsname.h>
 
-#include <iostream>
 #include <random>
 
+#include "engine/log/Log.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/PlatformFolders.h"
 
@@ -105,7 +105,7 @@ std::string DeviceIdentifier(const std::filesystem::path& dataFolder) {
         created = WriteFileAtomically(file, id + "\n", &error);
     }
     if (!created) {
-        std::cerr << "device id: cannot keep it in " << file.string() << ": " << error << "\n";
+        Log::Warning("device id", "cannot keep it in ", file.string(), ": ", error);
     }
     return id;
 }

@@ -23,7 +23,7 @@ std::string OperatingSystemDescription();
 // A random identifier (32 lower-case hex digits) made on first run and kept in
 // "device-id" inside `dataFolder`; the same on every later call and run. Not
 // derived from any hardware. When the file cannot be written the id is still
-// returned but changes on the next run (reported on standard error).
+// returned but changes on the next run (a warning in the log).
 std::string DeviceIdentifier(const std::filesystem::path& dataFolder);
 // The same for the persistent data folder.
 std::string DeviceIdentifier();

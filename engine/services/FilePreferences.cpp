@@ -1,11 +1,10 @@
 #include "engine/services/FilePreferences.h"
 
-#include <cstdio>
 #include <ctime>
 #include <exception>
-#include <iostream>
 #include <system_error>
 
+#include "engine/log/Log.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/PreferencesFormat.h"
 
@@ -51,8 +50,8 @@ void FilePreferences::Load(const FileReader& read) {
     }
     if (!std::filesystem::is_regular_file(status)) {
         // Not ours to move: Save() will report that it cannot replace it.
-        std::cerr << "preferences: " << file_.string()
-                  << " is not a regular file; starting with empty preferences\n";
+        Log::Warning("preferences", file_.string(),
+                     " is not a regular file; starting with empty preferences");
         return;
     }
     std::string text;
@@ -80,15 +79,15 @@ void FilePreferences::MoveAside(const std::string& reason) {
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
         savingBlocked_ = true;
-        std::cerr << "preferences: " << file_.string() << " " << reason
-                  << ", and it could not be moved aside (" << ec.message()
-                  << "). Starting with empty preferences; nothing will be saved over that "
-                     "file, so what it holds is kept. Fix or move that file and restart.\n";
+        Log::Warning("preferences", file_.string(), " ", reason,
+                     ", and it could not be moved aside (", ec.message(),
+                     "). Starting with empty preferences; nothing will be saved over that "
+                     "file, so what it holds is kept. Fix or move that file and restart.");
         return;
     }
     movedAside_ = aside;
-    std::cerr << "preferences: " << file_.string() << " " << reason << "; moved it to "
-              << aside.string() << " and starting with empty preferences\n";
+    Log::Warning("preferences", file_.string(), " ", reason, "; moved it to ", aside.string(),
+                 " and starting with empty preferences");
 }
 
 bool FilePreferences::Save() {

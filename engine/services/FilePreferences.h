@@ -16,7 +16,7 @@ namespace engine {
 //
 // A file that cannot be read (permissions, an I/O error, larger than
 // kMaxPreferencesBytes) or parsed is moved aside as "<name>.corrupt-<UTC time>" with
-// a message on standard error, and the store starts empty. When it can be
+// a warning in the log, and the store starts empty. When it can be
 // neither used nor moved, it is never saved over: Save() refuses
 // (SavingBlocked()) so the player's chips and records stay in it, and the
 // message says so, once. Nothing here throws or aborts.

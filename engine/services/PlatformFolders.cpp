@@ -1,10 +1,10 @@
 #include "engine/services/PlatformFolders.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <system_error>
 
 #include "core/Installed.h"
+#include "engine/log/Log.h"
 #include "engine/services/BuildInfo.h"
 
 namespace engine {
@@ -41,8 +41,7 @@ std::filesystem::path DataFolder() {
     if (!std::filesystem::is_directory(folder, ec)) {
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            std::cerr << "data folder: cannot create " << folder.string() << ": " << ec.message()
-                      << "\n";
+            Log::Error("data folder", "cannot create ", folder.string(), ": ", ec.message());
         }
     }
     return folder;

@@ -6,7 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -56,8 +57,8 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
     ::close(status[0]);
     const bool forked = WIFEXITED(middleStatus) && WEXITSTATUS(middleStatus) == 0;
     if (!forked || got > 0) {
-        std::cerr << "cannot run " << program << ": "
-                  << (got > 0 ? std::strerror(execError) : "fork failed") << "\n";
+        Log::Warning("launcher", "cannot run ", program, ": ",
+                     got > 0 ? std::strerror(execError) : "fork failed");
         return false;
     }
     return true;

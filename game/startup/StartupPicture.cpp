@@ -1,9 +1,9 @@
 #include "game/startup/StartupPicture.h"
 
-#include <cstdio>
 #include <span>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/media/Backend.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Image.h"
@@ -24,13 +24,13 @@ void StartupPicture::Awake() {
     }
     std::string bytes;
     if (!engine::ReadWholeFile(file, &bytes)) {
-        std::fprintf(stderr, "start-up picture: cannot read %s\n", file.c_str());
+        engine::Log::Warning("start-up picture", "cannot read ", file);
         return;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     texture_ = renderer_->CreateTexture(std::span(data, bytes.size()));
     if (texture_ == 0) {
-        std::fprintf(stderr, "start-up picture: %s is not a picture\n", file.c_str());
+        engine::Log::Warning("start-up picture", file, " is not a picture");
         return;
     }
     const engine::Vec2 pixels = renderer_->TextureSize(texture_);

@@ -10,6 +10,7 @@
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Harness.h"
 #include "engine/runtime/Image.h"
+#include "engine/runtime/Panel.h"
 
 namespace engine {
 namespace {
@@ -137,6 +138,22 @@ TEST_F(DesktopAdsTest, OverlayCoversTheSceneAndSurvivesALoad) {
     ASSERT_TRUE(OverlayUp());
     ASSERT_TRUE(h_.Click(AdOverlay::kCloseName));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DesktopAdsTest, AdGoesOnTopOfAnOpenDialogAndTheBackKeyClosesItFirst) {
+    GameObject& dialog = h_.app().CreateObject("SettingDialog");
+    int dialogBacks = 0;
+    dialog.AddComponent<Panel>().onBack = [&] { ++dialogBacks; };
+    int closed = 0;
+    ads_.ShowInterstitial([&](const std::string&) { ++closed; });
+    ASSERT_EQ(h_.app().TopPanel(), h_.Get<Panel>(AdOverlay::kRootName));
+    h_.PressBack();
+    h_.Advance();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(dialogBacks, 0);
+    EXPECT_EQ(h_.app().TopPanel(), dialog.GetComponent<Panel>()) << "the dialog is back on top";
+    h_.PressBack();
+    EXPECT_EQ(dialogBacks, 1);
 }
 
 TEST_F(DesktopAdsTest, NextAdCanBeShownFromTheCallback) {

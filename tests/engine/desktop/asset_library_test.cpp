@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/desktop/AssetLibrary.h"
+#include "engine/log/LogCapture.h"
 #include "engine/runtime/App.h"
 #include "engine/services/BundleWriter.h"
 
@@ -103,6 +104,7 @@ class AssetLibraryMissTest : public AssetLibraryTest,
 TEST_P(AssetLibraryMissTest, AnswersZero) {
     const MissCase& c = GetParam();
     AssetLibrary lib(bundles, &renderer, &audio);
+    LogCapture log;
     for (int i = 0; i < 3; ++i) {
         const std::uint32_t id = c.kind == 0   ? lib.Sprite(c.asset)
                                  : c.kind == 1 ? lib.Font(c.asset)
@@ -111,6 +113,8 @@ TEST_P(AssetLibraryMissTest, AnswersZero) {
     }
     EXPECT_EQ(renderer.textureCalls + renderer.fontCalls + audio.clipCalls, c.decodeCalls);
     EXPECT_EQ(lib.TextureCount(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), static_cast<std::size_t>(c.decodeCalls))
+        << "an asset that does not decode is reported once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Misses, AssetLibraryMissTest,
@@ -137,6 +141,7 @@ TEST_F(AssetLibraryTest, ClearDestroysTexturesAndDecodesAgain) {
     AssetLibrary lib(bundles, &renderer, &audio);
     const TextureId card = lib.Sprite("card");
     const TextureId back = lib.Sprite("back");
+    LogCapture log;
     lib.Sprite("broken");
     EXPECT_EQ(lib.TextureCount(), 2u);
     lib.Clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MediaTestUtil.h"
+#include "engine/log/LogCapture.h"
 #include "engine/media/NullAudio.h"
 #include "engine/media/SdlAudio.h"
 
@@ -160,12 +161,11 @@ TEST(SdlAudioTest, OpenAudioUsesTheDeviceWhenThereIsOne) {
 
 TEST(SdlAudioTest, OpenAudioFallsBackToSilence) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing::internal::CaptureStderr();
+    LogCapture log;
     auto audio = OpenAudio();
-    const std::string message = testing::internal::GetCapturedStderr();
     ASSERT_NE(audio, nullptr);
     EXPECT_NE(dynamic_cast<NullAudio*>(audio.get()), nullptr);
-    EXPECT_NE(message.find("without sound"), std::string::npos) << message;
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "without sound"));
     // The silent stand-in still behaves like audio.
     const ClipId clip = audio->CreateClip(ToneWav());
     EXPECT_NE(clip, 0u);

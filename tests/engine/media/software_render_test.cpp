@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/log/LogCapture.h"
 
 namespace engine::test {
 namespace {
@@ -32,6 +33,38 @@ TEST_F(SoftwareRenderTest, RectangleCoversItsWorldRect) {
     EXPECT_TRUE(Near(renderer_->ReadPixel(198, 72), 255, 255, 255));
     EXPECT_TRUE(Near(renderer_->ReadPixel(178, 61), 255, 255, 255));
     EXPECT_TRUE(Near(renderer_->ReadPixel(178, 83), 255, 255, 255));
+}
+
+TEST_F(SoftwareRenderTest, ClippedItemsShowOnlyInsideTheirClip) {
+    DrawList list;
+    list.clear = {1, 1, 1, 1};
+    // Three red bars one above the other (world x -4..4), each clipped differently.
+    auto bar = [&](float y, bool clipped, Rect clip) {
+        DrawItem item = Sprite({0, y}, {8, 1}, kRed);
+        item.clipped = clipped;
+        item.clip = clip;
+        list.items.push_back(item);
+    };
+    bar(2, true, {{-1, 1}, {1, 3}});     // pixels x 142..178
+    bar(0, false, {});                   // all of it
+    bar(-2, true, {{2, -3}, {20, -1}});  // x 196..232, past the view's edge on the right: fine
+    bar(-4, true, {{5, 5}, {6, 6}});     // nowhere near the bar: nothing
+    renderer_->Render(list);
+
+    struct Probe {
+        int x, y;
+        bool red;
+    };
+    const Probe probes[] = {
+        {160, 54, true},   {144, 54, true},   {140, 54, false},  {180, 54, false},
+        {100, 90, true},   {220, 90, true},   {198, 126, true},  {230, 126, true},
+        {194, 126, false}, {150, 126, false}, {160, 162, false},
+    };
+    for (const Probe& p : probes) {
+        const Rgba8 px = renderer_->ReadPixel(p.x, p.y);
+        EXPECT_EQ(Near(px, 255, 0, 0), p.red) << p.x << "," << p.y << " " << px;
+    }
+    EXPECT_GE(renderer_->DrawCallsLastFrame(), 3u) << "a clip change ends a run of quads";
 }
 
 // Plain rectangles and textured sprites take different drawing paths; both
@@ -401,7 +434,9 @@ TEST_F(SoftwareRenderTest, SavedPngReadsBackAsTheFrame) {
 
 TEST_F(SoftwareRenderTest, SaveToMissingFolderFails) {
     renderer_->Render(DrawList{});
+    LogCapture log;
     EXPECT_FALSE(renderer_->SaveFramePng(testing::TempDir() + "/no/such/folder/frame.png"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "cannot write"));
 }
 
 TEST_F(SoftwareRenderTest, ReadOutsideFrameIsTransparent) {

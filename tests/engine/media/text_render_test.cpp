@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/log/LogCapture.h"
 
 namespace engine::test {
 namespace {
@@ -132,6 +133,29 @@ TEST_F(RenderFixture, MeasureGrowsWithTextAndSize) {
     EXPECT_NEAR(twice, 2 * one, 0.1f * one);
 }
 
+TEST_F(RenderFixture, LineBreaksStartNewLinesAndBlocksMeasureWhatIsDrawn) {
+    DrawList list;
+    list.items.push_back(
+        Text("If you play a new game\nyou will lost 10k chips", {0, 0}, 1.0f, TextAlign::Center));
+    renderer_->Render(list);
+    const Box box = LitBox(*renderer_, kWidth, kHeight);
+    ASSERT_FALSE(box.Empty());
+    EXPECT_GT(box.bottom - box.top, 18 + 9) << "two lines, not one with a box for the break";
+
+    const Vec2 block =
+        renderer_->MeasureTextBlock(0, "If you play a new game\nyou will lost 10k chips", 1.0f, 0);
+    EXPECT_NEAR(block.x * kPpu, box.right - box.left, 3);
+    EXPECT_NEAR(block.y, 2 * 1.17f, 0.15f);
+    EXPECT_LT(block.x,
+              renderer_->MeasureText(0, "If you play a new game you will lost 10k chips", 1));
+    const Vec2 wrapped = renderer_->MeasureTextBlock(0, "Three Of A Kind", 1.0f, 5);
+    EXPECT_LE(wrapped.x, 5);
+    EXPECT_GT(wrapped.y, 1.5f * 1.17f) << "wrapped onto a second line";
+    const Vec2 line = renderer_->MeasureTextBlock(0, "Score", 1.0f, 0);
+    EXPECT_FLOAT_EQ(line.x, renderer_->MeasureText(0, "Score", 1.0f));
+    EXPECT_EQ(renderer_->MeasureTextBlock(0, "", 1.0f, 0).x, 0);
+}
+
 TEST_F(RenderFixture, SteadyFramesReuseCachedTexts) {
     DrawList list;
     list.items.push_back(Text("first", {0, 2}, 0.5f, TextAlign::Center));
@@ -214,6 +238,7 @@ TEST_F(RenderFixture, FontsFromBytes) {
 }
 
 TEST_F(RenderFixture, MissingDefaultFontDrawsNoTextWithoutCrashing) {
+    LogCapture log;
     auto r =
         SdlRenderer::Software(kWidth, kHeight, RendererOptions{"/nonexistent/font.ttf", 16, false});
     EXPECT_EQ(r->MeasureText(0, "text", 1.0f), 0.0f);
@@ -223,6 +248,8 @@ TEST_F(RenderFixture, MissingDefaultFontDrawsNoTextWithoutCrashing) {
     r->Render(list);
     const Box box = LitBox(*r, kWidth, kHeight);
     EXPECT_EQ(box.lit, 18 * 18);  // only the sprite
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "/nonexistent/font.ttf cannot be read"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "and once that there is no font, not per frame";
 }
 
 }  // namespace

@@ -173,6 +173,34 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKeyTest,
                                            KeyCase{"otherKey", SDLK_SPACE, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WindowInputTest, WheelNotchesAddUpForTheFrame) {
+    struct Case {
+        const char* what;
+        std::vector<float> turns;
+        Uint32 direction;
+        float wheel;
+    };
+    const Case cases[] = {
+        {"none", {}, SDL_MOUSEWHEEL_NORMAL, 0},
+        {"two notches away", {1, 1}, SDL_MOUSEWHEEL_NORMAL, 2},
+        {"a touchpad's fraction towards", {-0.25f}, SDL_MOUSEWHEEL_NORMAL, -0.25f},
+        {"a flipped wheel reads the same way", {1}, SDL_MOUSEWHEEL_FLIPPED, -1},
+    };
+    for (const Case& c : cases) {
+        for (float turn : c.turns) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.windowID = SDL_GetWindowID(window_->Handle());
+            e.wheel.preciseY = turn;
+            e.wheel.y = static_cast<Sint32>(turn);
+            e.wheel.direction = c.direction;
+            SDL_PushEvent(&e);
+        }
+        EXPECT_FLOAT_EQ(Poll().wheel, c.wheel) << c.what;
+    }
+    EXPECT_EQ(Poll().wheel, 0) << "nothing carries over";
+}
+
 TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;

@@ -138,18 +138,27 @@ TEST_F(Motion, AnimatorSlidesByItsBoolAndOnlyWhileTheGateIsOpen) {
     EXPECT_EQ(menu.localPosition.y, -4);
 }
 
-TEST_F(Motion, AnimatorFadesImagesAndTextsBelowIt) {
+TEST_F(Motion, AnimatorFadesImagesAndTextsBelowItAndKeepsTheirOwnAlpha) {
     GameObject& panel = app().CreateObject("Panel");
-    auto& image = panel.AddComponent<engine::Image>();
+    panel.AddComponent<engine::Image>();
     GameObject& caption = app().CreateObject("Caption", &panel);
     auto& text = caption.AddComponent<engine::Text>();
+    text.text = "Tab";
+    text.color.a = 180.0f / 255;  // a dimmed tab: the fade must not overwrite it
     auto& anim = panel.AddComponent<engine::Animator>();
     anim.AddFade("Show", 0, 1, 0.25f);
-    EXPECT_EQ(image.color.a, 0);
+    h.Advance(1);
+    EXPECT_TRUE(app().drawList().items.empty()) << "faded out: nothing drawn";
     anim.SetBool("Show", true);
-    h.Advance(15);
-    EXPECT_EQ(image.color.a, 1);
-    EXPECT_EQ(text.color.a, 1);
+    h.Advance(6);  // 0.1 s of 0.25
+    ASSERT_EQ(app().drawList().items.size(), 2u);
+    EXPECT_NEAR(app().drawList().items[0].sprite.tint.a, 0.4f, 1e-4);
+    EXPECT_NEAR(app().drawList().items[1].text.color.a, 0.4f * 180 / 255, 1e-4);
+    h.Advance(9);
+    EXPECT_FLOAT_EQ(app().drawList().items[0].sprite.tint.a, 1);
+    EXPECT_FLOAT_EQ(app().drawList().items[1].text.color.a, 180.0f / 255);
+    EXPECT_FLOAT_EQ(text.color.a, 180.0f / 255);
+    EXPECT_EQ(panel.alpha, 1);
 }
 
 }  // namespace

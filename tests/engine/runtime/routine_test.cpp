@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/log/LogCapture.h"
 #include "engine/runtime/Harness.h"
 
 using engine::App;
@@ -220,7 +221,9 @@ TEST_F(Routines, InactiveObjectCannotStartARoutine) {
     auto& c = o.AddComponent<Host>();
     o.SetActive(false);
     Marks marks;
+    engine::LogCapture log;
     EXPECT_EQ(c.StartRoutine(Ticker(&app(), &marks)), 0u);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "object \"Off\" is inactive"));
     h.Advance(1);
     EXPECT_TRUE(marks.empty());
 }
@@ -268,13 +271,15 @@ TEST_F(Routines, ErrorInANestedRoutineReachesTheParent) {
     EXPECT_TRUE(caught);
 }
 
-TEST_F(Routines, UncaughtErrorEndsOnlyThatRoutine) {
+TEST_F(Routines, UncaughtErrorEndsOnlyThatRoutineAndIsLogged) {
+    engine::LogCapture log;
     Marks marks;
     host->StartRoutine(Thrower());
     host->StartRoutine(Ticker(&app(), &marks));
     h.Advance(3);
     EXPECT_EQ(marks.size(), 4u);
     EXPECT_EQ(app().scheduler().Count(), 1u);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "a routine ended with an error: bad"));
 }
 
 TEST_F(Routines, StoppingAParentEndsItsNestedChild) {

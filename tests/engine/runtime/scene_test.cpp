@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/log/LogCapture.h"
 #include "engine/runtime/Harness.h"
 #include "engine/runtime/Instance.h"
 
@@ -145,9 +146,20 @@ TEST_F(Scenes, SurvivorKeepsItsChildrenAndRoutinesThroughALoad) {
 TEST_F(Scenes, UnknownOrUnavailableNameIsRefusedAndNothingChanges) {
     ASSERT_TRUE(h.Load("Assets/Scenes/GamePlay.scene"));
     h.app().RegisterScene("Assets/Scenes/Secret.scene", [](App& app) { app.CreateObject("S"); });
-    for (const char* name : {"Nowhere", "Secret", "", "GamePlay.scene"}) {
-        EXPECT_FALSE(h.app().LoadScene(name)) << name;
-        EXPECT_FALSE(h.app().CanLoadScene(name)) << name;
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {{"Nowhere", "no scene has that name"},
+                          {"Secret", "it is not available"},
+                          {"", "no scene has that name"},
+                          {"GamePlay.scene", "no scene has that name"}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        EXPECT_FALSE(h.app().LoadScene(c.name)) << c.name;
+        EXPECT_FALSE(h.app().CanLoadScene(c.name)) << c.name;
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, c.why)) << c.name;
+        EXPECT_EQ(log.entries().size(), 1u) << c.name;
     }
     h.Advance(1);
     EXPECT_EQ(h.app().activeScene(), "GamePlay");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "engine/log/LogCapture.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/OpenUrl.h"
 
@@ -85,9 +86,9 @@ TEST_F(OpenUrlLaunchTest, RefusedAddressRunsNothing) {
 
 TEST_F(OpenUrlLaunchTest, MissingProgramIsReported) {
     SetUrlOpenerForTest((folder_.path() / "no-such-browser").string());
-    ::testing::internal::CaptureStderr();
+    LogCapture log;
     EXPECT_FALSE(OpenUrl("https://example.com/"));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot run"), std::string::npos);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "cannot run"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/log/LogCapture.h"
 #include "game/startup/ZANPageLoad.h"
 
 #include <gtest/gtest.h>
@@ -238,10 +239,9 @@ TEST(PageLoad, AMissingStartupPictureStillStarts) {
     run.folders().appData = copy.appData();
     ProbeMenu menu;
     run.StandIn(testing::kMenuPath, menu.Builder());
-    ::testing::internal::CaptureStderr();
+    engine::LogCapture log;
     run.Start();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("start-up picture"), std::string::npos) << err;
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "start-up picture"));
     EXPECT_EQ(run.harness().Get<StartupPicture>("StartupPicture")->texture(), 0u);
     EXPECT_TRUE(run.RunToMenu());
 }
