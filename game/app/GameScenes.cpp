@@ -1,12 +1,15 @@
 #include "game/app/GameScenes.h"
 
+#include "game/menu/MenuScene.h"
 #include "game/startup/PageLoadScene.h"
+#include "game/table/GamePlayScene.h"
 
 namespace NUX::TARVIO {
 
 void RegisterGameScenes(engine::App& app, const StartupServices& startup) {
     RegisterPageLoad(app, startup);
-    // The menu (scenes/Menu.scene) and the table (scenes/GamePlay.scene) go here.
+    RegisterMenu(app);
+    RegisterGamePlay(app);
 }
 
 void LoadFirstScene(engine::App& app) {

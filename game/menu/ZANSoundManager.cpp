@@ -128,4 +128,12 @@ void ZANSoundManager::_SetVolumeEffect(float volume) {
     }
 }
 
+ZANSoundManager& SoundManager() {
+    if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
+        return *sound;
+    }
+    static ZANSoundManager detached;
+    return detached;
+}
+
 }  // namespace NUX::TARVIO

@@ -78,4 +78,8 @@ class ZANSoundManager : public engine::Component {
     bool musicStarted_ = false;  // handed to the audio since it was switched on
 };
 
+// The surviving sound manager, or, for a scene run on its own, a detached one
+// that stores the same switches and plays nothing.
+ZANSoundManager& SoundManager();
+
 }  // namespace NUX::TARVIO

@@ -37,9 +37,8 @@ std::int64_t ZANChipManager::_GetChipPlayer(int index) {
     return CORE::ParseStoredInt64(IOManager::Instance().GetString(ChipKey(index), ""));
 }
 
-void ZANChipManager::_SetChipPlayer(int index, std::int64_t chipSet) {
-    IOManager::Instance().Set(ChipKey(index), CORE::FormatStoredInt64(chipSet), false);
-    IOManager::Instance().SaveAll();
+void ZANChipManager::_SetChipPlayer(int index, std::int64_t chipSet, bool save) {
+    IOManager::Instance().Set(ChipKey(index), CORE::FormatStoredInt64(chipSet), save);
 }
 
 void ZANChipManager::_PlusChipPlayer(int index, std::int64_t chipSet) {

@@ -21,8 +21,9 @@ class ZANChipManager : public engine::Component {
 
     // Seat's balance; damaged or missing text reads as 0.
     static std::int64_t _GetChipPlayer(int index);
-    // Stores chipSet as the seat's balance and saves.
-    static void _SetChipPlayer(int index, std::int64_t chipSet);
+    // Stores chipSet as the seat's balance and saves (unless the caller
+    // saves several writes together).
+    static void _SetChipPlayer(int index, std::int64_t chipSet, bool save = true);
     // Adds chipSet (negative takes chips) and saves. The sum stops at the
     // 64-bit limits instead of wrapping; there is no floor at zero.
     static void _PlusChipPlayer(int index, std::int64_t chipSet);

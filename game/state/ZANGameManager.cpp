@@ -145,8 +145,8 @@ void ZANGameManager::_SetMoneyBetting(std::int64_t Money) {
 int ZANGameManager::_GetPlaying() {
     return Store().GetInt(Keys::KEY_ZAN_PLAYING, 0);
 }
-void ZANGameManager::_SetPlaying(int index) {
-    Store().Set(Keys::KEY_ZAN_PLAYING, index % 2 != 0 ? 1 : 0, true);
+void ZANGameManager::_SetPlaying(int index, bool save) {
+    Store().Set(Keys::KEY_ZAN_PLAYING, index % 2 != 0 ? 1 : 0, save);
 }
 
 int ZANGameManager::_GetNameBot_1() {
@@ -271,20 +271,20 @@ void ZANGameManager::_SetCardSaving(const std::string& cardSave) {
 std::string ZANGameManager::GetHisToryGame() {
     return Store().GetString(Keys::KEY_ZAN_HISTORY, "");
 }
-void ZANGameManager::SetHistoryGame(const std::string& json) {
-    Store().Set(Keys::KEY_ZAN_HISTORY, json, true);
+void ZANGameManager::SetHistoryGame(const std::string& json, bool save) {
+    Store().Set(Keys::KEY_ZAN_HISTORY, json, save);
 }
 std::string ZANGameManager::GetStatisticScoreBot() {
     return Store().GetString(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "");
 }
-void ZANGameManager::SetStatisticScoreBot(const std::string& json) {
-    Store().Set(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, json, true);
+void ZANGameManager::SetStatisticScoreBot(const std::string& json, bool save) {
+    Store().Set(Keys::KEY_ZAN_STATISTIC_SCORE_BOT, json, save);
 }
 std::string ZANGameManager::GetStatisticMainPlayer() {
     return Store().GetString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, "");
 }
-void ZANGameManager::SetStatisticMainPlayer(const std::string& json) {
-    Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, json, true);
+void ZANGameManager::SetStatisticMainPlayer(const std::string& json, bool save) {
+    Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, json, save);
 }
 
 int ZANGameManager::DrawFreeRobotIndex() {
@@ -364,6 +364,14 @@ void ZANGameManager::_RandomChipForBot(int index) {
 
 void ZANGameManager::DoWhenWSDone() {
     ZANController::Instance().Initialize();
+}
+
+ZANGameManager& GameManager() {
+    if (ZANGameManager* m = ZANGameManager::instance.get()) {
+        return *m;
+    }
+    static ZANGameManager detached;
+    return detached;
 }
 
 }  // namespace NUX::TARVIO

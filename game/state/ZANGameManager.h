@@ -31,9 +31,11 @@ class ZANGameManager : public engine::Component {
     std::int64_t _GetMoneyBetting();
     void _SetMoneyBetting(std::int64_t Money);
 
-    // 1 while an unfinished match is saved; any odd index stores 1.
+    // 1 while an unfinished match is saved; any odd index stores 1. The
+    // setters below save at once unless `save` is false (the caller then
+    // saves several writes together, in one atomic file replace).
     int _GetPlaying();
-    void _SetPlaying(int index);
+    void _SetPlaying(int index, bool save = true);
 
     // Robot name indexes into the robot-name table.
     int _GetNameBot_1();
@@ -81,11 +83,11 @@ class ZANGameManager : public engine::Component {
     std::string _GetCardSaving();
     void _SetCardSaving(const std::string& cardSave);
     std::string GetHisToryGame();
-    void SetHistoryGame(const std::string& json);
+    void SetHistoryGame(const std::string& json, bool save = true);
     std::string GetStatisticScoreBot();
-    void SetStatisticScoreBot(const std::string& json);
+    void SetStatisticScoreBot(const std::string& json, bool save = true);
     std::string GetStatisticMainPlayer();
-    void SetStatisticMainPlayer(const std::string& json);
+    void SetStatisticMainPlayer(const std::string& json, bool save = true);
 
     // New identities for the three robots, each different from its old one and
     // from the others; name and avatar share the drawn index.
@@ -129,5 +131,9 @@ class ZANGameManager : public engine::Component {
     int DrawFreeRobotIndex();
     void AssignRobot(int robot, int drawn);
 };
+
+// The surviving game manager, or, for a scene run on its own (a tool, a
+// test), a detached one that reads and writes the same store.
+ZANGameManager& GameManager();
 
 }  // namespace NUX::TARVIO

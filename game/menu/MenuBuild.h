@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/runtime/App.h"
+#include "engine/runtime/Button.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
+#include "game/menu/ZANMainMenu.h"
+
+namespace NUX::TARVIO::menu {
+
+// The pieces of the menu scene's builder, one per part of the screen. Each
+// makes its widgets under `parent`, fills the controller's fields and wires
+// the controls to its operations.
+
+// Calls an operation of the menu while it lives.
+using Op = void (ZANMainMenu::*)();
+std::function<void()> Call(engine::Handle<ZANMainMenu> menu, Op op);
+std::function<void()> Call(engine::Handle<ZANMainMenu> menu, void (ZANMainMenu::*op)(int),
+                           int index);
+
+void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
+void BuildDailyReward(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
+void BuildHistoryBoard(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
+void BuildSmallDialogs(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
+void WireSettings(ZANMainMenu& menu);
+void WireStatistics(ZANMainMenu& menu);
+// The table choice under `parent`; the menu gets its dialog and play button.
+void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
+
+}  // namespace NUX::TARVIO::menu

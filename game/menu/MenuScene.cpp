@@ -1,0 +1,117 @@
+#include "game/menu/MenuScene.h"
+
+#include <array>
+
+#include "core/Installed.h"
+#include "engine/services/BundleRegistry.h"
+#include "game/app/ZANAdsManager.h"
+#include "game/app/ZANNotification.h"
+#include "game/menu/MenuBuild.h"
+#include "game/menu/ZANMainMenu.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANGameManager.h"
+#include "game/ui/SettingsDialog.h"
+#include "game/ui/SideMenu.h"
+#include "game/ui/StatisticsBoard.h"
+#include "game/ui/Widgets.h"
+#include "game/ui/ZANHowtoplay.h"
+
+namespace NUX::TARVIO {
+namespace menu {
+
+std::function<void()> Call(engine::Handle<ZANMainMenu> menu, Op op) {
+    return [menu, op] {
+        if (ZANMainMenu* m = menu.get()) {
+            (m->*op)();
+        }
+    };
+}
+
+std::function<void()> Call(engine::Handle<ZANMainMenu> menu, void (ZANMainMenu::*op)(int),
+                           int index) {
+    return [menu, op, index] {
+        if (ZANMainMenu* m = menu.get()) {
+            (m->*op)(index);
+        }
+    };
+}
+
+}  // namespace menu
+
+namespace {
+
+// The objects that outlive every scene, made by the first menu of a launch:
+// the game manager (the first-run values, one opening counted per launch),
+// the sound manager and the ads manager. They wake first, in this order.
+void MakeSurvivors(engine::App& app) {
+    if (!ZANGameManager::instance.alive()) {
+        app.CreatePersistent<ZANGameManager>("ZANGameManager");
+    }
+    if (!ZANSoundManager::instance.alive()) {
+        app.CreatePersistent<ZANSoundManager>("ZANSoundManager").bundles =
+            CORE::Installed<engine::BundleRegistry>::Current();
+    }
+    if (!ZANAdsManager::Instance.alive()) {
+        app.CreatePersistent<ZANAdsManager>("ZANAdsManager");
+    }
+}
+
+}  // namespace
+
+void RegisterMenu(engine::App& app) {
+    app.RegisterScene(kMenuScenePath, BuildMenu);
+}
+
+void BuildMenu(engine::App& app) {
+    using menu::Call;
+    MakeSurvivors(app);
+    // Then: a fresh installation gets its chips before anything reads the balance.
+    ui::Node(app, nullptr, "ZANChipManager").AddComponent<ZANChipManager>();
+    // Each menu puts the reminder a day ahead again.
+    ui::Node(app, nullptr, "ZANNotification").AddComponent<ZANNotification>();
+
+    engine::GameObject& root = ui::Node(app, nullptr, "MainMenu");
+    ZANMainMenu& m = root.AddComponent<ZANMainMenu>();
+    engine::Handle<ZANMainMenu> h(&m);
+
+    menu::BuildFrontPage(app, &root, m);
+
+    const std::array<ui::SideMenuEntry, 6> side = {{
+        {"SideSound", "sound_on", "Sound"},
+        {"SideHint", "hint_box", "Quick choices"},
+        {"SideSettings", "button_settings", "Settings"},
+        {"SideHelp", "button_help", "How to play"},
+        {"SideRating", "button_rating", "Rate us"},
+        {"SideQuit", "button_return", "Quit game"},
+    }};
+    m.sideMenu = ui::BuildSideMenu(app, &root, side);
+    m.sideMenu.smenuButton->AddListener(Call(h, &ZANMainMenu::_SmenuButton));
+    m.soundOrNoSoundButton = m.sideMenu.entries[0];
+    m.soundOrNoSoundImage = m.soundOrNoSoundButton->GetComponent<engine::Image>();
+    m.soundOrNoSoundButton->AddListener(Call(h, &ZANMainMenu::_SoundOrNoSoundButton));
+    // The hint switch: a check box at its own size, the check mark on it.
+    m._HintButton = &m.sideMenu.entries[1]->gameObject();
+    m._HintButton->GetComponent<engine::Image>()->size = ui::Px(56, 56);
+    m.hintCheck =
+        &ui::Picture(app, m._HintButton, "Check", "hint_check", {}, ui::Px(56, 56)).gameObject();
+    m.sideMenu.entries[1]->AddListener(Call(h, &ZANMainMenu::HintChoose));
+    m.sideMenu.entries[2]->AddListener(Call(h, &ZANMainMenu::_SettingDialog));
+    m.sideMenu.entries[3]->AddListener(Call(h, &ZANMainMenu::ShowHelp));
+    m.sideMenu.entries[4]->AddListener(Call(h, &ZANMainMenu::_RatingButtonClick));
+    m.sideMenu.entries[5]->AddListener(Call(h, &ZANMainMenu::QuitGame));
+
+    // Dialogs, in the order they stack: a later one covers an earlier one.
+    engine::GameObject* dialogs = &ui::Node(app, &root, "Dialogs");
+    menu::BuildTableChoice(app, dialogs, m);
+    menu::BuildDailyReward(app, dialogs, m);
+    menu::BuildHistoryBoard(app, dialogs, m);
+    m.statistics = ui::BuildStatisticsBoard(app, dialogs, true);
+    menu::WireStatistics(m);
+    m.settings = ui::BuildSettingsDialog(app, dialogs);
+    menu::WireSettings(m);
+    m.howtoplay = &BuildHowToPlay(app, dialogs);
+    menu::BuildSmallDialogs(app, dialogs, m);
+}
+
+}  // namespace NUX::TARVIO

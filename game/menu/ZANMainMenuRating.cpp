@@ -1,0 +1,89 @@
+// The rating prompt of the menu: when it offers itself, and its four answers.
+
+#include <string_view>
+
+#include "core/io/IOManager.h"
+#include "engine/runtime/App.h"
+#include "engine/services/OpenUrl.h"
+#include "game/menu/RatingPrompt.h"
+#include "game/menu/ZANMainMenu.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANConfig.h"
+#include "game/state/ZANGameManager.h"
+#include "game/ui/Click.h"
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+
+bool Flag(const char* key) {
+    return CORE::IOManager::Instance().GetInt(key, 0) == 1;
+}
+
+void SetFlag(const char* key, bool on) {
+    CORE::IOManager::Instance().Set(key, on ? 1 : 0, false);
+}
+
+// An answer's flags: `key` armed (none: nullptr), the other three cleared.
+void ArmOnly(const char* key) {
+    for (const char* flag : {Keys::KEY_ZAN_EXIT_BUTTON, Keys::KEY_ZAN_RATE_NOW,
+                             Keys::KEY_ZAN_NO_THANKS, Keys::KEY_ZAN_REMIND_ME_LATER}) {
+        SetFlag(flag, key != nullptr && std::string_view(flag) == key);
+    }
+}
+
+}  // namespace
+
+void ZANMainMenu::_RatingCheck() {
+    ZANGameManager& gm = GameManager();
+    const double t =
+        static_cast<double>(app().LocalNowTicks() - gm.GetRateAppDialog()) / 10'000'000.0;
+    const RatingFlags flags{Flag(Keys::KEY_ZAN_EXIT_BUTTON), Flag(Keys::KEY_ZAN_REMIND_ME_LATER),
+                            Flag(Keys::KEY_ZAN_NO_THANKS), Flag(Keys::KEY_ZAN_RATE_NOW)};
+    if (const auto flag = RatingPromptFlag(t, gm._GetOpenAppCount(), flags)) {
+        ui::SetShown(_RateDialogImage, true);
+        SetFlag(RatingFlagKey(*flag), false);
+    }
+}
+
+void ZANMainMenu::_RatingButtonClick() {
+    ui::PlayClick();
+    ui::SetShown(_RateDialogImage, true);
+}
+
+void ZANMainMenu::AnswerRating() {
+    ui::SetShown(_RateDialogImage, false);
+    ZANGameManager& gm = GameManager();
+    gm.SetRateAppDialog(app().LocalNowTicks());
+    gm._ResetOpenAppCount();
+}
+
+void ZANMainMenu::_ExitButtonRateDialogImage() {
+    ui::PlayClick();
+    SetFlag(Keys::KEY_ZAN_EXIT_BUTTON, true);
+    AnswerRating();
+}
+
+void ZANMainMenu::_RemindMeLaterButton() {
+    ui::PlayClick();
+    ArmOnly(Keys::KEY_ZAN_REMIND_ME_LATER);
+    AnswerRating();
+}
+
+void ZANMainMenu::_NoThanksButton() {
+    ui::PlayClick();
+    ArmOnly(Keys::KEY_ZAN_NO_THANKS);
+    AnswerRating();
+}
+
+void ZANMainMenu::_RateNowButton() {
+    ui::PlayClick();
+    // Only an http(s) address reaches the browser; an empty one opens nothing.
+    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
+    ArmOnly(nullptr);  // never again by itself
+    AnswerRating();
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,130 @@
+// The daily reward of the menu: available or waiting, the countdown, the
+// claim, and the light ray that turns behind the gift.
+
+#include "core/io/IOManager.h"
+#include "engine/runtime/App.h"
+#include "game/menu/Countdown.h"
+#include "game/menu/ZANMainMenu.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANConfig.h"
+#include "game/state/ZANGameManager.h"
+#include "game/ui/Click.h"
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+using ui::SetShown;
+
+constexpr double kDay = 86400;
+constexpr double kTicksPerSecond = 10'000'000;
+
+void Show(engine::Text* text, bool on) {
+    if (text != nullptr) {
+        text->gameObject().SetActive(on);
+    }
+}
+
+}  // namespace
+
+bool ZANMainMenu::RewardAvailable() const {
+    const engine::Image* image =
+        ReceiveDailyReward ? ReceiveDailyReward->GetComponent<engine::Image>() : nullptr;
+    return image != nullptr && image->sprite() == _GetRewardImage[0];
+}
+
+void ZANMainMenu::ShowRewardState(bool available) {
+    Show(dailyRewardText, available);
+    Show(timeText, !available);
+    SetShown(_DialogRewardButtonImage, !available);
+    SetShown(lightRay, available);
+    Show(_RewardButtonText, !available);
+    // The countdown label takes the caption's place on the menu's button.
+    Show(rewardButtonCaption, available);
+    if (ReceiveDailyReward != nullptr) {
+        if (engine::Image* image = ReceiveDailyReward->GetComponent<engine::Image>()) {
+            image->SetSprite(_GetRewardImage[available ? 0 : 1]);
+        }
+        ReceiveDailyReward->SetInteractable(available);
+    }
+}
+
+void ZANMainMenu::_DailyRewardCheck() {
+    CORE::IOManager& io = CORE::IOManager::Instance();
+    const double s = static_cast<double>(app().LocalNowTicks() - GameManager().GetRewardDialog()) /
+                     kTicksPerSecond;
+    if (s - 1 >= kDay || !io.HasKey(Keys::KEY_REWARD_FISRT_TIME)) {
+        ShowRewardState(true);
+        io.Set(Keys::KEY_REWARD_FISRT_TIME, 0, false);
+        io.SaveAll();
+        return;
+    }
+    ShowRewardState(false);
+    // A claim stamped in the future (the clock was turned back) waits a day at most.
+    const double left = kDay - (s - 1);
+    BeginCountdown(left < kDay ? left : kDay);
+}
+
+void ZANMainMenu::_DailyRewardButton() {
+    ui::PlayClick();
+    SetShown(DailyRewardPanel, true);
+}
+
+void ZANMainMenu::_CloseRewardPanelButton() {
+    ui::PlayClick();
+    SetShown(DailyRewardPanel, false);
+}
+
+void ZANMainMenu::_ReceiveDailyRewardButton() {
+    ui::PlayClick();
+    ZANGameManager& gm = GameManager();
+    gm._SetChanged(true);
+    gm.SetRewardDialog(app().LocalNowTicks());
+    if (RewardAvailable()) {
+        ShowRewardState(false);
+        ZANChipManager::_PlusChipPlayer(0, ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[1]);
+        BeginCountdown(kDay - 1);
+    } else {
+        // The countdown ended; the time stored above makes a restart wait a day.
+        ShowRewardState(true);
+    }
+    CORE::IOManager::Instance().SaveAll();
+}
+
+void ZANMainMenu::BeginCountdown(double seconds) {
+    StopRoutine(countdown_);
+    countdownLeft_ = seconds;
+    countdown_ = StartRoutine(Countdown(seconds));
+}
+
+engine::Routine ZANMainMenu::Countdown(double seconds) {
+    countdownLeft_ = seconds;
+    while (countdownLeft_ > 0) {
+        const std::string text = CountdownText(countdownLeft_);
+        if (timeText != nullptr) {
+            timeText->text = text;
+        }
+        if (_RewardButtonText != nullptr) {
+            _RewardButtonText->text = text;
+        }
+        countdownLeft_ -= 1;
+        co_await engine::WaitSeconds{1};
+    }
+    countdown_ = 0;
+    Show(_RewardButtonText, false);
+    _ReceiveDailyRewardButton();
+}
+
+engine::Routine ZANMainMenu::LightRay() {
+    for (;;) {
+        lightRayAngle = static_cast<float>(static_cast<int>(lightRayAngle + 1) % 360);
+        if (lightRay != nullptr) {
+            lightRay->localRotation = lightRayAngle;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,132 @@
+#include "game/menu/ZANMoneyBettingChoose.h"
+
+#include "core/Instance.h"
+#include "core/io/IOManager.h"
+#include "engine/runtime/App.h"
+#include "game/menu/ZANScoreHelper.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/startup/ZANPageLoad.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANGameManager.h"
+#include "game/ui/Click.h"
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+engine::GameObject* Child(const engine::Button* button, std::size_t index) {
+    if (button == nullptr) {
+        return nullptr;
+    }
+    const auto& children = button->gameObject().children();
+    return index < children.size() ? children[index] : nullptr;
+}
+
+engine::GameObject* MarkOf(const engine::Button* button) {
+    return Child(button, 1);
+}
+
+engine::Text* TextAt(const engine::Button* button, std::size_t index) {
+    engine::GameObject* label = Child(button, index);
+    return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
+}  // namespace
+
+engine::Handle<ZANMoneyBettingChoose> ZANMoneyBettingChoose::instance;
+
+std::string ZANMoneyBettingChoose::TableSceneName() {
+    // Learned from the bundles at start-up; a menu run on its own uses the path's name.
+    return ZANPageLoad::ScenePlay.empty() ? "GamePlay" : ZANPageLoad::ScenePlay;
+}
+
+void ZANMoneyBettingChoose::Awake() {
+    CORE::ClaimInstance(instance, this);
+    ui::SetShown(BettingImage, false);
+}
+
+void ZANMoneyBettingChoose::Start() {
+    GameManager()._SetChanged(true);
+}
+
+void ZANMoneyBettingChoose::Update() {
+    if (ChipHavingText != nullptr) {
+        ChipHavingText->text = ZANScoreHelper::MoneyFormat(ZANChipManager::_GetChipPlayer(0));
+    }
+    ZANGameManager& gm = GameManager();
+    if (gm._GetChanged()) {
+        SilentRefresh();
+        gm._SetChanged(false);
+    }
+}
+
+void ZANMoneyBettingChoose::SilentRefresh() {
+    ZANSoundManager& sound = SoundManager();
+    const bool effects = sound._GetEffectStatus() == 1;
+    if (effects) {
+        sound._SetEffectStatus(0);
+    }
+    Refresh();
+    if (effects) {
+        sound._SetEffectStatus(1);
+    }
+}
+
+void ZANMoneyBettingChoose::Refresh() {
+    _MoneyBet = Bet[0];
+    _YourMoney = ZANChipManager::_GetChipPlayer(0);
+    for (std::size_t i = 1; i < ChipButton.size(); ++i) {
+        ui::SetShown(MarkOf(ChipButton[i]), false);
+    }
+    for (std::size_t i = 0; i < ChipButton.size() && i < Bet.size(); ++i) {
+        // Stakes are at most 2 * 10^11: five times one stays far inside 64 bits.
+        const bool affordable = _YourMoney >= kSeatMultiple * Bet[i];
+        if (ChipButton[i] != nullptr) {
+            ChipButton[i]->SetInteractable(affordable);
+        }
+        ui::SetShown(MarkOf(ChipButton[i]), affordable);
+        // The label, and the caption beside it, grey with the table.
+        for (std::size_t text : {std::size_t{2}, std::size_t{0}}) {
+            if (engine::Text* label = TextAt(ChipButton[i], text)) {
+                label->color = affordable ? ui::kWhite : ui::kGrey;
+            }
+        }
+    }
+    engine::GameObject* firstMark = ChipButton.empty() ? nullptr : MarkOf(ChipButton[0]);
+    if ((firstMark == nullptr || !firstMark->activeInHierarchy()) && PlayButton != nullptr) {
+        PlayButton->SetInteractable(false);
+    }
+    for (int i = kTables - 1; i >= 0; --i) {
+        ChooseBetButton(i);
+    }
+}
+
+void ZANMoneyBettingChoose::ChooseBetButton(int index) {
+    if (index < 0 || index >= kTables || index >= static_cast<int>(ChipButton.size())) {
+        return;
+    }
+    ui::PlayClick();
+    if (currentIndexChooseBet >= 0 && currentIndexChooseBet < static_cast<int>(ChipButton.size())) {
+        ui::SetShown(MarkOf(ChipButton[static_cast<std::size_t>(currentIndexChooseBet)]), false);
+    }
+    ui::SetShown(MarkOf(ChipButton[static_cast<std::size_t>(index)]), true);
+    currentIndexChooseBet = index;
+    _MoneyBet = Bet[static_cast<std::size_t>(index)];
+}
+
+void ZANMoneyBettingChoose::_ReturnButton() {
+    ui::PlayClick();
+    ui::SetShown(BettingImage, false);
+}
+
+void ZANMoneyBettingChoose::_PlayButton() {
+    ui::PlayClick();
+    ZANGameManager& gm = GameManager();
+    gm._RandomBotFirstTime();
+    gm._SetMoneyBetting(_MoneyBet);
+    gm._RandomChipFirstTimeForBot();
+    CORE::IOManager::Instance().SaveAll();
+    app().LoadScene(TableSceneName());
+}
+
+}  // namespace NUX::TARVIO

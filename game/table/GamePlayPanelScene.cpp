@@ -1,0 +1,93 @@
+// The arrangement panel of the table scene: thirteen draggable cards in three
+// rows, each row's kind and placement mark beside it, the swap and done
+// buttons, and the quick-choice column.
+#include <string>
+
+#include "game/table/GamePlayScene.h"
+#include "game/table/SceneServices.h"
+#include "game/table/TableLayout.h"
+#include "game/table/ZANGamePlay.h"
+#include "game/table/ZANGroupCard.h"
+#include "game/ui/Sprites.h"
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO::detail {
+namespace {
+
+using engine::App;
+using engine::GameObject;
+using engine::TextAlign;
+using engine::Vec2;
+using ui::Px;
+
+}  // namespace
+
+void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
+    // Without quick choices (the hint setting, a menu choice) the panel sits
+    // in the middle; with them it moves left to make room.
+    const bool withQuick = GameManager().GetHint();
+    const Vec2 centre = layout::PanelCentre(withQuick);
+    GameObject& panel = ui::Node(app, &parent, "GroupCardPanel", centre);
+    // The table dims behind the panel (the corner buttons still take the pointer).
+    // (A plain rectangle: the panel pictures let a little of the table through.)
+    engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
+    dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
+    dim.raycastTarget = false;
+    dim.order = -1;
+    ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(738, 416));
+
+    engine::Image** kinds[3] = {&t.BackRankImage, &t.MiddleRankImage, &t.FrontRankImage};
+    engine::Image** marks[3] = {&t.backConfirmImage, &t.middleConfirmImage, &t.frontConfirmImage};
+    for (int row = 0; row < 3; ++row) {
+        const float y = layout::PanelRow(row).y;
+        *kinds[row] = &ui::Picture(app, &panel, Named("RankImage", row), "rank_00",
+                                   {layout::kPanelLabelX, y}, Px(192, 45));
+        *marks[row] = &ui::Picture(app, &panel, Named("ConfirmImage", row), "confirm_right",
+                                   {layout::kPanelMarkX, y}, Px(56, 56));
+    }
+
+    t.SwapMidBotButton = &ui::CaptionButton(app, &panel, "SwapMidBotButton", "button_blue",
+                                            "Swap Back / Middle", Px(-135, -252), Px(300, 58))
+                              .gameObject();
+    t.SwapMidBotButton->GetComponent<engine::Button>()->AddListener(
+        [&t] { t._SwapMidBotButton(); });
+    engine::Button& done = ui::CaptionButton(app, &panel, "GroupCardDoneButton", "button_green",
+                                             "Done", Px(240, -252), Px(240, 58));
+    done.AddListener([&t] { t._GroupCardDoneButton(); });
+    t.groupCardDoneButton = &done.gameObject();
+
+    // Quick choices: a header band with its bulb drawn in, then six buttons.
+    GameObject& quick = ui::Node(app, &panel, "FastChoosePopup", {layout::kQuickAreaX, 0});
+    ui::Picture(app, &quick, "Back", "panel_quick_choice", {}, Px(484, 432));
+    ui::Label(app, &quick, "Title", "Quick choices", Px(-194, 190), Px(22), ui::kGold,
+              TextAlign::Left);
+    for (int k = 0; k < 6; ++k) {
+        const float y = 136 - 62 * static_cast<float>(k);
+        engine::Button& button = ui::CaptionButton(app, &quick, Named("FastChooseButton", k),
+                                                   "button_quick", "", Px(0, y), Px(456, 60));
+        engine::Text* caption = ui::CaptionOf(button);
+        caption->lineHeight = Px(15);
+        caption->font = ui::FontOf(ui::Font::Regular);
+        caption->fitBox = Px(424, 40);
+        button.AddListener([&t, k] { t._FastChooseButtonClick(k); });
+        t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
+        t.FastChooseText[static_cast<std::size_t>(k)] = caption;
+    }
+    t._FastChoosePopup = &quick;
+    RaiseOrders(panel, layout::kPanelOrder);
+
+    // The cards go above the panel's own pictures; the dragged one above them all.
+    GameObject& cards = ui::Node(app, &parent, "ListCardInPanel", centre);
+    for (int p = 0; p < 13; ++p) {
+        engine::Image& card =
+            ui::Picture(app, &cards, Named("PanelCard", p), ui::CardFaceSprite(1, 0),
+                        layout::PanelHome(p), layout::PanelCardSize());
+        card.order = layout::kPanelCardOrder + p;
+        card.gameObject().AddComponent<ZANGroupCard>();
+        t.cardInPanel[static_cast<std::size_t>(p)] = &card;
+    }
+    t.groupCardPanel = &panel;
+    t.listCardinPanel = &cards;
+}
+
+}  // namespace NUX::TARVIO::detail

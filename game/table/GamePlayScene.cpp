@@ -1,0 +1,327 @@
+#include "game/table/GamePlayScene.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "game/state/ZANChipManager.h"
+#include "game/table/SceneServices.h"
+#include "game/table/TableLayout.h"
+#include "game/table/TableScenes.h"
+#include "game/table/ZANDealCard.h"
+#include "game/table/ZANGamePlay.h"
+#include "game/ui/SideMenu.h"
+#include "game/ui/Sprites.h"
+#include "game/ui/Widgets.h"
+#include "game/ui/ZANHowtoplay.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using engine::App;
+using engine::GameObject;
+using engine::TextAlign;
+using engine::Vec2;
+using ui::Px;
+
+using detail::Named;
+using detail::RaiseOrders;
+
+std::string Numbered(const char* format, int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, index);
+    return name;
+}
+
+void FillSpriteLists(ZANGamePlay& t) {
+    for (int c = 0; c < 52; ++c) {
+        t.listClassicCard.push_back(ui::CardFaceSprite(0, c));
+        t.listBigCard.push_back(ui::CardFaceSprite(1, c));
+    }
+    for (int i = 0; i < ui::kCardBackCount; ++i) {
+        t.listCardBack.push_back(ui::CardBackSprite(i));
+    }
+    for (int i = 0; i < ui::kBackgroundCount; ++i) {
+        t.listBackGround.push_back(ui::TableBackgroundSprite(i));
+    }
+    for (int i = 0; i < ui::kAvatarCount; ++i) {
+        t.avatarSprites.push_back(ui::AvatarSprite(i));
+    }
+    for (int i = 0; i < 27; ++i) {
+        t.listRankCard.push_back(Numbered("rank_%02d", i));
+    }
+    t.confirm = {"confirm_wrong", "confirm_right"};
+    t.winLose = {"lose", "win"};
+    t.soundImage = {"sound_off", "sound_on"};
+}
+
+// One seat: its plate (avatar, name, balance), its point display and its result.
+void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    // The plate's wells: avatar at its left, name above the balance (the chip is drawn in).
+    GameObject& plate = ui::Node(app, &table, Named("Seat", seat), layout::SeatPlate(seat));
+    ui::Picture(app, &plate, "Plate", seat == 0 ? "panel_seat_player" : "panel_seat", {},
+                Px(260, 96));
+    engine::Image& avatar = ui::Picture(app, &plate, Named("Avatar", seat), ui::AvatarSprite(0),
+                                        Px(-82, 0), Px(80, 80));
+    t.namePlayer[s] = &ui::Label(app, &plate, Named("NamePlayer", seat), seat == 0 ? "You" : "",
+                                 Px(-28, 20), Px(24), ui::kWhite, TextAlign::Left);
+    t.chipPlayerHave[s] = &ui::Label(app, &plate, Named("ChipPlayerHave", seat), "0", Px(-2, -20),
+                                     Px(22), ui::kGold, TextAlign::Left);
+    if (seat == 0) {
+        t.avatarMainPlayer = &avatar;
+    } else {
+        t.avatarPlayerAI[s - 1] = &plate;
+        t.avatarBot[s - 1] = &avatar;
+    }
+
+    // The star is drawn in; the total sits in the pocket right of it.
+    GameObject& points =
+        ui::Node(app, &table, Named("SetOfTotalPoint", seat), layout::PointDisplay(seat));
+    ui::Picture(app, &points, "Back", "panel_score", {}, Px(150, 52));
+    t.totalPointPlayer[s] = &ui::Label(app, &points, Named("TotalPoint", seat), "0", Px(20, 0),
+                                       Px(28), ui::kWhite, TextAlign::Center);
+    t.setOfTotalPointPlayer[s] = &points;
+
+    engine::Image& result = ui::Picture(app, &table, Named("PlayerWin", seat), "win",
+                                        layout::ResultPicture(seat), Px(140, 59));
+    result.order = layout::kLabelOrder + 5;
+    t.playerWin[s] = &result;
+    const bool beside = layout::ChipResultBeside(seat);
+    engine::Text& chips =
+        ui::Label(app, &table, Named("WinLoseText", seat), "+0", layout::ChipResult(seat), Px(30),
+                  ui::kGold, beside ? TextAlign::Left : TextAlign::Center);
+    chips.order = layout::kLabelOrder + 5;
+    t.winLoseText[s] = &chips;
+
+    // The row labels sit on the lower half of each row.
+    for (int row = 0; row < 3; ++row) {
+        const Vec2 c = layout::RowCentre(seat, row);
+        static constexpr const char* kNames[3] = {"RankBack", "RankMiddle", "RankFront"};
+        engine::Image& label = ui::Picture(app, &table, Named(kNames[row], seat), "rank_00",
+                                           {c.x, c.y - Px(20)}, Px(150, 35));
+        label.order = layout::kLabelOrder;
+        label.raycastTarget = false;
+        std::array<engine::Image*, 4>& labels = row == 0   ? t._RankBack
+                                                : row == 1 ? t._RankMiddle
+                                                           : t._RankFront;
+        labels[s] = &label;
+    }
+}
+
+void BuildTableCards(App& app, GameObject& table, ZANGamePlay& t) {
+    for (int slot = 0; slot < 52; ++slot) {
+        engine::Image& card =
+            ui::Picture(app, &table, Named("CardShow", slot), ui::CardBackSprite(0),
+                        layout::TableSlot(slot), layout::TableCardSize());
+        card.order = layout::TableSlotOrder(slot);
+        card.raycastTarget = false;
+        t.cardShow[static_cast<std::size_t>(slot)] = &card;
+    }
+}
+
+// The player's row results: a line per row (front, middle, back, top down),
+// its pictogram drawn in, the caption and the value in their places.
+void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
+    const Vec2 centre = layout::SeatRows(0);
+    GameObject& panel =
+        ui::Node(app, &table, "MainPlayerCalPoint", {layout::kRowResultsX, centre.y});
+    ui::Picture(app, &panel, "Back", "panel_player_points", {}, Px(260, 168));
+    static constexpr const char* kCaptions[3] = {"Front", "Middle", "Back"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = Px(50 - 50 * static_cast<float>(i));
+        t.mainPlayerTextStage[static_cast<std::size_t>(i)] =
+            &ui::Label(app, &panel, Named("MainPlayerText", i), kCaptions[i], {Px(-68), y}, Px(22),
+                       ui::kWhite, TextAlign::Left, ui::Font::Regular);
+        t.mainPlayerPointStage[static_cast<std::size_t>(i)] =
+            &ui::Label(app, &panel, Named("MainPlayerPoint", i), "0", {Px(78), y}, Px(26),
+                       ui::kGold, TextAlign::Center);
+    }
+    t.mainPlayerCalPoint = &panel;
+    panel.SetActive(false);
+}
+
+void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
+    GameObject& stake = ui::Node(app, &table, "TextMoneyBettingText", Px(0, 34));
+    ui::Label(app, &stake, "Caption", "STAKE", Px(0, 18), Px(18), ui::kGrey, TextAlign::Center,
+              ui::Font::Regular);
+    ui::Picture(app, &stake, "Chip", "chip", Px(-62, -12), Px(30, 30));
+    t.MoneyText =
+        &ui::Label(app, &stake, "MoneyText", "0", Px(-40, -12), Px(30), ui::kGold, TextAlign::Left);
+    t.TextMoneyBettingText = &stake;
+
+    t.GroupAgainButton = &ui::CaptionButton(app, &table, "GroupAgainButton", "button_blue",
+                                            "Arrange", Px(-115, -30), Px(200, 60))
+                              .gameObject();
+    t.GroupDoneButton = &ui::CaptionButton(app, &table, "GroupDoneButton", "button_green", "Done",
+                                           Px(115, -30), Px(200, 60))
+                             .gameObject();
+    t.ContinueButton = &ui::CaptionButton(app, &table, "ContinueButton", "button_orange",
+                                          "Continue", Px(0, -30), Px(240, 60));
+    for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject()}) {
+        RaiseOrders(*o, layout::kLabelOrder + 10);
+    }
+}
+
+void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const Vec2 at = layout::SeatRows(seat);
+        deal.playerPos[static_cast<std::size_t>(seat)] =
+            &ui::Node(app, &table, Named("PlayerPos", seat), at);
+    }
+    // One pile in the middle; the top card is the first one dealt.
+    for (int k = 51; k >= 0; --k) {
+        const int seat = k % 4;
+        const int pass = k / 4;
+        const float lift = static_cast<float>(51 - k) * 0.004f;
+        engine::Image& card = ui::Picture(app, &table, Named("DealCard", k), ui::CardBackSprite(0),
+                                          {lift, Px(-44) + lift}, layout::TableCardSize());
+        card.order = layout::kDealPileOrder + (51 - k);
+        card.raycastTarget = false;
+        deal.Pile(seat)[static_cast<std::size_t>(pass)] = &card;
+    }
+    for (int i = 0; i < ui::kCardBackCount; ++i) {
+        deal.listCardBack.push_back(ui::CardBackSprite(i));
+    }
+}
+
+void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
+    t.setting = ui::BuildSettingsDialog(app, &canvas);
+    ui::SettingsDialogWidgets& w = t.setting;
+    w.dialog.close->AddListener([&t] { t._ExitSettingImage(); });
+    for (int i = 0; i < 3; ++i) {
+        w.tabButtons[static_cast<std::size_t>(i)]->AddListener([&t, i] { t._SubTabSetting(i); });
+    }
+    for (std::size_t i = 0; i < w.avatarButtons.size(); ++i) {
+        w.avatarButtons[i]->AddListener([&t, i] { t._SubAvatar(static_cast<int>(i)); });
+    }
+    for (std::size_t i = 0; i < w._BackGroundIconGamePlay.buttons.size(); ++i) {
+        w._BackGroundIconGamePlay.buttons[i]->AddListener(
+            [&t, i] { t._SubBackGround(static_cast<int>(i)); });
+    }
+    for (std::size_t i = 0; i < w._CardBackChoose.buttons.size(); ++i) {
+        w._CardBackChoose.buttons[i]->AddListener([&t, i] { t._SubCardBack(static_cast<int>(i)); });
+    }
+    for (std::size_t i = 0; i < w._CardIconChoose.buttons.size(); ++i) {
+        w._CardIconChoose.buttons[i]->AddListener([&t, i] { t._SubCardIcon(static_cast<int>(i)); });
+    }
+    w._SlideBoxEffectSoundButton.button->AddListener([&t] { t._SoundEffectSlideBox(); });
+    w._SlideBoxBackGroundSoundButton.button->AddListener([&t] { t._SoundBackGroundSlideBox(); });
+
+    t.statistic = ui::BuildStatisticsBoard(app, &canvas, false);
+    t.statistic.dialog.close->AddListener([&t] { t._CloseStatisticDialog(); });
+
+    ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
+    t.howToPlay = &help;
+}
+
+void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
+    t.ReturnButton = &ui::PictureButton(app, &canvas, "ReturnButton", "button_return",
+                                        Px(-590, 312), Px(76, 76));
+    t.ReturnButton->AddListener([&t] { t._ReturnButton(); });
+
+    const ui::SideMenuEntry kEntries[] = {
+        {"SettingButton", "button_settings", "Settings"},
+        {"SoundButton", "sound_on", "Sound"},
+        {"StatisticButton", "button_statistics", "Statistics"},
+        {"HelpButton", "button_help", "How to play"},
+        {"RatingButton", "button_rating", "Rate us"},
+        {"FaceBookButton", "button_social", "Community"},
+    };
+    GameObject& side = ui::Node(app, &canvas, "SideMenu");
+    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries);
+    RaiseOrders(side, layout::kPanelOrder + 100);
+    RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + 100);
+    t.animatorSlide = menu.animatorSlide;
+    t.smenuButton = menu.smenuButton;
+    t.smenuButton->AddListener([&t] { t._SmenuButton(); });
+    t.settingButton = menu.entries[0];
+    t.soundButon = menu.entries[1]->GetComponent<engine::Image>();
+    t.helpButton = menu.entries[3];
+    t.ratingButton = menu.entries[4];
+    // Each entry tucks the menu away as it acts; one that opens a dialog
+    // (which stops the clock, and the slide with it) tucks it away at once.
+    const std::array<std::function<void()>, 6> actions = {
+        [&t] { t._SettingDialog(); },       [&t] { t._SoundButton(); },
+        [&t] { t._ShowStatisticDialog(); }, [&t] { t._HelpButton(); },
+        [&t] { t._RatingButton(); },        [&t] { t.FaceBookButton(); },
+    };
+    constexpr bool kOpensDialog[6] = {true, false, true, true, false, false};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (kOpensDialog[i]) {
+            menu.entries[i]->AddListener([&t] {
+                t._SlideFunction();
+                t.animatorSlide->Snap();
+            });
+            menu.entries[i]->AddListener(actions[i]);
+        } else {
+            menu.entries[i]->AddListener(actions[i]);
+            menu.entries[i]->AddListener([&t] { t._SlideFunction(); });
+        }
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string Named(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
+
+void RaiseOrders(GameObject& root, int by) {
+    for (engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>(true)) {
+        g->order += by;
+    }
+}
+
+}  // namespace detail
+
+void BuildGamePlay(App& app) {
+    // Services first: they are awake before the table's first step reads them.
+    GameObject& services = app.CreateObject("TableServices");
+    services.AddComponent<ZANChipManager>();
+    services.AddComponent<ZANGameLogicObject>();
+    services.AddComponent<ZANSortCardObject>();
+    services.AddComponent<ZANScoreCardObject>();
+
+    GameObject& root = app.CreateObject("GamePlay");
+    GameObject& canvas = ui::Node(app, &root, "Canvas");
+    engine::Image& background = ui::Picture(app, &canvas, "BackGroundGamePlay",
+                                            ui::TableBackgroundSprite(0), {}, {17.78f, 10});
+    background.order = layout::kBackgroundOrder;
+    engine::Button& backgroundButton = background.gameObject().AddComponent<engine::Button>();
+
+    GameObject& table = ui::Node(app, &canvas, "Table");
+    GameObject& dealObject = ui::Node(app, &root, "DealCard");
+    // The dealing component is made before the controller so that its start
+    // step runs first; the controller's object comes first in the tree, so
+    // its first step (which may clear a damaged saved match) runs first.
+    ZANDealCard& deal = dealObject.AddComponent<ZANDealCard>();
+    ZANGamePlay& t = root.AddComponent<ZANGamePlay>();
+    t._BackGroundGamePlay = &background;
+    backgroundButton.AddListener([&t] { t._BackGroundButton(); });
+    FillSpriteLists(t);
+
+    BuildTableCards(app, table, t);
+    for (int seat = 0; seat < 4; ++seat) {
+        BuildSeat(app, table, t, seat);
+    }
+    BuildRowResults(app, table, t);
+    BuildCentre(app, table, t);
+    BuildDealPiles(app, table, deal);
+    detail::BuildArrangementPanel(app, canvas, t);
+    BuildMenus(app, canvas, t);
+    BuildDialogs(app, canvas, t);
+
+    t.ContinueButton->AddListener([&t] { t._ContinueButton(); });
+    t.GroupAgainButton->GetComponent<engine::Button>()->AddListener(
+        [&t] { t._GroupAgainButton(); });
+    t.GroupDoneButton->GetComponent<engine::Button>()->AddListener([&t] { t._GroupDoneButton(); });
+}
+
+void RegisterGamePlay(App& app) {
+    app.RegisterScene(kGamePlayScenePath, BuildGamePlay);
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,97 @@
+#include "game/table/TableLayout.h"
+
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO::layout {
+namespace {
+
+using ui::Px;
+
+constexpr int kRowFirst[3] = {0, 5, 10};
+constexpr int kRowSize[3] = {5, 5, 3};
+
+int RowOfOffset(int offset) {
+    return offset < 5 ? 0 : offset < 10 ? 1 : 2;
+}
+
+// Seat pieces in design pixels: player, left, top, right.
+constexpr engine::Vec2 kSeatRows[4] = {{0, -234}, {-450, 0}, {0, 234}, {450, 0}};
+constexpr engine::Vec2 kPlate[4] = {{-386, -308}, {-470, 178}, {-386, 308}, {470, 178}};
+constexpr engine::Vec2 kScore[4] = {{-170, -308}, {-450, -156}, {-170, 308}, {450, -156}};
+// Results face the middle of the table, each beside its own seat's rows.
+constexpr engine::Vec2 kResult[4] = {{-62, -94}, {-296, 24}, {-62, 94}, {296, 24}};
+constexpr engine::Vec2 kChips[4] = {{16, -94}, {-296, -26}, {16, 94}, {296, -26}};
+
+engine::Vec2 Design(engine::Vec2 p) {
+    return Px(p.x, p.y);
+}
+
+}  // namespace
+
+engine::Vec2 SeatRows(int seat) {
+    return Design(kSeatRows[seat & 3]);
+}
+
+engine::Vec2 RowCentre(int seat, int row) {
+    const engine::Vec2 c = SeatRows(seat);
+    // Front on top, back at the bottom.
+    return {c.x, c.y + static_cast<float>(row - 1) * kTableRowStep};
+}
+
+engine::Vec2 TableSlot(int slot) {
+    const int seat = slot / 13;
+    const int offset = slot % 13;
+    const int row = RowOfOffset(offset);
+    const int k = offset - kRowFirst[row];
+    const engine::Vec2 c = RowCentre(seat, row);
+    const float first = -static_cast<float>(kRowSize[row] - 1) * kTableCardStep / 2;
+    return {c.x + first + static_cast<float>(k) * kTableCardStep, c.y};
+}
+
+// The wells of panel_arrange, from its centre: columns and rows.
+constexpr float kPanelColumnX[5] = {-307.9f, -221.5f, -135.1f, -48.7f, 37.7f};
+constexpr float kPanelRowY[3] = {-128.8f, 0.8f, 130.4f};  // back, middle, front
+
+engine::Vec2 PanelRow(int row) {
+    return Design({kPanelColumnX[2], kPanelRowY[row]});
+}
+
+engine::Vec2 PanelHome(int position) {
+    const int row = RowOfOffset(position);
+    // The front row takes the middle three columns.
+    const int column = position - kRowFirst[row] + (row == 2 ? 1 : 0);
+    return Design({kPanelColumnX[column], kPanelRowY[row]});
+}
+
+engine::Vec2 PanelCentre(bool withQuickChoices) {
+    return Design({withQuickChoices ? -242.0f : 0.0f, 36});
+}
+
+engine::Vec2 SeatPlate(int seat) {
+    return Design(kPlate[seat & 3]);
+}
+
+engine::Vec2 PointDisplay(int seat) {
+    return Design(kScore[seat & 3]);
+}
+
+engine::Vec2 ResultPicture(int seat) {
+    return Design(kResult[seat & 3]);
+}
+
+engine::Vec2 ChipResult(int seat) {
+    return Design(kChips[seat & 3]);
+}
+
+bool ChipResultBeside(int seat) {
+    return seat == 0 || seat == 2;
+}
+
+int TableSlotOrder(int slot) {
+    const int offset = slot % 13;
+    const int row = RowOfOffset(offset);
+    // Back row highest: it is the lowest row on screen.
+    return kTableCardOrder + (2 - row) * 6 + (offset - kRowFirst[row]);
+}
+
+}  // namespace NUX::TARVIO::layout

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/media/DrawList.h"
+
+// Where things sit on the table, in world units (camera size 5: the view is
+// ten units tall, 72 px per unit at 1280 x 720). Seats: 0 the player at the
+// bottom, 1 left, 2 top, 3 right. Each seat shows its three rows one above the
+// other, front on top, each row fanned to the right so that every card keeps
+// its corner index in view.
+namespace NUX::TARVIO::layout {
+
+// Card pictures are 160 x 224.
+inline constexpr float kCardAspect = 160.0f / 224.0f;
+
+// Rows on the table: 72 px tall cards, each covering all but kTableCardStep
+// of the one before.
+inline constexpr float kTableCardHeight = 1.0f;
+inline constexpr float kTableCardStep = 0.32f;
+inline constexpr float kTableRowStep = 1.1f;
+
+// The arrangement panel: 115 px tall cards side by side, the front row over
+// the middle three columns. Home positions at least 1.2 units apart, well
+// beyond the 1.0 unit a dropped card looks for a partner in.
+inline constexpr float kPanelCardHeight = 1.6f;
+inline constexpr float kPanelCardStep = 1.2f;
+inline constexpr float kPanelRowStep = 1.8f;
+
+constexpr engine::Vec2 TableCardSize() {
+    return {kTableCardHeight * kCardAspect, kTableCardHeight};
+}
+constexpr engine::Vec2 PanelCardSize() {
+    return {kPanelCardHeight * kCardAspect, kPanelCardHeight};
+}
+
+// Centre of a seat's middle row.
+engine::Vec2 SeatRows(int seat);
+// Centre of one row of a seat (0 back, 1 middle, 2 front).
+engine::Vec2 RowCentre(int seat, int row);
+// Centre of table slot 13 * seat + offset (0-4 back, 5-9 middle, 10-12 front).
+engine::Vec2 TableSlot(int slot);
+// Home of panel position 0-12 (0-4 back, 5-9 middle, 10-12 front), from the
+// centre of the arrangement panel (the wells of its picture).
+engine::Vec2 PanelHome(int position);
+// Centre of a panel row's middle column, from the panel's centre.
+engine::Vec2 PanelRow(int row);
+// Centres of the row-kind labels and placement marks beside each row, from
+// the panel's centre, and the quick-choice area's centre from it.
+inline constexpr float kPanelLabelX = 2.624f;
+inline constexpr float kPanelMarkX = 4.457f;
+inline constexpr float kQuickAreaX = 8.486f;  // 369 + 242 px
+// The arrangement panel's centre: in the middle of the view, or left of it
+// when the quick choices stand beside it.
+engine::Vec2 PanelCentre(bool withQuickChoices);
+
+// Per seat: the plate with avatar, name and balance; the point display; the
+// result picture and the chip result, beside the picture (left-aligned) for
+// the top and bottom seats, under it (centred) for the side seats.
+engine::Vec2 SeatPlate(int seat);
+engine::Vec2 PointDisplay(int seat);
+engine::Vec2 ResultPicture(int seat);
+engine::Vec2 ChipResult(int seat);
+bool ChipResultBeside(int seat);
+
+// The player's row results, beside the player's rows.
+inline constexpr float kRowResultsX = 3.3f;
+
+// Drawing orders. Table rows: the back row on top of the middle, the middle
+// on top of the front, each card on top of the one to its left.
+inline constexpr int kBackgroundOrder = -100;
+inline constexpr int kTableCardOrder = 10;
+inline constexpr int kLabelOrder = 60;
+inline constexpr int kPanelOrder = 200;
+inline constexpr int kPanelCardOrder = 210;
+inline constexpr int kDealPileOrder = 100;
+
+// Resting drawing order of table slot `slot`.
+int TableSlotOrder(int slot);
+
+}  // namespace NUX::TARVIO::layout

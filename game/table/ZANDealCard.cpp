@@ -1,0 +1,129 @@
+#include "game/table/ZANDealCard.h"
+
+#include "engine/runtime/App.h"
+#include "engine/runtime/Tweens.h"
+#include "game/menu/SoundClips.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANGameManager.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+// Flying cards draw above the pile, each later one above the earlier ones.
+constexpr int kFlightOrder = 400;
+
+}  // namespace
+
+std::array<engine::Image*, 13>& ZANDealCard::Pile(int seat) {
+    switch (seat) {
+        case 0:
+            return cardDealsPlayer1;
+        case 1:
+            return cardDealsPlayer2;
+        case 2:
+            return cardDealsPlayer3;
+        default:
+            return cardDealsPlayer4;
+    }
+}
+
+void ZANDealCard::Awake() {
+    if (!instance.alive()) {
+        instance = this;
+    }
+    ZANGameManager* manager = ZANGameManager::instance.get();
+    if (manager != nullptr) {
+        manager->_SetDeadlCardDone(manager->_GetPlaying() != 0);
+    }
+}
+
+void ZANDealCard::Start() {
+    ZANGameManager* manager = ZANGameManager::instance.get();
+    const int playing = manager != nullptr ? manager->_GetPlaying() : 0;
+    const bool done = manager != nullptr && manager->_GetDeadlCardDone();
+    if (playing == 0 && !done) {
+        _DealCards(true);
+    } else if (playing == 1) {
+        _DealCards(false);
+    }
+}
+
+void ZANDealCard::SetCardBack(const std::string& sprite) {
+    for (int seat = 0; seat < 4; ++seat) {
+        for (engine::Image* card : Pile(seat)) {
+            if (card != nullptr) {
+                card->SetSprite(sprite);
+            }
+        }
+    }
+}
+
+void ZANDealCard::HidePiles() {
+    for (int seat = 0; seat < 4; ++seat) {
+        for (engine::Image* card : Pile(seat)) {
+            if (card != nullptr) {
+                card->gameObject().SetActive(false);
+            }
+        }
+    }
+    for (engine::GameObject* marker : playerPos) {
+        if (marker != nullptr) {
+            marker->SetActive(false);
+        }
+    }
+}
+
+void ZANDealCard::_DealCards(bool status) {
+    if (!status) {
+        HidePiles();
+        return;
+    }
+    ZANGameManager* manager = ZANGameManager::instance.get();
+    const int back = manager != nullptr ? manager->_GetIndexCardBack() : 0;
+    if (back >= 0 && back < static_cast<int>(listCardBack.size())) {
+        SetCardBack(listCardBack[static_cast<std::size_t>(back)]);
+    }
+    for (engine::GameObject* marker : playerPos) {
+        if (marker != nullptr) {
+            marker->SetActive(false);
+        }
+    }
+    StartRoutine(_Move());
+}
+
+engine::Routine ZANDealCard::_Move() {
+    // Waits count from the start of the deal, not from the frame the last one
+    // ended on, so that frame steps do not add up: 1.78 s at any frame rate.
+    const double start = app().time();
+    engine::App& a = app();
+    const auto at = [&a, start](double offset) {
+        return engine::WaitUntil{[&a, t = start + offset] { return a.time() >= t - 1e-6; }};
+    };
+    double offset = kLeadSeconds + kPassSeconds;
+    co_await at(offset);
+    for (int pass = 0; pass < 13; ++pass) {
+        if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
+            sound->_PlayEffect(SoundClips::kDeal);
+        }
+        for (int seat = 0; seat < 4; ++seat) {
+            engine::Image* card = Pile(seat)[static_cast<std::size_t>(pass)];
+            const engine::GameObject* marker = playerPos[static_cast<std::size_t>(seat)];
+            if (card == nullptr || marker == nullptr) {
+                continue;
+            }
+            card->order = kFlightOrder + pass * 4 + seat;
+            engine::GameObject& body = card->gameObject();
+            a.tweens().MoveTo(body, marker->WorldPosition(), kFlightSeconds, engine::Ease::OutQuad);
+            a.tweens().RotateTo(body, 360, kFlightSeconds, engine::Ease::OutQuad);
+        }
+        offset += pass < 12 ? kPassSeconds : kFlightSeconds;
+        co_await at(offset);
+    }
+    HidePiles();
+    if (ZANGameManager* manager = ZANGameManager::instance.get()) {
+        manager->_SetDeadlCardDone(true);
+    }
+    StopAllRoutines();
+}
+
+}  // namespace NUX::TARVIO

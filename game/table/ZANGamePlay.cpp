@@ -1,0 +1,429 @@
+#include "game/table/ZANGamePlay.h"
+
+#include "core/Saturating.h"
+#include "core/io/IOManager.h"
+#include "engine/runtime/App.h"
+#include "game/app/ZANAdsManager.h"
+#include "game/logic/ZANLogic.h"
+#include "game/menu/SoundClips.h"
+#include "game/menu/ZANScoreHelper.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANConfig.h"
+#include "game/state/ZANGameManager.h"
+#include "game/table/RankLabels.h"
+#include "game/table/SceneServices.h"
+#include "game/table/ShowdownTexts.h"
+#include "game/table/TableScenes.h"
+#include "game/ui/SettingsDisplay.h"
+#include "game/ui/Sprites.h"
+#include "game/ui/ZANHowtoplay.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using CORE::IOManager;
+
+// A seat needs five times the stake to sit.
+constexpr std::int64_t kSeatFactor = 5;
+
+std::int64_t SeatMinimum(std::int64_t stake) {
+    return CORE::SaturatingMul(stake, kSeatFactor);
+}
+
+void Show(engine::GameObject* o, bool on) {
+    if (o != nullptr) {
+        o->SetActive(on);
+    }
+}
+
+template <class T>
+void ShowOf(T* widget, bool on) {
+    if (widget != nullptr) {
+        widget->gameObject().SetActive(on);
+    }
+}
+
+}  // namespace
+
+ZANGamePlay::ZANGamePlay() {
+    for (int i = 0; i < 13; ++i) {
+        _DicIndexCardIndex[i] = -1;
+    }
+    _DicNameCard = {
+        {"Unknown", "High Card"},
+        {"HighCard", "High Card"},
+        {"Pair", "Pair"},
+        {"TwoPair", "Two Pair"},
+        {"ThreeOfAKind", "Three Of A Kind"},
+        {"Straight", "Straight"},
+        {"Flush", "Flush"},
+        {"FullHouse", "Full House"},
+        {"FourOfAKind", "Four Of A Kind"},
+        {"StraightFlush", "Straight Flush"},
+        {"RoyalStraightFlush", "Royal Straight Flush"},
+    };
+    slotCard_.fill(-1);
+    slotOrder_.fill(0);
+}
+
+// ---------------------------------------------------------------------------
+// The scene's first step
+
+void ZANGamePlay::Awake() {
+    if (!instance.alive()) {
+        instance = this;
+    }
+    const bool classic = GameManager()._GetIndexCardIcon() == 0;
+    const std::vector<std::string>& faces = classic ? listClassicCard : listBigCard;
+    for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
+        list[c] = faces[c];
+    }
+    CheckSavedMatch();
+    CommonSetUp();
+    if (GameManager()._GetPlaying() == 0 && NewMatchCheck()) {
+        return;  // on the way to the menu: nothing of a new match is saved
+    }
+    // Someone sits at every robot seat, a resumed match included.
+    for (engine::GameObject* seat : avatarPlayerAI) {
+        Show(seat, true);
+    }
+    Show(_FastChoosePopup, GameManager().GetHint());
+}
+
+void ZANGamePlay::CheckSavedMatch() {
+    ZANGameManager& m = GameManager();
+    if (m._GetPlaying() != 0 && !CardSave::FromJson(m._GetCardSaving())) {
+        // A saved deal that is not 52 distinct cards cannot be replayed: the
+        // match starts exactly as a new one.
+        m._SetPlaying(0);
+    }
+}
+
+void ZANGamePlay::CommonSetUp() {
+    Show(setting._SettingDialogImage, false);
+    Show(statistic._StatisticDialog, false);
+    ShowSoundButton();
+    RedrawSwitches(0);
+    ZANGameManager& m = GameManager();
+    if (_BackGroundGamePlay != nullptr && !listBackGround.empty()) {
+        _BackGroundGamePlay->SetSprite(listBackGround[static_cast<std::size_t>(
+            ui::ChoiceIndex(m._GetIndexBackGround(), static_cast<int>(listBackGround.size())))]);
+    }
+    if (avatarMainPlayer != nullptr && !avatarSprites.empty()) {
+        avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(ui::ChoiceIndex(
+            m._GetIndexAvatarMainPlayer(), static_cast<int>(avatarSprites.size())))]);
+    }
+    ShowOf(ContinueButton, false);
+    Show(GroupDoneButton, false);
+    Show(GroupAgainButton, false);
+    if (animatorSlide != nullptr) {
+        animatorSlide->SetEnabled(true);
+        animatorSlide->SetBool("Run", false);
+    }
+    for (engine::Text* t : mainPlayerTextStage) {
+        ShowOf(t, false);
+    }
+    for (Collection& hand : _CollectionOfPlayerAndCard) {
+        hand = Collection();
+    }
+    Show(groupCardPanel, false);
+    Show(listCardinPanel, false);
+}
+
+bool ZANGamePlay::NewMatchCheck() {
+    ZANGameManager& m = GameManager();
+    const std::int64_t minimum = SeatMinimum(m._GetMoneyBetting());
+    if (ZANChipManager::_GetChipPlayer(0) < minimum) {
+        IOManager::Instance().SaveAll();
+        LoadScene(true);
+        return true;
+    }
+    for (int s = 1; s <= 3; ++s) {
+        if (ZANChipManager::_GetChipPlayer(s) < minimum) {
+            m._RandomBot(s - 1);
+            m._RandomChipForBot(s);
+        }
+    }
+    IOManager::Instance().SaveAll();
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The start step
+
+void ZANGamePlay::Start() {
+    if (leaving_) {
+        return;
+    }
+    ZANGameManager& m = GameManager();
+    ListStatistic = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
+    if (!m.GetStatisticMainPlayer().empty()) {
+        _UpdateStatistic();
+    }
+
+    std::optional<CardSave> saved;
+    if (m._GetPlaying() == 1) {
+        saved = CardSave::FromJson(m._GetCardSaving());
+    }
+    if (saved) {
+        // The match is played at the stake it was dealt with.
+        m._SetMoneyBetting(saved->moneyBet);
+        card.clear();
+        for (std::int32_t index : saved->indexCard) {
+            card.emplace_back(index);
+        }
+    }
+
+    ShowTableState();
+
+    if (!saved) {
+        deck.Reset();
+        card = deck.GetCards(NUX::CORE::kCardCount);
+        CardSave save(card);
+        save.moneyBet = m._GetMoneyBetting();
+        m._SetCardSaving(save.ToJson());
+        m._SetPlaying(1);
+        IOManager::Instance().SaveAll();
+        for (int slot = 0; slot < 52; ++slot) {
+            ShowSlot(slot, -1);
+        }
+    } else {
+        for (int slot = 0; slot < 13; ++slot) {
+            ShowSlot(slot, card[static_cast<std::size_t>(slot)].Index());
+        }
+        for (int slot = 13; slot < 52; ++slot) {
+            ShowSlot(slot, -1);
+        }
+    }
+}
+
+void ZANGamePlay::ShowTableState() {
+    ZANGameManager& m = GameManager();
+    if (MoneyText != nullptr) {
+        MoneyText->text = ZANScoreHelper::MoneyFormat(m._GetMoneyBetting());
+    }
+    const int names[3] = {m._GetNameBot_1(), m._GetNameBot_2(), m._GetNameBot_3()};
+    for (int s = 1; s <= 3; ++s) {
+        if (engine::Text* name = namePlayer[static_cast<std::size_t>(s)]) {
+            name->text = m.GetNameBotInList(names[s - 1]);
+        }
+        engine::Image* avatar = avatarBot[static_cast<std::size_t>(s - 1)];
+        if (avatar != nullptr && !avatarSprites.empty()) {
+            avatar->SetSprite(avatarSprites[static_cast<std::size_t>(ui::ChoiceIndex(
+                m.GetIndexAvatarPlayer(s), static_cast<int>(avatarSprites.size())))]);
+        }
+    }
+    ui::ShowCardBackChoice(setting, m._GetIndexCardBack());
+    ui::ShowCardFaceChoice(setting, m._GetIndexCardIcon());
+    ui::ShowAvatarChoice(setting, m._GetIndexAvatarMainPlayer());
+    ui::ShowBackgroundChoice(setting, m._GetIndexBackGround());
+    for (int s = 0; s < kSeats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        ShowOf(winLoseText[i], false);
+        Show(setOfTotalPointPlayer[i], false);
+        ShowOf(playerWin[i], false);
+        ShowOf(_RankBack[i], false);
+        ShowOf(_RankMiddle[i], false);
+        ShowOf(_RankFront[i], false);
+        // The totals are read back from these texts: every match starts at 0.
+        if (totalPointPlayer[i] != nullptr) {
+            totalPointPlayer[i]->text = ShowdownTexts::PointText(0);
+        }
+        if (chipPlayerHave[i] != nullptr) {
+            chipPlayerHave[i]->text =
+                ZANScoreHelper::MoneyFormat(ZANChipManager::_GetChipPlayer(s));
+        }
+    }
+    for (engine::Image* slot : cardShow) {
+        ShowOf(slot, false);
+    }
+    for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
+        if (cardInPanel[i] != nullptr) {
+            _Positions[i] = cardInPanel[i]->gameObject().WorldPosition();
+        }
+    }
+    for (std::size_t slot = 0; slot < cardShow.size(); ++slot) {
+        if (cardShow[slot] != nullptr) {
+            slotOrder_[slot] = cardShow[slot]->order;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every frame
+
+void ZANGamePlay::Update() {
+    ShowSoundButton();
+    if (leaving_) {
+        return;
+    }
+    if (app().backPressed()) {
+        // An open dialog takes the back key first.
+        if (setting._SettingDialogImage != nullptr && setting._SettingDialogImage->activeSelf()) {
+            _ExitSettingImage();
+            return;
+        }
+        if (statistic._StatisticDialog != nullptr && statistic._StatisticDialog->activeSelf()) {
+            _CloseStatisticDialog();
+            return;
+        }
+        pressedReturn = true;
+    }
+    if (pressedReturn) {
+        // Leaving keeps the saved match: the next visit replays it.
+        IOManager::Instance().SaveAll();
+        LoadScene(true);
+        return;
+    }
+    ZANGameManager& m = GameManager();
+    if (m._GetDeadlCardDone()) {
+        m._SetDeadlCardDone(false);
+        StartRoutine(_DivideDone());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Splitting the deal
+
+engine::Routine ZANGamePlay::_DivideDone() {
+    for (engine::Image* slot : cardShow) {
+        ShowOf(slot, true);
+    }
+    co_await engine::WaitSeconds{0.2};
+
+    if (card.size() != static_cast<std::size_t>(NUX::CORE::kCardCount)) {
+        co_return;  // never dealt: nothing to split
+    }
+    for (std::size_t j = 0; j < card.size(); ++j) {
+        _CollectionOfPlayerAndCard[j / 13].Add(card[j]);
+    }
+    std::array<ZANFullCardType, kSeats> types{};
+    for (int s = 0; s < kSeats; ++s) {
+        types[static_cast<std::size_t>(s)] = ZANLogic::Instance().CheckTypeFullCards(
+            _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+    }
+    _MoreOption_FastSet(types[0], types[1], types[2], types[3]);
+    for (int s = 0; s < kSeats; ++s) {
+        stages[static_cast<std::size_t>(s)] =
+            Stage(_CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+    }
+    for (int j = 0; j < 13; ++j) {
+        const int index = card[static_cast<std::size_t>(j)].Index();
+        _DicIndexCardIndex[j] = index;
+        ShowSlot(j, index);
+        ShowPanelCard(j);
+    }
+
+    if (_CardSpecialPlayerIndex[0]) {
+        // A special hand needs no arranging: its rows go straight to the table.
+        _GroupCardDoneButton();
+        _TurnOffListFastChooseButton(0);
+        _UpdateRankRulesGroupPanel();
+    } else {
+        _FastChooseButtonGroupPanel();
+        _UpdateRankRulesGroupPanel();
+        co_await engine::WaitSeconds{0.5};
+        _GroupCardButton();
+    }
+
+    for (int s = 1; s <= 3; ++s) {
+        if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
+            co_await engine::WaitSeconds{0.1};
+            _Check3StageFast(s, _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+        }
+    }
+    robotsArranged_ = true;
+}
+
+void ZANGamePlay::_Check3StageFast(int player, const Collection& col13Card) {
+    const auto s = static_cast<std::size_t>(player);
+    stages[s] = Stage(GameLogic()._AIGetStageMax(col13Card));
+    const ZANLogic& logic = ZANLogic::Instance();
+    _SetIndexNormalRank(player, kRowBack, logic.CheckType5(stages[s].back));
+    _SetIndexNormalRank(player, kRowMiddle, logic.CheckType5(stages[s].middle));
+    _SetIndexNormalRank(player, kRowFront, logic.CheckType3(stages[s].front));
+}
+
+void ZANGamePlay::_MoreOption_FastSet(ZANFullCardType a, ZANFullCardType b, ZANFullCardType c,
+                                      ZANFullCardType d) {
+    const ZANFullCardType types[kSeats] = {a, b, c, d};
+    for (int s = 0; s < kSeats; ++s) {
+        _CardSpecialPlayerIndex[static_cast<std::size_t>(s)] = types[s] != ZANFullCardType::Unknown;
+        _SetIndexSpecialRank(s, types[s]);
+    }
+}
+
+void ZANGamePlay::_SetIndexSpecialRank(int player, ZANFullCardType type) {
+    const int label = RankLabels::OfSpecialHand(type);
+    if (label == RankLabels::kNone || player < 0 || player >= kSeats) {
+        return;
+    }
+    for (int row = 0; row < 3; ++row) {
+        indexRank[static_cast<std::size_t>(player + 4 * row)] = label;
+    }
+}
+
+void ZANGamePlay::_SetIndexSpecialRank(int player, ZANSpecialType type) {
+    const int label = RankLabels::OfArrangement(type);
+    if (label == RankLabels::kNone || player < 0 || player >= kSeats) {
+        return;
+    }
+    for (int row = 0; row < 3; ++row) {
+        indexRank[static_cast<std::size_t>(player + 4 * row)] = label;
+    }
+}
+
+void ZANGamePlay::_SetIndexNormalRank(int player, int stage, ZANCardType type) {
+    const int label = RankLabels::OfRow(type, stage);
+    if (label == RankLabels::kNone || player < 0 || player >= kSeats || stage < 0 || stage > 2) {
+        return;
+    }
+    indexRank[static_cast<std::size_t>(player + 4 * stage)] = label;
+}
+
+// ---------------------------------------------------------------------------
+// Ways out
+
+void ZANGamePlay::_ContinueButton() {
+    IOManager& io = IOManager::Instance();
+    io.SaveAll();
+    constexpr const char* kDouble = ZANConfig::KEY_ZAN_SAVE_DATA::KEY_ZAN_DOUBLE_CONTINUE;
+    if (io.HasKey(kDouble)) {
+        if (ZANAdsManager* ads = ZANAdsManager::Instance.get()) {
+            ads->ShowInterstitial();
+        }
+        io.Delete(kDouble);
+    } else {
+        io.Set(kDouble, "TRUE", false);
+    }
+    PlayEffect(SoundClips::kClick);
+    const bool poor =
+        ZANChipManager::_GetChipPlayer(0) < SeatMinimum(GameManager()._GetMoneyBetting());
+    LoadScene(poor);
+}
+
+void ZANGamePlay::_ReturnButton() {
+    PlayEffect(SoundClips::kClick);
+    if (ZANAdsManager* ads = ZANAdsManager::Instance.get()) {
+        ads->ShowInterstitial();
+    }
+    pressedReturn = true;
+}
+
+void ZANGamePlay::LoadScene(bool menu) {
+    leaving_ = true;
+    app().LoadScene(menu ? MenuSceneName() : PlaySceneName());
+}
+
+void ZANGamePlay::PlayEffect(int index) {
+    if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
+        sound->_PlayEffect(index);
+    }
+}
+
+void ZANGamePlay::SetTimeScale(float scale) {
+    app().SetTimeScale(scale);
+}
+
+}  // namespace NUX::TARVIO

@@ -1,0 +1,263 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Card.h"
+#include "core/Collection.h"
+#include "core/Deck.h"
+#include "engine/runtime/Animator.h"
+#include "engine/runtime/Button.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
+#include "engine/runtime/Image.h"
+#include "engine/runtime/Text.h"
+#include "game/logic/Showdown.h"
+#include "game/logic/Stage.h"
+#include "game/logic/ZANCardType.h"
+#include "game/logic/ZANSpecialType.h"
+#include "game/table/ZANGamePlayRecords.h"
+#include "game/ui/SettingsDialog.h"
+#include "game/ui/StatisticsBoard.h"
+
+namespace NUX::TARVIO {
+
+class ZANHowtoplay;
+
+// The table scene's controller: one match per load of the scene. It deals (or
+// resumes the saved deal), hands the cards out after the dealing animation,
+// runs the player's arrangement panel, arranges the robots, plays the
+// showdown step by step, settles the chips, records the match and offers the
+// next one. The match's state lives in the plain fields below; routines only
+// sequence what the player sees. The showdown's figures come from
+// ScoreShowdown (game/logic/Showdown.h) and are only displayed here.
+//
+// The builder (GamePlayScene.h) fills the scene references before the scene
+// wakes. Seats: 0 the player, 1 left, 2 top, 3 right; rows 0 back, 1 middle,
+// 2 front; table slots 13s + offset (0-4 back, 5-9 middle, 10-12 front).
+class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
+  public:
+    static inline engine::Handle<ZANGamePlay> instance;
+
+    // --- Match state ---
+    std::array<Stage, kSeats> stages{};
+    NUX::CORE::Deck deck;
+    std::vector<NUX::CORE::Card> card;
+    std::array<Collection, kSeats> _CollectionOfPlayerAndCard{};
+    // Panel position 0-12 -> card index (-1 before the split): the player's rows.
+    std::map<int, int> _DicIndexCardIndex;
+    std::array<bool, kSeats> _CardSpecialPlayerIndex{};
+    // Label picture of each seat and row, entry seat + 4 * row.
+    std::array<int, 12> indexRank{};
+    bool _MainPlayerBusted = false;
+    SeatMatrix _Win3Stage{}, _WinStageBack{}, _WinStageMiddle{}, _WinStageFront{};
+    bool pressedReturn = false;
+    int CurrentClickedIndex = -1;
+    std::array<engine::Vec3, 13> _Positions{};
+    std::vector<Stage> FastChooseStage;
+    std::map<std::string, std::string> _DicNameCard;
+    ListStatisticMainPlayer ListStatistic;
+    int _IndexTabSetting = 0;
+
+    // --- Pictures by index (sprite names) ---
+    std::array<std::string, 52> list;  // the face of card c
+    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard;
+    std::vector<std::string> listRankCard;
+    std::array<std::string, 2> confirm;      // 0 wrong, 1 right
+    std::array<std::string, 2> winLose;      // 0 lose, 1 win
+    std::array<std::string, 2> soundImage;   // 0 all off, 1 on
+    std::vector<std::string> avatarSprites;  // by avatar index
+
+    // --- Card objects ---
+    std::array<engine::Image*, 52> cardShow{};
+    std::array<engine::Image*, 13> cardInPanel{};
+
+    // --- Panel ---
+    engine::GameObject* groupCardPanel = nullptr;
+    engine::GameObject* listCardinPanel = nullptr;
+    engine::GameObject* groupCardDoneButton = nullptr;
+    engine::GameObject* SwapMidBotButton = nullptr;
+    engine::Image* FrontRankImage = nullptr;
+    engine::Image* MiddleRankImage = nullptr;
+    engine::Image* BackRankImage = nullptr;
+    engine::Image* frontConfirmImage = nullptr;
+    engine::Image* middleConfirmImage = nullptr;
+    engine::Image* backConfirmImage = nullptr;
+    std::array<engine::Button*, 6> FastChooseButton{};
+    std::array<engine::Text*, 6> FastChooseText{};
+    engine::GameObject* _FastChoosePopup = nullptr;
+
+    // --- Table ---
+    std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
+    engine::GameObject* mainPlayerCalPoint = nullptr;
+    // 0 front, 1 middle, 2 back.
+    std::array<engine::Text*, 3> mainPlayerPointStage{}, mainPlayerTextStage{};
+    std::array<engine::GameObject*, kSeats> setOfTotalPointPlayer{};
+    std::array<engine::Text*, kSeats> totalPointPlayer{};
+    std::array<engine::Image*, kSeats> playerWin{};
+    std::array<engine::Text*, kSeats> winLoseText{};
+    std::array<engine::Text*, kSeats> chipPlayerHave{}, namePlayer{};
+    engine::Image* avatarMainPlayer = nullptr;
+    // Robot seat s at index s - 1: the seat (shown while someone sits there)
+    // and its avatar picture.
+    std::array<engine::GameObject*, 3> avatarPlayerAI{};
+    std::array<engine::Image*, 3> avatarBot{};
+    engine::Image* _BackGroundGamePlay = nullptr;
+    engine::GameObject* TextMoneyBettingText = nullptr;
+    engine::Text* MoneyText = nullptr;
+
+    // --- Buttons ---
+    engine::Button* ContinueButton = nullptr;
+    engine::GameObject* GroupDoneButton = nullptr;
+    engine::GameObject* GroupAgainButton = nullptr;
+    engine::Button* ReturnButton = nullptr;
+    engine::Image* soundButon = nullptr;
+    engine::Button* settingButton = nullptr;
+    engine::Button* ratingButton = nullptr;
+    engine::Button* helpButton = nullptr;
+    engine::Button* smenuButton = nullptr;
+
+    // --- Dialogs (shared with the menu) ---
+    ui::SettingsDialogWidgets setting;
+    ui::StatisticsBoardWidgets statistic;
+    engine::Animator* animatorSlide = nullptr;
+    ZANHowtoplay* howToPlay = nullptr;
+
+    ZANGamePlay();
+
+    // --- Match lifecycle ---
+    // Resumable: splits the deal, opens the panel, arranges the robots.
+    engine::Routine _DivideDone();
+    void _Check3StageFast(int player, const Collection& col13Card);
+    void _MoreOption_FastSet(ZANFullCardType a, ZANFullCardType b, ZANFullCardType c,
+                             ZANFullCardType d);
+    void _SetIndexSpecialRank(int player, ZANFullCardType type);
+    void _SetIndexSpecialRank(int player, ZANSpecialType type);
+    void _SetIndexNormalRank(int player, int stage, ZANCardType type);
+    void _ContinueButton();
+    void _ReturnButton();
+
+    // --- Arrangement panel ---
+    void _GroupCardButton();
+    void _GroupCardDoneButton();
+    void _GroupAgainButton();
+    void _GroupDoneButton();
+    void _SwapMidBotButton();
+    void SwapSprite(int a, int b);
+    void ResetCardsPosition();
+    int GetObjectIndex(const engine::GameObject* obj) const;
+    void _UpdateRankRulesGroupPanel();
+    void _SortBelongStage(int stage);
+    void _FastChooseButtonGroupPanel();
+    void _FastChooseButtonClick(int index);
+    void _TurnOffListFastChooseButton(int sizeOfStage);
+    // The player's rows as the panel holds them.
+    Stage PanelStage() const;
+
+    // --- Showdown and settlement ---
+    engine::Routine _ShowAndCompareCard();
+    engine::Routine _CheckWin3Stage(int player);
+    engine::Routine _CompareComplete();
+    void _ScoreWin3Stage(int playerWin, int playerLose);
+    bool _ContainWin3Stage() const;
+    // What the showdown of this match scores (filled when it starts).
+    const ShowdownResult& showdown() const { return showdown_; }
+    // A robot seat someone sits at (its seat is shown).
+    bool IsPresent(int seat) const;
+
+    // --- Records ---
+    void _UpdateHistory();
+    void _UpdateStaticMainPlayer();
+    void _UpdateStaticScoreBot();
+    void _UpdateStatistic();
+    void _UpdateStatisticBoard(const StatisticMainPlayer& statistic, int index);
+    void _ShowStatisticDialog();
+    void _CloseStatisticDialog();
+
+    // --- Presentation ---
+    void _ChangeLayer(int player, int stage, int layer);
+    void _ShowCardStageFrontBot();
+    void _ShowCardStageMiddleBot();
+    void _ShowCardStageBackBot();
+    void _SortCardWhenSpecial(int indexBot);
+    void _SetOpacityDefault();
+    void _SetOpacityDefault(int player);
+    void _SetOpacityDefault(int player, int stage);
+    void _SetOpacity100();
+    void _SetOpacity100(int player);
+    void _SetOpacity100(int player, int stage);
+    void _SetOpacityWhenEndGame();
+    void _SetRankImage();
+    void _SubAvatar(int index);
+    void _SubCardBack(int index);
+    void _SubCardIcon(int index);
+    void _SubBackGround(int index);
+    void _SettingDialog();
+    void _ExitSettingImage();
+    void _SubTabSetting(int index);
+    void _SoundButton();
+    void _SoundEffectSlideBox();
+    void _SoundBackGroundSlideBox();
+    void _SmenuButton();
+    void _SlideFunction();
+    void _BackGroundButton();
+    void FaceBookButton();
+    void _HelpButton();
+    void _RatingButton();
+
+    // The card a table slot shows face up, or -1 while it shows a back.
+    int SlotCard(int slot) const { return slotCard_[static_cast<std::size_t>(slot)]; }
+    // Shows a face (card 0-51) or the chosen back (-1) in a table slot.
+    void ShowSlot(int slot, int cardIndex);
+
+  protected:
+    // The scene's first step: registration, faces, the new-match check.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    // First-step pieces.
+    void CheckSavedMatch();
+    void CommonSetUp();
+    // True when the player had to leave for the menu.
+    bool NewMatchCheck();
+    void ShowTableState();
+
+    // Panel pieces.
+    void ShowPanelCard(int position);
+    void SetMarks(bool back, bool middle, bool front);
+    std::string CaptionOf(const Stage& choice) const;
+
+    // Showdown pieces.
+    void AddToDisplay(int seat, std::int32_t points);
+    void RaiseRows(int row, int layer);
+    void ShowRowLabels(int row, bool on);
+    void ShowRowResult(int row);
+    void RevealSpecialSeats();
+    void ApplyMisSet();
+    // One atomic write of everything the settlement stores.
+    void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
+
+    // Presentation pieces.
+    std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
+    void SetSlotTint(int slot, bool full);
+    void ShowRobotRow(int seat, int row);
+    void RedrawSwitches(float knobSeconds);
+    void ShowSoundButton();
+    void SetTimeScale(float scale);
+    void PlayEffect(int index);
+    void LoadScene(bool menu);
+
+    ShowdownResult showdown_{};
+    std::array<int, 52> slotCard_{};
+    std::array<int, 52> slotOrder_{};  // each slot's resting drawing order
+    bool leaving_ = false;
+    bool robotsArranged_ = false;  // every robot without a special hand has its rows
+};
+
+}  // namespace NUX::TARVIO

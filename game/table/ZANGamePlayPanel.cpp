@@ -1,0 +1,281 @@
+// The player's arrangement panel: dragging a card onto another swaps them,
+// the swap button trades the back and middle rows, quick choices lay out a
+// whole arrangement; after every change the rows are named and marked.
+#include "engine/log/Log.h"
+#include "engine/runtime/App.h"
+#include "game/logic/SpecialArrangement.h"
+#include "game/logic/ZANLogic.h"
+#include "game/logic/ZANRules.h"
+#include "game/menu/SoundClips.h"
+#include "game/table/RankLabels.h"
+#include "game/table/SceneServices.h"
+#include "game/table/ZANGamePlay.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+void Show(engine::GameObject* o, bool on) {
+    if (o != nullptr) {
+        o->SetActive(on);
+    }
+}
+
+// Positions of each row in the panel: back 0-4, middle 5-9, front 10-12.
+constexpr int kRowFirst[3] = {0, 5, 10};
+constexpr int kRowSize[3] = {5, 5, 3};
+
+}  // namespace
+
+Stage ZANGamePlay::PanelStage() const {
+    Stage rows;
+    Collection* target[3] = {&rows.back, &rows.middle, &rows.front};
+    for (int row = 0; row < 3; ++row) {
+        for (int p = kRowFirst[row]; p < kRowFirst[row] + kRowSize[row]; ++p) {
+            const auto it = _DicIndexCardIndex.find(p);
+            if (it != _DicIndexCardIndex.end() && NUX::CORE::Card::ValidIndex(it->second)) {
+                target[row]->Add(NUX::CORE::Card(it->second));
+            }
+        }
+    }
+    return rows;
+}
+
+void ZANGamePlay::ShowPanelCard(int position) {
+    if (position < 0 || position >= 13) {
+        return;
+    }
+    engine::Image* image = cardInPanel[static_cast<std::size_t>(position)];
+    const auto it = _DicIndexCardIndex.find(position);
+    if (image != nullptr && it != _DicIndexCardIndex.end() &&
+        NUX::CORE::Card::ValidIndex(it->second)) {
+        image->SetSprite(list[static_cast<std::size_t>(it->second)]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+void ZANGamePlay::_GroupCardButton() {
+    // The player's rows on the table wait under the panel until it closes.
+    for (int j = 0; j < 13; ++j) {
+        if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
+            cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(false);
+        }
+    }
+    Show(groupCardPanel, true);
+    Show(listCardinPanel, true);
+    Show(groupCardDoneButton, true);
+}
+
+void ZANGamePlay::_GroupCardDoneButton() {
+    PlayEffect(SoundClips::kClick);
+    for (int j = 0; j < 13; ++j) {
+        ShowSlot(j, _DicIndexCardIndex[j]);
+        if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
+            cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(true);
+        }
+    }
+    Show(groupCardPanel, false);
+    Show(listCardinPanel, false);
+    Show(groupCardDoneButton, false);
+    Show(TextMoneyBettingText, true);
+    for (int row = 0; row < 3; ++row) {
+        _SortBelongStage(row);
+    }
+    Show(GroupAgainButton, true);
+    Show(GroupDoneButton, true);
+}
+
+void ZANGamePlay::_GroupAgainButton() {
+    PlayEffect(SoundClips::kClick);
+    Show(GroupAgainButton, false);
+    Show(GroupDoneButton, false);
+    _GroupCardButton();
+}
+
+void ZANGamePlay::_GroupDoneButton() {
+    PlayEffect(SoundClips::kClick);
+    Show(GroupAgainButton, false);
+    Show(GroupDoneButton, false);
+    StartRoutine(_ShowAndCompareCard());
+}
+
+void ZANGamePlay::_SortBelongStage(int stage) {
+    if (stage < 0 || stage > 2) {
+        return;
+    }
+    std::vector<int> cards;
+    for (int p = kRowFirst[stage]; p < kRowFirst[stage] + kRowSize[stage]; ++p) {
+        cards.push_back(_DicIndexCardIndex[p]);
+    }
+    SortCard()._SortCard(cards);
+    for (int k = 0; k < kRowSize[stage]; ++k) {
+        const int p = kRowFirst[stage] + k;
+        _DicIndexCardIndex[p] = cards[static_cast<std::size_t>(k)];
+        ShowPanelCard(p);
+        ShowSlot(p, cards[static_cast<std::size_t>(k)]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Moving cards
+
+void ZANGamePlay::SwapSprite(int a, int b) {
+    const auto ia = _DicIndexCardIndex.find(a);
+    const auto ib = _DicIndexCardIndex.find(b);
+    if (ia == _DicIndexCardIndex.end() || ib == _DicIndexCardIndex.end()) {
+        return;
+    }
+    std::swap(ia->second, ib->second);
+    ShowPanelCard(a);
+    ShowPanelCard(b);
+    _UpdateRankRulesGroupPanel();
+}
+
+void ZANGamePlay::ResetCardsPosition() {
+    for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
+        if (cardInPanel[i] == nullptr) {
+            continue;
+        }
+        engine::GameObject& o = cardInPanel[i]->gameObject();
+        const engine::Vec3 p = o.WorldPosition();
+        if (p.x != _Positions[i].x || p.y != _Positions[i].y || p.z != _Positions[i].z) {
+            o.SetWorldPosition(_Positions[i]);
+        }
+    }
+}
+
+int ZANGamePlay::GetObjectIndex(const engine::GameObject* obj) const {
+    if (obj == nullptr) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
+        if (cardInPanel[i] != nullptr && &cardInPanel[i]->gameObject() == obj) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void ZANGamePlay::_SwapMidBotButton() {
+    PlayEffect(SoundClips::kClick);
+    for (int i = 0; i < 5; ++i) {
+        SwapSprite(i, i + 5);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Naming and marking the rows
+
+void ZANGamePlay::_UpdateRankRulesGroupPanel() {
+    const Stage rows = PanelStage();
+    const ZANLogic& logic = ZANLogic::Instance();
+    if (logic.CheckTypeFullCards(_CollectionOfPlayerAndCard[0]) == ZANFullCardType::Unknown) {
+        const ZANSpecialType special = SpecialArrangement(rows, GameLogic());
+        _CardSpecialPlayerIndex[0] = special != ZANSpecialType::Unknown;
+        if (_CardSpecialPlayerIndex[0]) {
+            _SetIndexSpecialRank(0, special);
+            engine::Log::Debug(
+                "table", "special arrangement ",
+                special == ZANSpecialType::ThreeFlush ? "ThreeFlush" : "ThreeStraight");
+        }
+    }
+
+    // The row pictures: the special label on all three, or each row's own kind.
+    const ZANCardType types[3] = {logic.CheckType5(rows.back), logic.CheckType5(rows.middle),
+                                  logic.CheckType3(rows.front)};
+    engine::Image* pictures[3] = {BackRankImage, MiddleRankImage, FrontRankImage};
+    for (int row = 0; row < 3; ++row) {
+        int label = RankLabels::kNone;
+        if (_CardSpecialPlayerIndex[0]) {
+            label = indexRank[static_cast<std::size_t>(4 * row)];
+        } else {
+            label = RankLabels::OfRow(types[row], row);
+            _SetIndexNormalRank(0, row, types[row]);
+        }
+        if (pictures[row] != nullptr && label >= 0 &&
+            label < static_cast<int>(listRankCard.size())) {
+            pictures[row]->SetSprite(listRankCard[static_cast<std::size_t>(label)]);
+        }
+    }
+
+    ZANRules& rules = ZANRules::Instance();
+    const bool backOverMiddle = rules.IsLhsBiggerThanRhs(rows.back, rows.middle);
+    if (backOverMiddle && !rules.IsLhsSmallerThanRhs(rows.back, rows.front)) {
+        if (rules.IsLhsBiggerThanRhs(rows.middle, rows.front)) {
+            SetMarks(true, true, true);
+        } else if (rules.IsLhsSmallerThanRhs(rows.middle, rows.front)) {
+            SetMarks(true, false, false);
+        }
+    } else if (backOverMiddle) {
+        SetMarks(false, false, false);
+    } else if (rules.IsLhsSmallerThanRhs(rows.back, rows.middle)) {
+        SetMarks(false, false, false);
+    }
+}
+
+void ZANGamePlay::SetMarks(bool back, bool middle, bool front) {
+    _MainPlayerBusted = !(back && middle && front);
+    const bool marks[3] = {back, middle, front};
+    engine::Image* images[3] = {backConfirmImage, middleConfirmImage, frontConfirmImage};
+    for (int i = 0; i < 3; ++i) {
+        if (images[i] != nullptr) {
+            images[i]->SetSprite(confirm[marks[i] ? 1 : 0]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Quick choices
+
+void ZANGamePlay::_FastChooseButtonGroupPanel() {
+    FastChooseStage = QuickChoiceList(GameLogic()._AllKindStage(_CollectionOfPlayerAndCard[0]));
+    _TurnOffListFastChooseButton(static_cast<int>(FastChooseStage.size()));
+}
+
+std::string ZANGamePlay::CaptionOf(const Stage& choice) const {
+    const auto name = [this](const std::string& type) {
+        const auto it = _DicNameCard.find(type);
+        return it != _DicNameCard.end() ? it->second : std::string("High Card");
+    };
+    return name(choice._GetNameBack()) + " - " + name(choice._GetNameMiddle()) + " - " +
+           name(choice._GetNameFront());
+}
+
+void ZANGamePlay::_TurnOffListFastChooseButton(int sizeOfStage) {
+    for (int k = 0; k < static_cast<int>(FastChooseButton.size()); ++k) {
+        engine::Button* button = FastChooseButton[static_cast<std::size_t>(k)];
+        if (button == nullptr) {
+            continue;
+        }
+        const bool shown = k < sizeOfStage;
+        button->gameObject().SetActive(shown);
+        engine::Text* caption = FastChooseText[static_cast<std::size_t>(k)];
+        if (shown && caption != nullptr && k < static_cast<int>(FastChooseStage.size())) {
+            caption->text = CaptionOf(FastChooseStage[static_cast<std::size_t>(k)]);
+        }
+    }
+}
+
+void ZANGamePlay::_FastChooseButtonClick(int index) {
+    PlayEffect(SoundClips::kClick);
+    if (index < 0 || static_cast<int>(FastChooseStage.size()) <= index) {
+        return;
+    }
+    const Stage& choice = FastChooseStage[static_cast<std::size_t>(index)];
+    const Collection* rows[3] = {&choice.back, &choice.middle, &choice.front};
+    for (int row = 0; row < 3; ++row) {
+        int p = kRowFirst[row];
+        for (int c : rows[row]->GetCardsIndex()) {
+            if (p < kRowFirst[row] + kRowSize[row]) {
+                _DicIndexCardIndex[p++] = c;
+            }
+        }
+    }
+    for (int p = 0; p < 13; ++p) {
+        ShowPanelCard(p);
+    }
+    _UpdateRankRulesGroupPanel();
+}
+
+}  // namespace NUX::TARVIO

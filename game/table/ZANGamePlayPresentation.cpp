@@ -1,0 +1,408 @@
+// How the table looks: cards face up or down, raised and greyed rows, the
+// labels, and the in-game settings (avatar, card pack, sound) that store the
+// same choices as the menu's.
+#include "engine/runtime/App.h"
+#include "engine/services/OpenUrl.h"
+#include "game/menu/SoundClips.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANConfig.h"
+#include "game/table/SceneServices.h"
+#include "game/table/ZANDealCard.h"
+#include "game/table/ZANGamePlay.h"
+#include "game/ui/SettingsDisplay.h"
+#include "game/ui/Sprites.h"
+#include "game/ui/ZANHowtoplay.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+// A greyed card: 100/255 on each channel, alpha kept.
+constexpr float kGrey = 100.0f / 255.0f;
+// Seconds a sound switch's knob slides when the sound button flips both.
+constexpr float kKnobSeconds = 0.5f;
+
+constexpr int kRowFirst[3] = {0, 5, 10};
+constexpr int kRowSize[3] = {5, 5, 3};
+
+void Show(engine::GameObject* o, bool on) {
+    if (o != nullptr) {
+        o->SetActive(on);
+    }
+}
+
+std::size_t Slot(int seat, int offset) {
+    return static_cast<std::size_t>(13 * seat + offset);
+}
+
+const Collection& RowOf(const Stage& stage, int row) {
+    return row == kRowBack ? stage.back : row == kRowMiddle ? stage.middle : stage.front;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Table cards
+
+void ZANGamePlay::ShowSlot(int slot, int cardIndex) {
+    if (slot < 0 || slot >= 52) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(slot);
+    engine::Image* image = cardShow[i];
+    const bool face = NUX::CORE::Card::ValidIndex(cardIndex);
+    slotCard_[i] = face ? cardIndex : -1;
+    if (image == nullptr) {
+        return;
+    }
+    if (face) {
+        image->SetSprite(list[static_cast<std::size_t>(cardIndex)]);
+    } else if (!listCardBack.empty()) {
+        const int back = ui::ChoiceIndex(GameManager()._GetIndexCardBack(),
+                                         static_cast<int>(listCardBack.size()));
+        image->SetSprite(listCardBack[static_cast<std::size_t>(back)]);
+    }
+}
+
+void ZANGamePlay::SetSlotTint(int slot, bool full) {
+    engine::Image* image = cardShow[static_cast<std::size_t>(slot)];
+    if (image == nullptr) {
+        return;
+    }
+    const float c = full ? 1.0f : kGrey;
+    image->color = {c, c, c, image->color.a};
+}
+
+void ZANGamePlay::_ChangeLayer(int player, int stage, int layer) {
+    if (player < 0 || player >= kSeats || (player == 0 && _MainPlayerBusted)) {
+        return;
+    }
+    // stage 1 front, 2 middle, 3 back.
+    const int row = stage == 1 ? kRowFront : stage == 2 ? kRowMiddle : stage == 3 ? kRowBack : -1;
+    if (row < 0) {
+        return;
+    }
+    if (layer > 0) {
+        switch (row) {
+            case kRowFront:
+                _ShowCardStageFrontBot();
+                break;
+            case kRowMiddle:
+                _ShowCardStageMiddleBot();
+                break;
+            default:
+                _ShowCardStageBackBot();
+                break;
+        }
+    }
+    for (int k = 0; k < kRowSize[row]; ++k) {
+        const std::size_t slot = Slot(player, kRowFirst[row] + k);
+        if (cardShow[slot] != nullptr) {
+            cardShow[slot]->order += layer;
+        }
+        SetSlotTint(static_cast<int>(slot), layer > 0);
+    }
+}
+
+void ZANGamePlay::ShowRobotRow(int seat, int row) {
+    std::vector<std::uint64_t> masks =
+        RowOf(stages[static_cast<std::size_t>(seat)], row).GetCardsMask();
+    SortCard()._SortCard(masks);
+    for (std::size_t k = 0; k < masks.size() && k < static_cast<std::size_t>(kRowSize[row]); ++k) {
+        ShowSlot(static_cast<int>(Slot(seat, kRowFirst[row]) + k),
+                 NUX::CORE::Card(masks[k]).Index());
+    }
+}
+
+void ZANGamePlay::_ShowCardStageFrontBot() {
+    for (int s = 1; s <= 3; ++s) {
+        ShowRobotRow(s, kRowFront);
+    }
+}
+
+void ZANGamePlay::_ShowCardStageMiddleBot() {
+    for (int s = 1; s <= 3; ++s) {
+        ShowRobotRow(s, kRowMiddle);
+    }
+}
+
+void ZANGamePlay::_ShowCardStageBackBot() {
+    for (int s = 1; s <= 3; ++s) {
+        ShowRobotRow(s, kRowBack);
+    }
+}
+
+void ZANGamePlay::_SortCardWhenSpecial(int indexBot) {
+    if (indexBot < 1 || indexBot > 3) {
+        return;
+    }
+    for (int row = 0; row < 3; ++row) {
+        ShowRobotRow(indexBot, row);
+    }
+}
+
+void ZANGamePlay::_SetOpacityDefault() {
+    for (int slot = 0; slot < 52; ++slot) {
+        SetSlotTint(slot, true);
+    }
+}
+
+void ZANGamePlay::_SetOpacityDefault(int player) {
+    for (int k = 0; k < 13 && player >= 0 && player < kSeats; ++k) {
+        SetSlotTint(static_cast<int>(Slot(player, k)), true);
+    }
+}
+
+void ZANGamePlay::_SetOpacityDefault(int player, int stage) {
+    if (player < 0 || player >= kSeats || stage < 0 || stage > 2) {
+        return;
+    }
+    for (int k = 0; k < kRowSize[stage]; ++k) {
+        SetSlotTint(static_cast<int>(Slot(player, kRowFirst[stage] + k)), true);
+    }
+}
+
+void ZANGamePlay::_SetOpacity100() {
+    for (int slot = 0; slot < 52; ++slot) {
+        SetSlotTint(slot, false);
+    }
+}
+
+void ZANGamePlay::_SetOpacity100(int player) {
+    for (int k = 0; k < 13 && player >= 0 && player < kSeats; ++k) {
+        SetSlotTint(static_cast<int>(Slot(player, k)), false);
+    }
+}
+
+void ZANGamePlay::_SetOpacity100(int player, int stage) {
+    if (player < 0 || player >= kSeats || stage < 0 || stage > 2) {
+        return;
+    }
+    for (int k = 0; k < kRowSize[stage]; ++k) {
+        SetSlotTint(static_cast<int>(Slot(player, kRowFirst[stage] + k)), false);
+    }
+}
+
+void ZANGamePlay::_SetOpacityWhenEndGame() {
+    const SeatMatrix* won[3] = {&_WinStageBack, &_WinStageMiddle, &_WinStageFront};
+    for (int s = 0; s < kSeats; ++s) {
+        for (int row = 0; row < 3; ++row) {
+            int beaten = 0;
+            for (int j = 0; j < kSeats; ++j) {
+                if (j != s) {
+                    beaten += (*won[row])[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
+                }
+            }
+            if (beaten <= 1) {
+                _SetOpacity100(s, row);
+            }
+        }
+    }
+}
+
+std::array<engine::Image*, kSeats>& ZANGamePlay::LabelsOfRow(int row) {
+    return row == kRowBack ? _RankBack : row == kRowMiddle ? _RankMiddle : _RankFront;
+}
+
+void ZANGamePlay::_SetRankImage() {
+    for (int s = 0; s < kSeats; ++s) {
+        for (int row = 0; row < 3; ++row) {
+            engine::Image* label = LabelsOfRow(row)[static_cast<std::size_t>(s)];
+            const int index = indexRank[static_cast<std::size_t>(s + 4 * row)];
+            if (label != nullptr && index >= 0 && index < static_cast<int>(listRankCard.size())) {
+                label->SetSprite(listRankCard[static_cast<std::size_t>(index)]);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Settings choices
+
+void ZANGamePlay::_SubCardIcon(int index) {
+    PlayEffect(SoundClips::kClick);
+    GameManager()._SetIndexCardIcon(index);
+    const std::vector<std::string>& faces = index == 0 ? listClassicCard : listBigCard;
+    for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
+        list[c] = faces[c];
+    }
+    // Face-up cards keep their cards in the new style; backs stay backs.
+    for (int slot = 0; slot < 52; ++slot) {
+        if (slotCard_[static_cast<std::size_t>(slot)] >= 0) {
+            ShowSlot(slot, slotCard_[static_cast<std::size_t>(slot)]);
+        }
+    }
+    for (int p = 0; p < 13; ++p) {
+        ShowPanelCard(p);
+    }
+    ui::ShowCardFaceChoice(setting, index);
+}
+
+void ZANGamePlay::_SubCardBack(int index) {
+    PlayEffect(SoundClips::kClick);
+    if (ZANDealCard* deal = ZANDealCard::instance.get(); deal != nullptr && !listCardBack.empty()) {
+        deal->SetCardBack(listCardBack[static_cast<std::size_t>(
+            ui::ChoiceIndex(index, static_cast<int>(listCardBack.size())))]);
+    }
+    GameManager()._SetIndexCardBack(index);
+    // Face-down cards change at once; face-up ones are left alone.
+    for (int slot = 0; slot < 52; ++slot) {
+        if (slotCard_[static_cast<std::size_t>(slot)] < 0) {
+            ShowSlot(slot, -1);
+        }
+    }
+    ui::ShowCardBackChoice(setting, index);
+}
+
+void ZANGamePlay::_SubBackGround(int index) {
+    PlayEffect(SoundClips::kClick);
+    GameManager()._SetIndexBackGround(index);
+    ui::ShowBackgroundChoice(setting, index);
+    if (_BackGroundGamePlay != nullptr && !listBackGround.empty()) {
+        _BackGroundGamePlay->SetSprite(listBackGround[static_cast<std::size_t>(
+            ui::ChoiceIndex(index, static_cast<int>(listBackGround.size())))]);
+    }
+}
+
+void ZANGamePlay::_SubAvatar(int index) {
+    PlayEffect(SoundClips::kClick);
+    GameManager()._SetIndexAvatarMainPlayer(index);
+    if (avatarMainPlayer != nullptr && !avatarSprites.empty()) {
+        avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(
+            ui::ChoiceIndex(index, static_cast<int>(avatarSprites.size())))]);
+    }
+    ui::ShowAvatarChoice(setting, index);
+}
+
+// ---------------------------------------------------------------------------
+// The settings dialog
+
+void ZANGamePlay::_SettingDialog() {
+    PlayEffect(SoundClips::kClick);
+    Show(setting._SettingDialogImage, true);
+    _SubTabSetting(_IndexTabSetting);
+    RedrawSwitches(0);
+    SetTimeScale(0);
+}
+
+void ZANGamePlay::_ExitSettingImage() {
+    PlayEffect(SoundClips::kClick);
+    Show(setting._SettingDialogImage, false);
+    _IndexTabSetting = 0;
+    SetTimeScale(1);
+}
+
+void ZANGamePlay::_SubTabSetting(int index) {
+    _IndexTabSetting = index;
+    ui::ShowSettingTab(setting, index);
+}
+
+// ---------------------------------------------------------------------------
+// Sound
+
+void ZANGamePlay::ShowSoundButton() {
+    ZANSoundManager* sound = ZANSoundManager::instance.get();
+    if (soundButon == nullptr || sound == nullptr) {
+        return;
+    }
+    const bool on = sound->_GetEffectStatus() == 1 || sound->_GetBackGroundStatus() == 1;
+    const std::string& picture = soundImage[on ? 1 : 0];
+    if (soundButon->sprite() != picture) {
+        soundButon->SetSprite(picture);
+    }
+}
+
+void ZANGamePlay::RedrawSwitches(float knobSeconds) {
+    ZANSoundManager* sound = ZANSoundManager::instance.get();
+    if (sound == nullptr || setting._SlideBoxEffectSoundButton.root == nullptr) {
+        return;
+    }
+    ui::ShowSwitch(app(), setting, setting._SlideBoxBackGroundSoundButton,
+                   sound->_GetBackGroundStatus() == 1, knobSeconds);
+    ui::ShowSwitch(app(), setting, setting._SlideBoxEffectSoundButton,
+                   sound->_GetEffectStatus() == 1, knobSeconds);
+}
+
+void ZANGamePlay::_SoundButton() {
+    PlayEffect(SoundClips::kClick);
+    ZANSoundManager* sound = ZANSoundManager::instance.get();
+    if (sound == nullptr || soundButon == nullptr) {
+        return;
+    }
+    if (soundButon->sprite() == soundImage[0]) {
+        soundButon->SetSprite(soundImage[1]);
+        sound->_SetEffectStatus(1);
+        sound->_PlayBackGroundMusic();
+    } else {
+        soundButon->SetSprite(soundImage[0]);
+        sound->_SetEffectStatus(0);
+        sound->_StopBackGroundMusic();
+    }
+    RedrawSwitches(kKnobSeconds);
+}
+
+void ZANGamePlay::_SoundEffectSlideBox() {
+    PlayEffect(SoundClips::kClick);
+    ZANSoundManager* sound = ZANSoundManager::instance.get();
+    if (sound == nullptr) {
+        return;
+    }
+    const bool on = ui::SwitchShowsOff(setting, setting._SlideBoxEffectSoundButton);
+    ui::ShowSwitch(app(), setting, setting._SlideBoxEffectSoundButton, on, 0);
+    sound->_SetEffectStatus(on ? 1 : 0);
+}
+
+void ZANGamePlay::_SoundBackGroundSlideBox() {
+    PlayEffect(SoundClips::kClick);
+    ZANSoundManager* sound = ZANSoundManager::instance.get();
+    if (sound == nullptr) {
+        return;
+    }
+    const bool on = ui::SwitchShowsOff(setting, setting._SlideBoxBackGroundSoundButton);
+    ui::ShowSwitch(app(), setting, setting._SlideBoxBackGroundSoundButton, on, 0);
+    if (on) {
+        sound->_PlayBackGroundMusic();
+    } else {
+        sound->_StopBackGroundMusic();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Side menu and the other buttons
+
+void ZANGamePlay::_SmenuButton() {
+    PlayEffect(SoundClips::kClick);
+    if (animatorSlide != nullptr) {
+        animatorSlide->SetBool("Run", true);
+        animatorSlide->SetBool("Up", !animatorSlide->GetBool("Up"));
+    }
+}
+
+void ZANGamePlay::_SlideFunction() {
+    if (animatorSlide != nullptr) {
+        animatorSlide->SetBool("Up", !animatorSlide->GetBool("Up"));
+    }
+}
+
+void ZANGamePlay::_BackGroundButton() {
+    if (animatorSlide != nullptr && !animatorSlide->GetBool("Up")) {
+        animatorSlide->SetBool("Up", true);
+    }
+}
+
+void ZANGamePlay::FaceBookButton() {
+    PlayEffect(SoundClips::kClick);
+    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK);
+}
+
+void ZANGamePlay::_RatingButton() {
+    PlayEffect(SoundClips::kClick);
+    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
+}
+
+void ZANGamePlay::_HelpButton() {
+    if (howToPlay != nullptr) {
+        howToPlay->ShowblnHowToPlay();
+    }
+}
+
+}  // namespace NUX::TARVIO

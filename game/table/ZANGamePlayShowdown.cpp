@@ -1,0 +1,351 @@
+// The showdown and the settlement. ScoreShowdown works out every figure once,
+// when the player confirms; the routines below only reveal them step by step:
+// special hands first, then the front, middle and back rows, the sweeps, and
+// the chips. The point displays are read back, added to and written again at
+// each step, as the figures say.
+#include "core/Saturating.h"
+#include "core/io/IOManager.h"
+#include "engine/runtime/App.h"
+#include "game/logic/SpecialArrangement.h"
+#include "game/logic/ZANLogic.h"
+#include "game/menu/SoundClips.h"
+#include "game/menu/ZANScoreHelper.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANGameManager.h"
+#include "game/table/SceneServices.h"
+#include "game/table/ShowdownTexts.h"
+#include "game/table/ZANGamePlay.h"
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+constexpr int kRaise = 11;
+// The row numbers of _ChangeLayer: 1 front, 2 middle, 3 back.
+constexpr int LayerStage(int row) {
+    return 3 - row;
+}
+// mainPlayerPointStage holds front, middle, back.
+constexpr std::size_t ResultText(int row) {
+    return static_cast<std::size_t>(2 - row);
+}
+
+template <class T>
+void ShowOf(T* widget, bool on) {
+    if (widget != nullptr) {
+        widget->gameObject().SetActive(on);
+    }
+}
+
+void Show(engine::GameObject* o, bool on) {
+    if (o != nullptr) {
+        o->SetActive(on);
+    }
+}
+
+}  // namespace
+
+bool ZANGamePlay::IsPresent(int seat) const {
+    if (seat == 0) {
+        return true;
+    }
+    if (seat < 1 || seat > 3) {
+        return false;
+    }
+    const engine::GameObject* o = avatarPlayerAI[static_cast<std::size_t>(seat - 1)];
+    return o == nullptr || o->activeSelf();
+}
+
+bool ZANGamePlay::_ContainWin3Stage() const {
+    for (int i = 0; i < kSeats; ++i) {
+        for (int j = 0; j < kSeats; ++j) {
+            if (i != j &&
+                _Win3Stage[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 3) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ZANGamePlay::AddToDisplay(int seat, std::int32_t points) {
+    engine::Text* display = totalPointPlayer[static_cast<std::size_t>(seat)];
+    if (display == nullptr || points == 0) {
+        return;
+    }
+    const std::int32_t now = ShowdownTexts::ReadPointText(display->text);
+    display->text = ShowdownTexts::PointText(now + points);
+}
+
+void ZANGamePlay::RaiseRows(int row, int layer) {
+    for (int s = 0; s < kSeats; ++s) {
+        if (!_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s)) {
+            _ChangeLayer(s, LayerStage(row), layer);
+        }
+    }
+}
+
+void ZANGamePlay::ShowRowLabels(int row, bool on) {
+    std::array<engine::Image*, kSeats>& labels = LabelsOfRow(row);
+    for (int s = 0; s < kSeats; ++s) {
+        const bool plain = !_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s) &&
+                           !(s == 0 && _MainPlayerBusted);
+        ShowOf(labels[static_cast<std::size_t>(s)], on && plain);
+    }
+}
+
+void ZANGamePlay::ShowRowResult(int row) {
+    // The rows' wins are counted as each row is revealed.
+    const SeatMatrix& won = showdown_.winStage[static_cast<std::size_t>(row)];
+    SeatMatrix& counter = row == kRowBack     ? _WinStageBack
+                          : row == kRowMiddle ? _WinStageMiddle
+                                              : _WinStageFront;
+    for (std::size_t i = 0; i < kSeats; ++i) {
+        for (std::size_t j = 0; j < kSeats; ++j) {
+            counter[i][j] = won[i][j];
+            _Win3Stage[i][j] += won[i][j];
+        }
+    }
+    const ShowdownRowStep& step = showdown_.rows[static_cast<std::size_t>(2 - row)];
+    for (int s = 0; s < kSeats; ++s) {
+        AddToDisplay(s, step.added[static_cast<std::size_t>(s)]);
+    }
+    if (showdown_.role[0] == ShowdownRole::Plain) {
+        ShowOf(mainPlayerPointStage[ResultText(row)], true);
+        ShowOf(mainPlayerTextStage[ResultText(row)], true);
+    }
+}
+
+void ZANGamePlay::ApplyMisSet() {
+    if (_RankBack[0] != nullptr) {
+        _RankBack[0]->SetSprite(listRankCard[static_cast<std::size_t>(kLabelMisSet)]);
+        ShowOf(_RankBack[0], true);
+    }
+}
+
+void ZANGamePlay::RevealSpecialSeats() {
+    if (_CardSpecialPlayerIndex[0]) {
+        ShowOf(_RankBack[0], true);
+        _SetOpacityDefault(0);
+    }
+    for (int s = 1; s <= 3; ++s) {
+        if (_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s)) {
+            _SortCardWhenSpecial(s);
+            ShowOf(_RankBack[static_cast<std::size_t>(s)], true);
+            _SetOpacityDefault(s);
+        }
+    }
+}
+
+engine::Routine ZANGamePlay::_ShowAndCompareCard() {
+    if (!robotsArranged_) {
+        // A special hand reaches "done" at once; the robots may still be
+        // sitting down to their rows.
+        co_await engine::WaitUntil{[this] { return robotsArranged_; }};
+    }
+
+    // 1. Everything is scored now; the steps below only show it.
+    stages[0] = PanelStage();
+    ShowdownInput input;
+    input.stages = stages;
+    const ZANLogic& logic = ZANLogic::Instance();
+    for (int s = 0; s < kSeats; ++s) {
+        input.fullTypes[static_cast<std::size_t>(s)] =
+            logic.CheckTypeFullCards(_CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+    }
+    if (input.fullTypes[0] == ZANFullCardType::Unknown) {
+        input.playerArrangement = SpecialArrangement(stages[0], GameLogic());
+    }
+    input.playerBusted = _MainPlayerBusted && !_CardSpecialPlayerIndex[0];
+    for (int s = 1; s <= 3; ++s) {
+        input.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
+    }
+    input.stake = GameManager()._GetMoneyBetting();
+    showdown_ = ScoreShowdown(input);
+
+    for (const SpecialSettlement& pair : showdown_.special) {
+        AddToDisplay(pair.player1, pair.points);
+    }
+    _SetRankImage();
+    if (showdown_.role[0] == ShowdownRole::Plain) {
+        for (int row = 0; row < 3; ++row) {
+            if (engine::Text* t = mainPlayerPointStage[ResultText(row)]) {
+                t->text = ShowdownTexts::RowResultText(
+                    showdown_.rowResult[static_cast<std::size_t>(row)]);
+            }
+        }
+    }
+    co_await engine::WaitSeconds{0.5};
+
+    // 2. The front rows, after the mis-set penalty and the special hands.
+    if (showdown_.role[0] == ShowdownRole::Busted) {
+        ApplyMisSet();
+    }
+    for (int s = 0; s < kSeats; ++s) {
+        AddToDisplay(s, showdown_.penalty[static_cast<std::size_t>(s)]);
+    }
+    _SetOpacity100();
+    RevealSpecialSeats();
+    // The row results only mean something for rows that were compared.
+    Show(mainPlayerCalPoint, showdown_.role[0] == ShowdownRole::Plain);
+    for (engine::Text* t : mainPlayerPointStage) {
+        ShowOf(t, false);
+    }
+    for (engine::GameObject* display : setOfTotalPointPlayer) {
+        Show(display, true);
+    }
+    RaiseRows(kRowFront, kRaise);
+    ShowRowLabels(kRowFront, true);
+    ShowRowResult(kRowFront);
+    co_await engine::WaitSeconds{1};
+
+    // 3-7. Middle and back the same way, each lowered a second later.
+    RaiseRows(kRowFront, -kRaise);
+    ShowRowLabels(kRowFront, false);
+    co_await engine::WaitSeconds{1};
+
+    RaiseRows(kRowMiddle, kRaise);
+    ShowRowLabels(kRowMiddle, true);
+    ShowRowResult(kRowMiddle);
+    co_await engine::WaitSeconds{1};
+
+    RaiseRows(kRowMiddle, -kRaise);
+    ShowRowLabels(kRowMiddle, false);
+    co_await engine::WaitSeconds{1};
+
+    RaiseRows(kRowBack, kRaise);
+    ShowRowLabels(kRowBack, true);
+    ShowRowResult(kRowBack);
+    co_await engine::WaitSeconds{1};
+
+    RaiseRows(kRowBack, -kRaise);
+    for (engine::Image* label : _RankBack) {
+        ShowOf(label, false);
+    }
+    co_await engine::WaitSeconds{0.5};
+
+    // 8. Sweeps, each winner's routine side by side.
+    StartRoutine(_CheckWin3Stage(0));
+    for (int s = 1; s <= 3; ++s) {
+        if (IsPresent(s)) {
+            StartRoutine(_CheckWin3Stage(s));
+        }
+    }
+    if (_ContainWin3Stage()) {
+        co_await engine::WaitSeconds{1};
+        co_await engine::WaitSeconds{0.5};
+    } else {
+        co_await engine::WaitSeconds{0.5};
+    }
+
+    // 9.
+    _SetOpacityDefault();
+    StartRoutine(_CompareComplete());
+}
+
+void ZANGamePlay::_ScoreWin3Stage(int playerWin, int playerLose) {
+    for (int k = 0; k < showdown_.sweepCount; ++k) {
+        const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
+        if (sweep.winner == playerWin && sweep.loser == playerLose) {
+            AddToDisplay(playerWin, sweep.points);
+            AddToDisplay(playerLose, -sweep.points);
+        }
+    }
+}
+
+engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
+    for (int k = 0; k < showdown_.sweepCount; ++k) {
+        const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
+        if (sweep.winner != player) {
+            continue;
+        }
+        _ScoreWin3Stage(sweep.winner, sweep.loser);
+        _SetOpacityDefault(sweep.winner);
+        _SetOpacity100(sweep.loser);
+        engine::Image* won = _RankBack[static_cast<std::size_t>(sweep.winner)];
+        engine::Image* lost = _RankBack[static_cast<std::size_t>(sweep.loser)];
+        if (won != nullptr) {
+            won->SetSprite(listRankCard[static_cast<std::size_t>(kLabelSwept)]);
+            ShowOf(won, true);
+        }
+        if (lost != nullptr) {
+            lost->SetSprite(listRankCard[static_cast<std::size_t>(kLabelWasSwept)]);
+            ShowOf(lost, true);
+        }
+    }
+    co_await engine::WaitSeconds{1};
+    for (engine::Image* label : _RankBack) {
+        ShowOf(label, false);
+    }
+}
+
+engine::Routine ZANGamePlay::_CompareComplete() {
+    // 1. Each seat's chips.
+    if (showdown_.role[0] == ShowdownRole::Plain) {
+        for (engine::Text* t : mainPlayerTextStage) {
+            ShowOf(t, true);
+        }
+    }
+    for (int s = 0; s < kSeats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const std::int64_t delta = showdown_.chips[i];
+        if (engine::Text* t = winLoseText[i]) {
+            t->gameObject().SetActive(true);
+            t->text = ShowdownTexts::ChipResultText(delta);
+            t->color = delta < 0 ? ui::kGrey : ui::kGold;
+        }
+        if (playerWin[i] != nullptr) {
+            playerWin[i]->SetSprite(winLose[delta < 0 ? 0 : 1]);
+        }
+    }
+    co_await engine::WaitSeconds{0.3};
+
+    // 2. The new balances, never below 0, and the records: one atomic write.
+    std::array<std::int64_t, kSeats> balances{};
+    for (int s = 0; s < kSeats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        balances[i] = SettledBalance(ZANChipManager::_GetChipPlayer(s), showdown_.chips[i]);
+        if (engine::Text* t = chipPlayerHave[i]) {
+            t->text = balances[i] <= 0 ? "0" : ZANScoreHelper::MoneyFormat(balances[i]);
+        }
+    }
+    StoreSettlement(balances);
+    co_await engine::WaitSeconds{0.1};
+
+    // 3. The end of the match.
+    for (engine::Image* picture : playerWin) {
+        ShowOf(picture, true);
+    }
+    PlayEffect(showdown_.chips[0] < 0 ? SoundClips::kLose : SoundClips::kWin);
+    _SetOpacityWhenEndGame();
+    if (ContinueButton != nullptr) {
+        const bool poor = ZANChipManager::_GetChipPlayer(0) <
+                          CORE::SaturatingMul(GameManager()._GetMoneyBetting(), 5);
+        if (engine::Text* caption = ui::CaptionOf(*ContinueButton)) {
+            caption->text = poor ? "Game Over" : "Continue";
+        }
+        ContinueButton->gameObject().SetActive(true);
+    }
+    StopAllRoutines();
+    _MainPlayerBusted = false;
+    if (pressedReturn) {
+        CORE::IOManager::Instance().SaveAll();
+        LoadScene(true);
+    }
+}
+
+void ZANGamePlay::StoreSettlement(const std::array<std::int64_t, kSeats>& balances) {
+    // Nothing below saves on its own: the balances, the records and the
+    // cleared playing flag reach the file together, or not at all, so a
+    // crash never leaves new balances beside a match still to be paid.
+    for (int s = 0; s < kSeats; ++s) {
+        ZANChipManager::_SetChipPlayer(s, balances[static_cast<std::size_t>(s)], false);
+    }
+    _UpdateHistory();
+    _UpdateStaticMainPlayer();
+    _UpdateStaticScoreBot();
+    GameManager()._SetPlaying(0, false);
+    CORE::IOManager::Instance().SaveAll();
+}
+
+}  // namespace NUX::TARVIO

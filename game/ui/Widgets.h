@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/media/DrawList.h"
+#include "engine/runtime/App.h"
+#include "engine/runtime/Button.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Image.h"
+#include "engine/runtime/Text.h"
+
+namespace NUX::TARVIO::ui {
+
+// The small vocabulary every scene of the game builds its widgets with: one
+// pixel scale, one palette, three fonts, and makers for the four kinds of
+// widget the scenes use (a node, a picture, a label, a button). Positions and
+// sizes are given in pixels of the 1280 x 720 design and land in world units.
+
+// The view is 720 design pixels tall and 10 world units tall.
+inline constexpr float kPixelsPerUnit = 72.0f;
+constexpr float Px(float pixels) {
+    return pixels / kPixelsPerUnit;
+}
+constexpr engine::Vec2 Px(float x, float y) {
+    return {Px(x), Px(y)};
+}
+
+// Palette of texts and tints.
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kGold{0.98f, 0.82f, 0.40f, 1};
+inline constexpr engine::Color kGrey{0.55f, 0.57f, 0.62f, 1};
+inline constexpr engine::Color kInk{0.12f, 0.15f, 0.25f, 1};  // on the gold title strips
+inline constexpr engine::Color kGreen{0.45f, 0.88f, 0.50f, 1};
+inline constexpr engine::Color kRed{1.0f, 0.45f, 0.42f, 1};
+inline constexpr engine::Color kClear{1, 1, 1, 0};
+
+// Opacity of a settings tab icon that is not the open tab.
+inline constexpr float kDimTabAlpha = 180.0f / 255.0f;
+
+enum class Font { Regular, Bold, Condensed };
+
+// Bundle font names of the three styles.
+std::string_view FontName(Font font);
+// Fonts come from the running program's asset library (the bundles); with no
+// library every text uses the renderer's default font. A source set here
+// takes the library's place (empty: back to the library).
+using FontSource = std::function<engine::FontId(std::string_view name)>;
+void SetFontSource(FontSource source);
+engine::FontId FontOf(Font font);
+
+// An empty node at a point of its parent.
+engine::GameObject& Node(engine::App& app, engine::GameObject* parent, std::string name,
+                         engine::Vec2 at = {});
+// A picture of `size` centred at `at`; drawn in tree order unless `order` is raised.
+engine::Image& Picture(engine::App& app, engine::GameObject* parent, std::string name,
+                       const std::string& sprite, engine::Vec2 at, engine::Vec2 size);
+// A line of text of the given height anchored at `at` (left end, middle or right end).
+engine::Text& Label(engine::App& app, engine::GameObject* parent, std::string name,
+                    std::string text, engine::Vec2 at, float height, engine::Color color = kWhite,
+                    engine::TextAlign align = engine::TextAlign::Center, Font font = Font::Bold);
+// A clickable picture.
+engine::Button& PictureButton(engine::App& app, engine::GameObject* parent, std::string name,
+                              const std::string& sprite, engine::Vec2 at, engine::Vec2 size);
+// A wide button with its caption on it (child "Caption").
+engine::Button& CaptionButton(engine::App& app, engine::GameObject* parent, std::string name,
+                              const std::string& sprite, std::string caption, engine::Vec2 at,
+                              engine::Vec2 size);
+
+// A name with a number: Numbered("Avatar", 7, 2) is "Avatar07".
+std::string Numbered(std::string_view prefix, int index, int digits = 1);
+
+// The Text of a button made by CaptionButton.
+engine::Text* CaptionOf(const engine::Button& button);
+// Shows or hides an object that may be missing.
+void SetShown(engine::GameObject* object, bool on);
+
+}  // namespace NUX::TARVIO::ui

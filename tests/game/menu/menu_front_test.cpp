@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "game/menu/ZANMoneyBettingChoose.h"
+#include "game/state/ZANConfig.h"
+#include "tests/game/menu/MenuFixture.h"
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+
+class MenuFrontTest : public MenuFixture {};
+
+TEST_F(MenuFrontTest, FreshInstallOpensTheDailyGiftAndClaimingStartsTheCountdown) {
+    Launch();
+    EXPECT_EQ(Balance(), 1000);
+    EXPECT_EQ(h().TextOf("chipHavingText"), "1.000");
+    EXPECT_TRUE(h().IsVisible("DailyRewardPanel"));
+    EXPECT_TRUE(h().IsVisible("dailyRewardText"));
+    EXPECT_FALSE(h().IsVisible("timeText"));
+    EXPECT_TRUE(h().IsVisible("LightRay"));
+    EXPECT_FALSE(h().IsVisible("WaitingBadge"));
+    EXPECT_TRUE(menu().RewardAvailable());
+
+    Press("ReceiveDailyReward");
+    EXPECT_EQ(Balance(), 1500);
+    EXPECT_EQ(h().TextOf("timeText"), "23 : 59 : 59");
+    EXPECT_EQ(h().TextOf("RewardButtonText"), "23 : 59 : 59");
+    EXPECT_TRUE(h().IsVisible("WaitingBadge"));
+    EXPECT_FALSE(h().IsVisible("LightRay"));
+    EXPECT_FALSE(menu().RewardAvailable());
+    h().AdvanceSeconds(2);
+    EXPECT_EQ(h().TextOf("timeText"), "23 : 59 : 57");
+    Shot("daily_waiting");
+    // A second press on the waiting gift gives nothing.
+    Press("ReceiveDailyReward");
+    EXPECT_EQ(Balance(), 1500);
+    Press("DailyRewardPanelClose");
+    EXPECT_FALSE(h().IsVisible("DailyRewardPanel"));
+}
+
+TEST_F(MenuFrontTest, ARestartWithinTheDayWaitsForWhatIsLeft) {
+    Launch();
+    Press("ReceiveDailyReward");
+    Relaunch(3 * 3600 - 30);  // the start-up picture takes three more seconds
+    // The panel opens by itself on each launch's first menu, now waiting.
+    EXPECT_TRUE(h().IsVisible("DailyRewardPanel"));
+    EXPECT_FALSE(menu().RewardAvailable());
+    EXPECT_FALSE(h().IsVisible("dailyRewardText"));
+    // 86400 - (S - 1) with S half a minute short of three hours.
+    EXPECT_EQ(h().TextOf("timeText").substr(0, 7), "21 : 00");
+    EXPECT_EQ(Balance(), 1500);
+}
+
+TEST_F(MenuFrontTest, TheCountdownsEndMakesTheGiftAvailableAgain) {
+    Launch();
+    Press("ReceiveDailyReward");
+    Relaunch(86400 - 5);
+    Press("_RateDialogImageClose");  // the second opening asks for a rating
+    EXPECT_FALSE(menu().RewardAvailable());
+    h().AdvanceSeconds(8);
+    EXPECT_TRUE(menu().RewardAvailable());
+    EXPECT_TRUE(h().IsVisible("LightRay"));
+    EXPECT_TRUE(h().IsVisible("dailyRewardText"));
+    EXPECT_FALSE(h().IsVisible("WaitingBadge"));
+    EXPECT_FALSE(h().IsVisible("RewardButtonText"));
+    Shot("daily_available");
+    Press("ReceiveDailyReward");
+    EXPECT_EQ(Balance(), 2000);
+}
+
+TEST_F(MenuFrontTest, TheGiftOnlyOpensByItselfOnTheFirstMenuOfALaunch) {
+    Launch();
+    Press("DailyRewardPanelClose");
+    ASSERT_TRUE(app().LoadScene("Menu"));
+    h().Advance(2);
+    EXPECT_FALSE(h().IsVisible("DailyRewardPanel"));
+    Press("DailyRewardButton");
+    EXPECT_TRUE(h().IsVisible("DailyRewardPanel"));
+}
+
+TEST_F(MenuFrontTest, ALowBalanceIsToppedUpOnTheNextFrameWithTheNotice) {
+    Launch();
+    ZANChipManager::_SetChipPlayer(0, 30);
+    h().Advance(1);
+    EXPECT_EQ(Balance(), 130);
+    EXPECT_EQ(h().TextOf("chipHavingText"), "130");
+    EXPECT_TRUE(h().IsVisible("_StartUpAgainImage"));
+    Shot("top_up");
+    Press("StartUpAgainOkButton");
+    EXPECT_FALSE(h().IsVisible("_StartUpAgainImage"));
+    EXPECT_EQ(Balance(), 130);
+}
+
+TEST_F(MenuFrontTest, BalancesShowWhole) {
+    Launch();
+    ZANChipManager::_SetChipPlayer(0, 9'223'372'036'854'775'807LL);
+    h().Advance(1);
+    EXPECT_EQ(h().TextOf("chipHavingText"), "9.223.372.036.854.775.807");
+    // Smaller, but inside its panel.
+    const engine::Text* balance = h().Get<engine::Text>("chipHavingText");
+    EXPECT_LE(balance->Size().x, balance->fitBox.x + 1e-4f);
+}
+
+TEST_F(MenuFrontTest, BackClosesTheTopDialogThenQuitsAfterSaving) {
+    Launch();
+    ASSERT_TRUE(h().IsVisible("DailyRewardPanel"));
+    ZANChipManager::_SetChipPlayer(0, 10);
+    h().Advance(1);
+    ASSERT_TRUE(h().IsVisible("_StartUpAgainImage"));  // over the gift
+    h().PressBack();
+    EXPECT_FALSE(h().IsVisible("_StartUpAgainImage"));
+    EXPECT_TRUE(h().IsVisible("DailyRewardPanel"));
+    EXPECT_FALSE(app().quitRequested());
+    h().PressBack();
+    EXPECT_FALSE(h().IsVisible("DailyRewardPanel"));
+    EXPECT_FALSE(app().quitRequested());
+
+    // The hint is stored without saving; quitting saves it.
+    Press("SmenuButton");
+    h().AdvanceSeconds(0.5);
+    Press("SideHint");
+    h().PressBack();  // tucks the side menu away
+    EXPECT_FALSE(app().quitRequested());
+    h().PressBack();
+    EXPECT_TRUE(app().quitRequested());
+    Launch();
+    EXPECT_TRUE(gm().GetHint());
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing

@@ -1,0 +1,120 @@
+// A whole session as a player has it: the game starts, the menu opens with
+// the daily gift, the gift is claimed, a table is chosen, matches are played
+// with the mouse until the chips run out, and the table sends the player back
+// to the menu.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/runtime/Panel.h"
+#include "game/table/ZANGamePlay.h"
+#include "game/ui/Widgets.h"
+#include "tests/game/menu/MenuFixture.h"
+#include "tests/game/menu/MenuRecords.h"
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+class MenuSessionTest : public MenuFixture {
+  protected:
+    ZANGamePlay& table() { return *ZANGamePlay::instance.get(); }
+    engine::Vec2 CardAt(int position) {
+        const engine::Vec3 p = h().Find("PanelCard" + std::to_string(position))->WorldPosition();
+        return {p.x, p.y};
+    }
+    // Closes what came up over the screen: an interstitial (every second
+    // continue), the top-up notice (a menu reached with no chips), in
+    // whatever order they opened.
+    void CloseWhatCameUp() {
+        for (int i = 0; i < 4 && app().TopPanel() != nullptr; ++i) {
+            const std::string top = app().TopPanel()->gameObject().name();
+            if (top == "AdOverlay") {
+                Press("AdCloseButton");
+            } else if (top == "_StartUpAgainImage") {
+                Press("StartUpAgainOkButton");
+            } else {
+                return;
+            }
+        }
+    }
+
+    // Plays the match on the table from the deal to the settlement.
+    void PlayMatch(bool misSet) {
+        ASSERT_TRUE(h().AdvanceUntil([this] { return h().IsVisible("GroupCardPanel"); }, 900))
+            << "the panel did not open";
+        h().AdvanceSeconds(0.5);
+        // The first quick choice lays the rows out in order; a drag inside the
+        // back row keeps them in order.
+        Press("FastChooseButton0");
+        ASSERT_TRUE(h().Drag("PanelCard0", CardAt(1), 8));
+        EXPECT_FALSE(table()._MainPlayerBusted);
+        if (misSet) {
+            // The middle row now beats the back row (unless the two tie): the
+            // marks go red and the player pays every robot.
+            Press("SwapMidBotButton");
+        }
+        Press("GroupCardDoneButton");
+        Press("GroupDoneButton");
+        ASSERT_TRUE(h().AdvanceUntil([this] { return h().IsVisible("ContinueButton"); }, 1800))
+            << "the match did not settle";
+    }
+};
+
+TEST_F(MenuSessionTest, FromTheFirstStartToTheMenuAgainWhenTheChipsRunOut) {
+    Launch();
+    ASSERT_TRUE(h().IsVisible("DailyRewardPanel"));
+    Press("ReceiveDailyReward");
+    EXPECT_EQ(Balance(), 1500);
+    Press("DailyRewardPanelClose");
+
+    // Quick choices on, from the side menu.
+    Press("SmenuButton");
+    h().AdvanceSeconds(0.4);
+    Press("SideHint");
+    Press("SmenuButton");
+
+    Press("MenuPlayButton");
+    Press("ChipButton01");  // stake 100: a balance of 500 sits
+    Press("PlayButton");
+    ASSERT_TRUE(h().AdvanceUntil([this] { return app().activeScene() == "GamePlay"; }, 10));
+    EXPECT_EQ(gm()._GetMoneyBetting(), 100);
+
+    // The first match in order; then every match mis-set (six points to each
+    // robot) until the table is out of reach.
+    int matches = 0;
+    bool over = false;
+    while (!over && matches < 8) {
+        PlayMatch(matches > 0);
+        ++matches;
+        over = Balance() < 500;
+        EXPECT_EQ(ui::CaptionOf(*table().ContinueButton)->text, over ? "Game Over" : "Continue");
+        Press("ContinueButton");
+        h().Advance(2);
+        CloseWhatCameUp();
+    }
+    ASSERT_TRUE(over) << "still " << Balance() << " chips after " << matches << " matches";
+    ASSERT_TRUE(h().AdvanceUntil([this] { return app().activeScene() == "Menu"; }, 30));
+    h().Advance(2);
+    EXPECT_FALSE(h().IsVisible("DailyRewardPanel"));  // only on the first menu
+    if (h().IsVisible("_StartUpAgainImage")) {        // ran out entirely: topped up
+        EXPECT_EQ(Balance() % 100, 0);
+        Press("StartUpAgainOkButton");
+    }
+
+    // The matches are in the history and the statistics.
+    Press("HistoryButton");
+    EXPECT_EQ(h().TextOf("PageInHistory"), "1 / " + std::to_string(matches));
+    EXPECT_EQ(menu()._NameInHistory[1]->text, gm().GetNameBotInList(gm()._GetNameBot_1()));
+    Shot("session_history");
+    Press("_HistoryBoardClose");
+    Press("StatisticButton");
+    const ui::StatisticsBoardWidgets& b = menu().statistics;
+    EXPECT_EQ(std::stoi(b._WinInStatistic[0]->text) + std::stoi(b._LoseInStatistic[0]->text),
+              std::stoi(b._TotalMathchInStatistic[0]->text));
+    EXPECT_GE(std::stoi(b._LoseInStatistic[0]->text), matches - 1);
+    Shot("session_statistics");
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing

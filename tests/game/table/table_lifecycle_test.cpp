@@ -1,0 +1,222 @@
+// A match from the table's load to the panel, resuming, leaving, and the ways
+// out after the settlement.
+#include <gtest/gtest.h>
+
+#include "core/Installed.h"
+#include "engine/ads/AdsProvider.h"
+#include "game/table/ZANDealCard.h"
+#include "tests/game/table/TableFixture.h"
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+
+// An ads provider that always has an interstitial and counts them.
+struct CountingAds : engine::AdsProvider {
+    int interstitials = 0;
+    void Initialize() override {}
+    void ShowBanner(engine::BannerPosition, engine::BannerType) override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return true; }
+    void ShowInterstitial(engine::InterstitialClosed closed) override {
+        ++interstitials;
+        if (closed) {
+            closed("test");
+        }
+    }
+    bool IsRewardVideoAvailable() override { return false; }
+    void ShowRewardVideo(engine::RewardVideoDone done) override {
+        if (done) {
+            done(false, "test");
+        }
+    }
+};
+
+// A deal with no special hand and no four-pair robot: the robots' choice is
+// the same on every call.
+const char* const kPlayer = "As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s";
+const char* const kLeft = "Ks Kh Jd 10c 9h 7s 7d 6h 5c 4s 4d 3h 2c";
+const char* const kTop = "Ac Qs Qh Jc 10s 10h 9d 8c 7h 6s 5h 4c 2d";
+const char* const kRight = "Ad Kc Qd Js Jh 10d 9c 8s 7c 6d 5d 3s 2h";
+
+TEST_F(TableFixture, FreshMatchDealsFor178SecondsThenOpensThePanelAfterTheSplit) {
+    ChooseTable(100);
+    LoadTable();
+    const double start = app().time();  // the frame the deal started in
+    EXPECT_TRUE(IsShown("DealCard0"));
+    ASSERT_TRUE(h().AdvanceUntil([this] { return !IsShown("DealCard0"); }, 600));
+    EXPECT_NEAR(app().time() - start, 1.78, 1.0 / 60);
+    const double dealt = app().time();
+    EXPECT_GE(rt_->audio().effects.size(), 13u);  // a pass sounds once
+    // The table takes over on the next frame: its cards show, and the panel
+    // opens 0.2 s + 0.5 s later.
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("CardShow13"); }, 60));
+    EXPECT_NEAR(app().time() - dealt, 1.0 / 60, 1e-6);
+    const double split = app().time();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+    EXPECT_NEAR(app().time() - split, 0.7, 1e-6);
+    // The new match is saved at once, with its stake.
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->moneyBet, 100);
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    EXPECT_EQ(h().TextOf("MoneyText"), "100");
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(h().TextOf("TotalPoint" + std::to_string(s)), "0") << s;
+    }
+}
+
+TEST_F(TableFixture, ResumedMatchShowsThePlayersCardsAtOnceAndThePanelAfter07Seconds) {
+    ChooseTable(100);
+    SaveHands(kPlayer, kLeft, kTop, kRight, 500);
+    LoadTable();
+    const double start = app().time();
+    h().Advance(1);
+    // No flight: the piles are hidden and the player's cards face up.
+    EXPECT_FALSE(IsShown("DealCard0"));
+    EXPECT_TRUE(IsShown("CardShow0"));
+    EXPECT_EQ(table_->SlotCard(0), testcards::Index("As"));
+    EXPECT_EQ(table_->SlotCard(12), testcards::Index("2s"));
+    EXPECT_EQ(table_->SlotCard(13), -1);
+    // Robots sit at a resumed table too.
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_TRUE(IsShown("Seat" + std::to_string(s))) << s;
+    }
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+    EXPECT_NEAR(app().time() - start, 0.7, 1e-6);
+    // Played at the stake it was dealt with.
+    EXPECT_EQ(manager_->_GetMoneyBetting(), 500);
+    EXPECT_EQ(h().TextOf("MoneyText"), "500");
+}
+
+TEST_F(TableFixture, LeavingDuringTheShowdownKeepsTheDealAndTheStake) {
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    const std::string before = manager_->_GetCardSaving();
+    Confirm();
+    h().AdvanceSeconds(1.5);
+    ASSERT_TRUE(h().Click("ReturnButton"));
+    h().Advance(2);
+    EXPECT_EQ(app().activeScene(), "Menu");
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    EXPECT_EQ(manager_->_GetCardSaving(), before);
+
+    // Back at the table: the same 52 cards at the same stake.
+    const auto saved = ZANGamePlay::CardSave::FromJson(before);
+    ASSERT_TRUE(saved.has_value());
+    LoadTable();
+    h().Advance(1);
+    ASSERT_EQ(table_->card.size(), 52u);
+    for (std::size_t j = 0; j < 52; ++j) {
+        EXPECT_EQ(table_->card[j].Index(), saved->indexCard[j]) << j;
+    }
+    EXPECT_EQ(manager_->_GetMoneyBetting(), 100);
+}
+
+TEST_F(TableFixture, TheBackKeyLeavesTheTableButClosesADialogFirst) {
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    table_->_SettingDialog();
+    h().Advance(1);
+    h().PressBack();
+    h().Advance(1);
+    EXPECT_FALSE(IsShown("SettingDialog"));
+    EXPECT_EQ(app().timeScale(), 1);
+    EXPECT_EQ(app().activeScene(), "GamePlay");
+    h().PressBack();
+    h().Advance(2);
+    EXPECT_EQ(app().activeScene(), "Menu");
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+}
+
+// A flag of 1 beside a saved match that cannot be replayed: a new match.
+class DamagedSave : public TableFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedSave, StartsExactlyAsANewMatch) {
+    ChooseTable(100);
+    manager_->_SetCardSaving(GetParam());
+    manager_->_SetPlaying(1);
+    LoadTable();
+    // The deal flies, and the new match is saved.
+    EXPECT_TRUE(IsShown("DealCard0"));
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->moneyBet, 100);
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+}
+
+std::string Indexes(int count, int repeated = -1) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        out += (out.empty() ? "" : ",") + std::to_string(i == repeated ? 0 : i);
+    }
+    return out;
+}
+const std::string kShort = R"({"indexCard":[)" + Indexes(51) + R"(],"moneyBet":100})";
+const std::string kRepeat = R"({"indexCard":[)" + Indexes(52, 7) + R"(],"moneyBet":100})";
+const std::string kOutside = R"({"indexCard":[)" + Indexes(51) + R"(,52],"moneyBet":100})";
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedSave,
+                         ::testing::Values("", "{", "not json", kShort.c_str(), kRepeat.c_str(),
+                                           kOutside.c_str()));
+
+TEST_F(TableFixture, APlayerWhoCannotSitIsSentToTheMenuWithNothingSaved) {
+    ChooseTable(1000);  // 5 000 needed, 1 000 held
+    const std::string before = manager_->_GetCardSaving();
+    ASSERT_TRUE(h().Load(kGamePlayScenePath));
+    h().Advance(2);
+    EXPECT_EQ(app().activeScene(), "Menu");
+    EXPECT_EQ(manager_->_GetPlaying(), 0);
+    EXPECT_EQ(manager_->_GetCardSaving(), before);
+}
+
+TEST_F(TableFixture, APoorRobotIsReplacedOnANewMatchOnly) {
+    ChooseTable(100);
+    ZANChipManager::_SetChipPlayer(2, 499);
+    const int before = manager_->_GetIndexAvatarBot_2();
+
+    // Resumed: nobody is replaced.
+    SaveHands(kPlayer, kLeft, kTop, kRight, 100);
+    LoadTable();
+    EXPECT_EQ(ZANChipManager::_GetChipPlayer(2), 499);
+    EXPECT_EQ(manager_->_GetIndexAvatarBot_2(), before);
+
+    // New: robot 2 has a new identity and between 30 and 99 stakes.
+    manager_->_SetPlaying(0);
+    LoadTable();
+    const std::int64_t chips = ZANChipManager::_GetChipPlayer(2);
+    EXPECT_GE(chips, 3000);
+    EXPECT_LE(chips, 9900);
+    EXPECT_NE(manager_->_GetIndexAvatarBot_2(), before);
+    EXPECT_EQ(manager_->_GetNameBot_2(), manager_->_GetIndexAvatarBot_2());
+    EXPECT_EQ(h().TextOf("NamePlayer2"), manager_->GetNameBotInList(manager_->_GetNameBot_2()));
+}
+
+TEST_F(TableFixture, ContinueShowsAnInterstitialOnEverySecondPressAndGameOverWhenPoor) {
+    CountingAds ads;
+    NUX::CORE::Installed<engine::AdsProvider> installed(ads);
+    ChooseTable(100);
+    for (int press = 1; press <= 3; ++press) {
+        LoadTable();
+        UntilArranging();
+        Confirm();
+        UntilSettled();
+        const bool poor = ZANChipManager::_GetChipPlayer(0) < 500;
+        EXPECT_EQ(ui::CaptionOf(*table_->ContinueButton)->text, poor ? "Game Over" : "Continue");
+        EXPECT_EQ(manager_->_GetPlaying(), 0);
+        ASSERT_TRUE(h().Click("ContinueButton"));
+        h().Advance(1);
+        EXPECT_EQ(ads.interstitials, press / 2) << press;
+        EXPECT_EQ(app().activeScene(), poor ? "Menu" : "GamePlay");
+        if (poor) {
+            ZANChipManager::_SetChipPlayer(0, 100000);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing

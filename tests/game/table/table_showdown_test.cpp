@@ -1,0 +1,368 @@
+// The showdown and the settlement as the player sees them: the penalty of a
+// mis-set, sweeps, special hands, the results and the colours at the end.
+#include <gtest/gtest.h>
+
+#include "game/logic/ZANLogic.h"
+#include "game/logic/ZANUtils.h"
+#include "game/table/SceneServices.h"
+#include "game/table/ShowdownTexts.h"
+#include "game/table/TableLayout.h"
+#include "game/ui/Widgets.h"
+#include "tests/game/table/TableFixture.h"
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+const char* const kLeft = "Ks Kh Jd 10c 9h 7s 7d 6h 5c 4s 4d 3h 2c";
+const char* const kTop = "Ac Qs Qh Jc 10s 10h 9d 8c 7h 6s 5h 4c 2d";
+const char* const kRight = "Ad Kc Qd Js Jh 10d 9c 8s 7c 6d 5d 3s 2h";
+// Back a pair of eights under a middle pair of Aces: mis-set.
+const char* const kMisSet = "8h 8d 6c 5s 4h As Ah Kd Qc 9s 3d 3c 2s";
+// Two pairs and nine odd cards, no straight (no five, no ten), no flush:
+// its best rows are two pair, high card, high card.
+const char* const kWeakRobot = "Ad 2s 2c 3s 3c 4d 6h 7s 8c 9d Jh Qs Kc";
+
+// A deal of the fixed search seed with a sweep and a robot whose total is 0.
+const std::vector<int> kZeroDeal = {47, 48, 5,  20, 45, 30, 16, 38, 36, 44, 35, 28, 33,
+                                    39, 32, 42, 6,  17, 9,  43, 46, 51, 34, 41, 31, 26,
+                                    11, 15, 24, 14, 8,  40, 2,  37, 27, 12, 21, 1,  10,
+                                    50, 3,  25, 18, 29, 49, 13, 7,  23, 4,  22, 19, 0};
+
+class ShowdownTest : public TableFixture {
+  protected:
+    // Player and robot 1 as written; the other 26 cards go round robots 2 and 3.
+    void SaveTwoHands(const std::string& player, const std::string& robot, std::int64_t stake) {
+        std::vector<int> cards = testcards::Indexes(player);
+        const std::vector<int> r = testcards::Indexes(robot);
+        cards.insert(cards.end(), r.begin(), r.end());
+        std::vector<int> rest;
+        for (int c = 0; c < 52; ++c) {
+            if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
+                rest.push_back(c);
+            }
+        }
+        ASSERT_EQ(rest.size(), 26u);
+        for (int seat = 0; seat < 2; ++seat) {
+            for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 2) {
+                cards.push_back(rest[k]);
+            }
+        }
+        SaveDeal(cards, stake);
+    }
+    // Plays the loaded table to the start of the showdown.
+    void ToShowdown() {
+        UntilArranging();
+        Confirm();
+        h().Advance(1);
+    }
+    std::string Text(const std::string& name) { return h().TextOf(name); }
+    std::int32_t Points(int seat) {
+        return ShowdownTexts::ReadPointText(Text("TotalPoint" + std::to_string(seat)));
+    }
+    bool Grey(int slot) { return table_->cardShow[static_cast<std::size_t>(slot)]->color.r < 0.5f; }
+};
+
+TEST_F(ShowdownTest, AMisSetPlayerPaysSixToEachRobotBeforeTheirOwnRows) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    ToShowdown();
+    const ShowdownResult& r = table_->showdown();
+    EXPECT_EQ(r.role[0], ShowdownRole::Busted);
+    EXPECT_EQ(r.shown, (SeatPoints{-18, 6, 6, 6}));
+    // After 0.5 s the penalty shows, then the front rows of the robots add to it.
+    h().AdvanceSeconds(0.5);
+    EXPECT_TRUE(IsShown("RankBack0"));
+    EXPECT_EQ(table_->_RankBack[0]->sprite(), "rank_21");
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(Points(s), r.rows[0].points[static_cast<std::size_t>(s)]) << s;
+    }
+    EXPECT_EQ(Points(0), -18);
+    // The player's rows are never raised.
+    EXPECT_EQ(table_->cardShow[10]->order, layout::TableSlotOrder(10));
+    EXPECT_TRUE(Grey(10));
+    UntilSettled();
+    EXPECT_EQ(Points(0), -18);
+    EXPECT_EQ(r.total[0], -18);
+    for (int k = 0; k < r.sweepCount; ++k) {
+        EXPECT_NE(r.sweeps[static_cast<std::size_t>(k)].winner, 0);
+        EXPECT_NE(r.sweeps[static_cast<std::size_t>(k)].loser, 0);
+    }
+    EXPECT_FALSE(IsShown("MainPlayerCalPoint"));
+    Shot("misset_settled");
+}
+
+struct SweepCase {
+    const char* name;
+    const char* player;
+    std::int32_t fromRobot;  // rows plus sweep, taken from robot 1
+};
+
+class SweepTest : public ShowdownTest, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(SweepTest, ASweepDoublesThePointsBetweenTheTwoSeats) {
+    ChooseTable(100);
+    SaveTwoHands(GetParam().player, kWeakRobot, 100);
+    LoadTable();
+    ToShowdown();
+    const ShowdownResult& r = table_->showdown();
+    ASSERT_EQ(r.role[0], ShowdownRole::Plain);
+    EXPECT_EQ(r.win3[0][1], 3);
+    EXPECT_EQ(r.between[0][1], GetParam().fromRobot);
+    // Rows front, middle, back, then the sweep: the labels say who swept whom.
+    h().AdvanceSeconds(6.0);
+    EXPECT_TRUE(table_->_ContainWin3Stage());
+    EXPECT_EQ(table_->_RankBack[0]->sprite(), "rank_22");
+    EXPECT_EQ(table_->_RankBack[1]->sprite(), "rank_23");
+    EXPECT_TRUE(IsShown("RankBack1"));
+    Shot(std::string("sweep_") + GetParam().name);
+    UntilSettled();
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(Points(s), r.total[static_cast<std::size_t>(s)]) << s;
+    }
+    EXPECT_EQ(r.between[0][1] * 100, GetParam().fromRobot * 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SweepTest,
+    ::testing::Values(
+        // Trips, a pair of Aces, a pair of Kings: 1 + 1 + 1, and 3 for the sweep.
+        SweepCase{"Plain", "10s 10c 10d 4s 6s As Ah 8d 9c 7d Ks Kh 5c", 6},
+        // Full house, full house, three of a kind: 1 + 2 + 3, and 6 more: 1 200 chips at 100.
+        SweepCase{"FullHouses", "10s 10c 10d 5h 5c 9s 9c 9h 4h 4c 6s 6c 6d", 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShowdownTest, TheShowdownTakesItsTimeStepByStep) {
+    ChooseTable(100);
+    SaveTwoHands("10s 10c 10d 5h 5c 9s 9c 9h 4h 4c 6s 6c 6d", kWeakRobot, 100);
+    LoadTable();
+    UntilArranging();
+    Confirm();
+    const double start = app().time();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("RankFront1"); }, 120));
+    EXPECT_NEAR(app().time() - start, 0.5, 1.0 / 60 + 1e-6);
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("RankMiddle1"); }, 300));
+    EXPECT_NEAR(app().time() - start, 2.5, 1.0 / 60 + 1e-6);
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("RankBack1"); }, 300));
+    EXPECT_NEAR(app().time() - start, 4.5, 1.0 / 60 + 1e-6);
+    // With a sweep: 6 s of rows, 1.5 s of sweeps, 0.3 + 0.1 s of settlement.
+    UntilSettled();
+    EXPECT_NEAR(app().time() - start, 7.9, 2.0 / 60 + 1e-6);
+}
+
+TEST_F(ShowdownTest, ARobotWithASpecialHandIsNotSearchedAndShowsItsRowsSorted) {
+    ChooseTable(100);
+    const char* const dragon = "3s 4s 5h 6h 7h 8s 9h 10h Jh Qh Kh Ad 2h";
+    SaveTwoHands("As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s", dragon, 100);
+    LoadTable();
+    UntilArranging();
+    const Stage plain(Collection(testcards::Mask(dragon)));
+    EXPECT_EQ(table_->stages[1].back.Mask(), plain.back.Mask());
+    EXPECT_EQ(table_->stages[1].front.Mask(), plain.front.Mask());
+    Confirm();
+    h().AdvanceSeconds(0.6);
+    const ShowdownResult& r = table_->showdown();
+    EXPECT_EQ(r.role[1], ShowdownRole::Special);
+    EXPECT_EQ(r.afterSpecial[0], -36);
+    EXPECT_EQ(r.afterSpecial[1], 3 * 36);
+    // Its thirteen cards lie face up in full colour, its special label on show.
+    for (int k = 13; k < 26; ++k) {
+        EXPECT_GE(table_->SlotCard(k), 0) << k;
+        EXPECT_FALSE(Grey(k)) << k;
+    }
+    EXPECT_TRUE(IsShown("RankBack1"));
+    EXPECT_EQ(table_->_RankBack[1]->sprite(), "rank_19");
+    EXPECT_FALSE(IsShown("RankFront1"));
+}
+
+TEST_F(ShowdownTest, OfTwoDragonsTheOneWithTheHigherScoreTakesThePoints) {
+    ChooseTable(100);
+    const char* const mine = "3s 4c 5d 6h 7s 8c 9d 10h Js Qc Kd Ah 2s";
+    const char* const theirs = "3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As 2c";
+    SaveTwoHands(mine, theirs, 100);
+    LoadTable();
+    ToShowdown();
+    const auto score = [](const char* hand) {
+        return ZANUtils::CalcalationScoreFullCard(Collection(testcards::Mask(hand)),
+                                                  ZANFullCardType::Dragon);
+    };
+    const std::int32_t expected = score(mine) > score(theirs) ? 36 : -36;
+    EXPECT_EQ(table_->showdown().between[0][1], expected);
+}
+
+TEST_F(ShowdownTest, ZeroTotalsALoserAtZeroAndTheWinnersFullChips) {
+    ChooseTable(100);
+    SaveDeal(kZeroDeal, 100);
+    ZANChipManager::_SetChipPlayer(1, 500);  // resumed: nobody is replaced
+    std::array<std::int64_t, 4> before{};
+    for (int s = 0; s < 4; ++s) {
+        before[static_cast<std::size_t>(s)] = ZANChipManager::_GetChipPlayer(s);
+    }
+    LoadTable();
+    ToShowdown();
+    UntilSettled();
+    const ShowdownResult& r = table_->showdown();
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const std::string name = std::to_string(s);
+        EXPECT_EQ(r.chips[i], r.total[i] * 100);
+        EXPECT_EQ(Text("WinLoseText" + name), ShowdownTexts::ChipResultText(r.chips[i]));
+        EXPECT_EQ(table_->playerWin[i]->sprite(), r.chips[i] < 0 ? "lose" : "win") << s;
+        EXPECT_FLOAT_EQ(table_->winLoseText[i]->color.r,
+                        r.chips[i] < 0 ? ui::kGrey.r : ui::kGold.r);
+        const std::int64_t expected = std::max<std::int64_t>(0, before[i] + r.chips[i]);
+        EXPECT_EQ(ZANChipManager::_GetChipPlayer(s), expected) << s;
+    }
+    ASSERT_EQ(r.total[3], 0);
+    EXPECT_EQ(Text("WinLoseText3"), "+0");
+    EXPECT_EQ(table_->playerWin[3]->sprite(), "win");
+    // Robot 1 loses more than it has: it ends at 0, and shows "0".
+    ASSERT_LT(before[1] + r.chips[1], 0);
+    EXPECT_EQ(Text("ChipPlayerHave1"), "0");
+    Shot("settlement");
+}
+
+TEST_F(ShowdownTest, AtTheEndARowThatBeatOneSeatIsGreyAndOneThatBeatTwoIsNot) {
+    ChooseTable(100);
+    SaveDeal(kZeroDeal, 100);
+    LoadTable();
+    ToShowdown();
+    UntilSettled();
+    const ShowdownResult& r = table_->showdown();
+    constexpr int kFirst[3] = {0, 5, 10};
+    bool sawOne = false, sawTwo = false;
+    for (int s = 0; s < 4; ++s) {
+        for (int row = 0; row < 3; ++row) {
+            int beaten = 0;
+            for (int j = 0; j < 4; ++j) {
+                beaten +=
+                    j == s ? 0
+                           : r.winStage[static_cast<std::size_t>(row)][static_cast<std::size_t>(s)]
+                                       [static_cast<std::size_t>(j)];
+            }
+            sawOne |= beaten == 1;
+            sawTwo |= beaten >= 2;
+            EXPECT_EQ(Grey(13 * s + kFirst[row]), beaten <= 1) << s << " " << row;
+        }
+    }
+    EXPECT_TRUE(sawOne);
+    EXPECT_TRUE(sawTwo);
+}
+
+TEST_F(ShowdownTest, ANewCardBackTurnsTheFaceDownRobotCardsAtOnce) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    ToShowdown();
+    h().AdvanceSeconds(0.6);  // the front rows are face up, the rest face down
+    table_->_SettingDialog();
+    table_->_SubTabSetting(1);
+    h().Advance(1);
+    ASSERT_TRUE(h().Click("CardBack2"));
+    EXPECT_EQ(manager_->_GetIndexCardBack(), 2);
+    EXPECT_EQ(table_->cardShow[13]->sprite(), "cardback_2");  // robot 1's back row
+    EXPECT_EQ(table_->cardShow[23]->sprite(),
+              table_->list[static_cast<std::size_t>(table_->SlotCard(23))]);
+}
+
+// The dialogs stop the clock, and the showdown with it.
+class DialogPause : public ShowdownTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DialogPause, StopsTheShowdownUntilItCloses) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    ToShowdown();
+    const std::string which = GetParam();
+    if (which == "settings") {
+        ASSERT_TRUE(h().Click("SmenuButton"));
+        h().AdvanceSeconds(0.3);
+        ASSERT_TRUE(h().Click("SettingButton"));
+    } else if (which == "statistics") {
+        table_->_ShowStatisticDialog();
+    } else {
+        table_->_HelpButton();
+    }
+    h().Advance(1);
+    EXPECT_EQ(app().timeScale(), 0);
+    const double frozen = app().time();
+    h().AdvanceSeconds(5);
+    EXPECT_EQ(app().time(), frozen);
+    EXPECT_FALSE(IsShown("RankFront1"));  // still waiting for the front rows
+    Shot("dialog_" + which);
+    h().PressBack();
+    h().Advance(1);
+    EXPECT_EQ(app().timeScale(), 1);
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("RankFront1"); }, 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DialogPause, ::testing::Values("settings", "statistics", "help"));
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+TEST_F(ShowdownTest, ASpecialPlayerIsNeitherRaisedNorComparedAndStaysInFullColour) {
+    ChooseTable(100);
+    SaveTwoHands("3d 4s 5c 6c 7d 8s 9h 10d Jc Qh Ks Ah 2h", kWeakRobot, 100);  // a dragon
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupDoneButton"); }, 120));
+    // "Done" at once, before the robots have sat down to their rows: the
+    // showdown waits for them rather than comparing their dealt order.
+    const double shown = app().time();
+    ASSERT_TRUE(h().Click("GroupDoneButton"));
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("RankFront1"); }, 120));
+    // The last robot sits down 0.3 s after the split; the rows come 0.5 s later.
+    EXPECT_GE(app().time() - shown, 0.8 - 1e-6);
+    const Stage robot = GameLogic()._AIGetStageMax(Collection(testcards::Mask(kWeakRobot)));
+    EXPECT_EQ(table_->stages[1].back.Mask(), robot.back.Mask());
+    EXPECT_EQ(table_->stages[1].middle.Mask(), robot.middle.Mask());
+    const ShowdownResult& r = table_->showdown();
+    EXPECT_EQ(r.role[0], ShowdownRole::Special);
+    EXPECT_EQ(r.between[0][1], 36);
+    for (int slot = 0; slot < 13; ++slot) {
+        EXPECT_FALSE(Grey(slot)) << slot;
+        EXPECT_EQ(table_->cardShow[static_cast<std::size_t>(slot)]->order,
+                  layout::TableSlotOrder(slot))
+            << slot;
+    }
+    EXPECT_TRUE(IsShown("RankBack0"));
+    EXPECT_FALSE(IsShown("RankFront0"));
+    EXPECT_FALSE(IsShown("MainPlayerCalPoint"));
+    UntilSettled();
+    EXPECT_EQ(r.win3[0][1], 0);
+}
+
+TEST_F(ShowdownTest, ThreeFlushesTakeSixFromEachPlainRobot) {
+    ChooseTable(100);
+    SaveTwoHands("2h 5h 7h 9h Ah 4s 6s 8s 10s Ks 4c 9c Qc", kWeakRobot, 100);
+    LoadTable();
+    ToShowdown();
+    const ShowdownResult& r = table_->showdown();
+    EXPECT_EQ(r.role[0], ShowdownRole::Special);
+    for (int s = 1; s <= 3; ++s) {
+        if (r.role[static_cast<std::size_t>(s)] == ShowdownRole::Plain) {
+            EXPECT_EQ(r.between[0][static_cast<std::size_t>(s)], 6) << s;
+        }
+    }
+}
+
+TEST_F(ShowdownTest, TheFaceStyleChangesEveryFaceUpCardAndKeepsTheBacks) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    ToShowdown();
+    h().AdvanceSeconds(0.6);
+    const int style = manager_->_GetIndexCardIcon();
+    table_->_SubCardIcon(style == 0 ? 1 : 0);
+    const std::string prefix = style == 0 ? "big_" : "classic_";
+    EXPECT_EQ(table_->cardShow[0]->sprite().rfind(prefix, 0), 0u) << table_->cardShow[0]->sprite();
+    EXPECT_EQ(table_->cardShow[23]->sprite().rfind(prefix, 0), 0u);  // a robot's front row
+    EXPECT_EQ(table_->cardShow[13]->sprite().rfind("cardback_", 0), 0u);
+    EXPECT_EQ(table_->cardInPanel[0]->sprite().rfind(prefix, 0), 0u);
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing

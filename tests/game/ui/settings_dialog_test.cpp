@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/ui/SettingsDialog.h"
+#include "game/ui/SettingsDisplay.h"
+#include "game/ui/Sprites.h"
+#include "tests/game/ui/UiFixture.h"
+
+namespace NUX::TARVIO::testing {
+namespace {
+
+class SettingsDialogTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Build([this](engine::App& app, engine::GameObject& canvas) {
+            w_ = ui::BuildSettingsDialog(app, &canvas);
+        });
+        w_._SettingDialogImage->SetActive(true);
+    }
+
+    bool CoverShown(const ui::ChoiceList& list, std::size_t i) const {
+        return list.entries[i]->children()[0]->activeSelf();
+    }
+    bool FrameShown(const ui::ChoiceList& list, std::size_t i) const {
+        return list.entries[i]->children()[1]->activeSelf();
+    }
+
+    ui::SettingsDialogWidgets w_;
+};
+
+TEST_F(SettingsDialogTest, BuildsHiddenWithEveryChoice) {
+    ui::SettingsDialogWidgets fresh;
+    Build([&fresh](engine::App& app, engine::GameObject& canvas) {
+        fresh = ui::BuildSettingsDialog(app, &canvas);
+    });
+    EXPECT_FALSE(h().IsVisible("SettingDialog"));
+    EXPECT_EQ(fresh._AvatarMainPlayer.size(), 12u);
+    EXPECT_EQ(fresh._BackGroundIconGamePlay.entries.size(), 4u);
+    EXPECT_EQ(fresh._CardBackChoose.entries.size(), 4u);
+    EXPECT_EQ(fresh._CardIconChoose.entries.size(), 2u);
+    EXPECT_NE(fresh.dialog.close, nullptr);
+    EXPECT_FALSE(fresh._PositionButtonOn->gameObject().activeSelf());
+}
+
+TEST_F(SettingsDialogTest, OneTabPageAtATimeWithDimmedIcons) {
+    for (int tab = 0; tab < 3; ++tab) {
+        ui::ShowSettingTab(w_, tab);
+        EXPECT_EQ(w_._TabAvatar->activeSelf(), tab == 0);
+        EXPECT_EQ(w_._TabPack->activeSelf(), tab == 1);
+        EXPECT_EQ(w_._TabSound->activeSelf(), tab == 2);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(w_._BoardIcon[static_cast<std::size_t>(i)]->color.a,
+                            i == tab ? 1.0f : 180.0f / 255.0f);
+        }
+    }
+}
+
+TEST_F(SettingsDialogTest, ChoicesCoverAllButTheChosen) {
+    ui::ShowBackgroundChoice(w_, 2);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(CoverShown(w_._BackGroundIconGamePlay, i), i != 2) << i;
+        EXPECT_EQ(FrameShown(w_._BackGroundIconGamePlay, i), i == 2) << i;
+    }
+    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_2");
+
+    ui::ShowCardFaceChoice(w_, 1);
+    EXPECT_TRUE(CoverShown(w_._CardIconChoose, 0));
+    EXPECT_FALSE(CoverShown(w_._CardIconChoose, 1));
+    ui::ShowCardFaceChoice(w_, 0);
+    EXPECT_FALSE(CoverShown(w_._CardIconChoose, 0));
+    EXPECT_TRUE(CoverShown(w_._CardIconChoose, 1));
+
+    ui::ShowAvatarChoice(w_, 7);
+    EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_07");
+    EXPECT_EQ(w_._BoardIcon[0]->sprite(), "board_avatar_07");
+    EXPECT_EQ(w_.avatarSelected->localPosition,
+              w_._AvatarMainPlayer[7]->gameObject().localPosition);
+}
+
+TEST_F(SettingsDialogTest, DamagedStoredChoicesShowTheFirstPicture) {
+    ui::ShowAvatarChoice(w_, 57);
+    EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_00");
+    ui::ShowBackgroundChoice(w_, -3);
+    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_0");
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(CoverShown(w_._BackGroundIconGamePlay, i));
+    }
+}
+
+TEST_F(SettingsDialogTest, SwitchShowsPictureCaptionAndKnob) {
+    const ui::SlideSwitch& music = w_._SlideBoxBackGroundSoundButton;
+    const float onX = w_._PositionButtonOn->gameObject().WorldPosition().x;
+    const float offX = w_._PositionButtonOff->gameObject().WorldPosition().x;
+
+    ui::ShowSwitch(app(), w_, music, false, 0.5f);
+    EXPECT_TRUE(ui::SwitchShowsOff(w_, music));
+    EXPECT_EQ(music.caption->text, "OFF");
+    EXPECT_EQ(music.caption->align, engine::TextAlign::Right);
+    h().AdvanceSeconds(0.25);
+    const float halfway = music.knob->WorldPosition().x;
+    EXPECT_LT(halfway, onX);
+    EXPECT_GT(halfway, offX);
+    h().AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(music.knob->WorldPosition().x, offX);
+
+    ui::ShowSwitch(app(), w_, music, true, 0);
+    EXPECT_FALSE(ui::SwitchShowsOff(w_, music));
+    EXPECT_EQ(music.caption->text, "ON");
+    EXPECT_EQ(music.caption->align, engine::TextAlign::Left);
+    EXPECT_FLOAT_EQ(music.knob->WorldPosition().x, onX);
+}
+
+TEST_F(SettingsDialogTest, Screens) {
+    ui::ShowAvatarChoice(w_, 3);
+    ui::ShowBackgroundChoice(w_, 1);
+    ui::ShowCardBackChoice(w_, 2);
+    ui::ShowCardFaceChoice(w_, 1);
+    ui::ShowSwitch(app(), w_, w_._SlideBoxBackGroundSoundButton, true, 0);
+    ui::ShowSwitch(app(), w_, w_._SlideBoxEffectSoundButton, false, 0);
+    const char* names[3] = {"settings_avatar", "settings_pack", "settings_sound"};
+    for (int tab = 0; tab < 3; ++tab) {
+        ui::ShowSettingTab(w_, tab);
+        Shot(names[tab]);
+    }
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO::testing

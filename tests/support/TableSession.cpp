@@ -1,0 +1,40 @@
+#include "tests/support/TableSession.h"
+
+#include "game/app/ZANAdsManager.h"
+#include "game/logic/ZANController.h"
+#include "game/menu/ZANSoundManager.h"
+#include "game/state/ZANChipManager.h"
+#include "game/state/ZANGameManager.h"
+#include "game/table/GamePlayScene.h"
+#include "game/table/TableScenes.h"
+#include "game/table/ZANGamePlay.h"
+
+namespace NUX::TARVIO::testing {
+
+void PrepareTable(engine::App& app, std::int64_t stake) {
+    ZANController::Instance().Initialize();
+    auto& manager = app.CreatePersistent<ZANGameManager>("GameManager");
+    app.CreatePersistent<ZANSoundManager>("SoundManager");
+    app.CreatePersistent<ZANAdsManager>("AdsManager");
+    ZANChipManager::_FirstTimeReiceveChip();
+    manager._RandomBotFirstTime();
+    manager._SetMoneyBetting(stake);
+    manager._RandomChipFirstTimeForBot();
+    RegisterGamePlay(app);
+    app.AddLoadableScenePath(kGamePlayScenePath);
+    app.RegisterScene("scenes/Menu.scene", [](engine::App& a) { a.CreateObject("MenuRoot"); });
+    app.AddLoadableScenePath("scenes/Menu.scene");
+}
+
+void SaveDeal(const std::vector<int>& cards, std::int64_t stake) {
+    ZANGamePlay::CardSave save;
+    save.indexCard.assign(cards.begin(), cards.end());
+    save.moneyBet = stake;
+    ZANGameManager* manager = ZANGameManager::instance.get();
+    if (manager != nullptr) {
+        manager->_SetCardSaving(save.ToJson());
+        manager->_SetPlaying(1);
+    }
+}
+
+}  // namespace NUX::TARVIO::testing
