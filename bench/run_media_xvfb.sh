@@ -11,19 +11,10 @@ cd "$(dirname "$0")/.."
 
 demo="${1:-build/engine/media/media_demo}"
 frames="${2:-600}"
-if [ ! -x "$demo" ]; then
-  echo "no demo at $demo; build first (cmake --build build)" >&2
-  exit 1
-fi
-if ! command -v xvfb-run >/dev/null; then
-  echo "xvfb-run is not installed" >&2
-  exit 1
-fi
-
 run() {
   local label="$1"; shift
   echo "== $label"
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$demo" --frames "$frames" --sprites 200 --texts 50 "$@"
+  bash bench/run_in_xvfb.sh "$demo" --frames "$frames" --sprites 200 --texts 50 "$@"
 }
 
 run "1280x720 window"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up timing of the game in its real window, under a virtual X server:
-# launch to first frame and the five bundles, median of 10 runs.
+# Start-up timing of the game: launch to first frame and the five bundles,
+# median of 10 runs, headless and then in its real window under a virtual X
+# server.
 #   bench/run_startup_xvfb.sh [path/to/startup_bench] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,9 +12,5 @@ if [ ! -x "$bench" ]; then
   echo "no benchmark at $bench; build first (cmake --build build)" >&2
   exit 1
 fi
-if ! command -v xvfb-run >/dev/null; then
-  echo "xvfb-run is not installed" >&2
-  exit 1
-fi
 "$bench" --runs "$runs"
-xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" --runs "$runs" --window
+bash bench/run_in_xvfb.sh "$bench" --runs "$runs" --window
