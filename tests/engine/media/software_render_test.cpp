@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -415,7 +416,8 @@ TEST_F(SoftwareRenderTest, SavedPngReadsBackAsTheFrame) {
     list.clear = {0, 0, 1, 1};
     list.items.push_back(Sprite({0, 0}, {2, 2}, kRed));
     renderer_->Render(list);
-    const std::string path = testing::TempDir() + "/media_frame.png";
+    const std::string path =
+        testing::TempDir() + "/media_frame_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(renderer_->SaveFramePng(path));
 
     SurfacePtr loaded(IMG_Load(path.c_str()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <optional>
@@ -264,7 +265,8 @@ TEST_F(WindowInputTest, WindowRendererReadsBackTheLastFrame) {
     renderer->Render(list);
     EXPECT_EQ(renderer->ReadPixel(640, 360), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(renderer->ReadPixel(10, 10), (Rgba8{0, 0, 255, 255}));
-    const std::string path = testing::TempDir() + "/window_frame.png";
+    const std::string path =
+        testing::TempDir() + "/window_frame_" + std::to_string(::getpid()) + ".png";
     EXPECT_TRUE(renderer->SaveFramePng(path));
     std::remove(path.c_str());
 }
