@@ -80,15 +80,18 @@ Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> b
     return engine::AddBundle(bundles(), *app_, std::move(bytes));
 }
 
-void DesktopRuntime::Run(const std::function<void()>& afterFrame) {
+bool DesktopRuntime::Run(const std::function<void()>& afterFrame) {
     while (!app_->quitRequested() && !IsQuitRequested()) {
         app_->RunFrame();
         if (afterFrame)
             afterFrame();
     }
+    if (!saveOnExit_ || preferences_.Save())
+        return true;
     // A store that refuses to save over an unusable file said so when it opened.
-    if (saveOnExit_ && !preferences_.Save() && !preferences_.SavingBlocked())
+    if (!preferences_.SavingBlocked())
         Log::Error("preferences", preferences_.LastError());
+    return false;
 }
 
 }  // namespace engine

@@ -61,8 +61,9 @@ class DesktopRuntime {
     Result<const AssetBundle*> AddBundle(std::vector<std::uint8_t> bytes);
     // Runs frames until the window closes, App::Quit or RequestQuit, calling
     // afterFrame (when given) after each, then saves the preferences unless
-    // SetSaveOnExit(false) was asked for.
-    void Run(const std::function<void()>& afterFrame = {});
+    // SetSaveOnExit(false) was asked for. False when they had to be saved and
+    // were not (the reason is in the log and preferences().LastError()).
+    bool Run(const std::function<void()>& afterFrame = {});
     // False leaves the preferences file untouched when Run ends (a game that
     // could not start must not write the player's data).
     void SetSaveOnExit(bool save) { saveOnExit_ = save; }
