@@ -50,12 +50,32 @@ std::int64_t DesktopRuntime::GameClock::MillisecondsSinceStartup() const {
     return dealMilliseconds_ ? *dealMilliseconds_ : RealClock::MillisecondsSinceStartup();
 }
 
+namespace {
+
+// SDL's video on the display servers the environment names; none of them
+// answering is no display.
+SdlContext StartVideo() {
+    const bool limited = ChooseVideoDrivers();
+    try {
+        return SdlContext(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } catch (const std::runtime_error& e) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (limited) {
+            throw NoDisplayError(std::string("no display answers (") + e.what() + ")");
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
 DesktopRuntime::DisplayGuard::DisplayGuard() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // later SDL starts of the process choose again
     RequireDisplay();
 }
 
 DesktopRuntime::DesktopRuntime(DesktopOptions options)
-    : sdl_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+    : sdl_(StartVideo()),
       window_(options.window),
       renderer_(SdlRenderer::ForWindow(window_, options.renderer)),
       audio_(OpenAudio()),

@@ -438,21 +438,26 @@ TEST_F(ProgramTest, AWindowWhoseDataCannotBeSavedEndsWithStatusOne) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "prefs.json"));
 }
 
+// No display named, or one named that is not there: one line, status 1.
 TEST(ProgramProcess, WithoutADisplayItSaysHowToPlay) {
     TempFolder temp;
     const std::string out = (temp.path() / "out.txt").string();
-    const std::string command =
-        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "TARVIO_DATA_DIR=" +
-        (temp.path() / "data").string() + " " + TARVIO_PROGRAM + " > " + out + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    std::string text;
-    engine::ReadWholeFile(out, &text);
-    EXPECT_EQ(text,
-              "tarvio: no display: start the game from a desktop session, or play it headless "
-              "with --script FILE (see tarvio --help)\n");
+    for (const char* display : {"-u DISPLAY", "DISPLAY=:8937"}) {
+        const std::string command =
+            std::string(
+                "timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ") +
+            display + " TARVIO_DATA_DIR=" + (temp.path() / "data").string() + " " + TARVIO_PROGRAM +
+            " > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << display;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << display;
+        std::string text;
+        engine::ReadWholeFile(out, &text);
+        EXPECT_EQ(text,
+                  "tarvio: no display: start the game from a desktop session, or play it headless "
+                  "with --script FILE (see tarvio --help)\n")
+            << display;
+    }
 }
 
 }  // namespace
