@@ -78,7 +78,7 @@ TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
     Press("SettingDialogClose");
     Press("MenuPlayButton");
     Press("PlayButton");
-    ASSERT_TRUE(h().AdvanceUntil([this] { return ZANGamePlay::instance.alive(); }, 10));
+    ASSERT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
     h().Advance(2);
     ZANGamePlay& table = *ZANGamePlay::instance.get();
     EXPECT_EQ(table._BackGroundGamePlay->sprite(), "background_3");
