@@ -163,6 +163,24 @@ TEST_F(MenuSettingsTest, TheSideMenuComesOutAndAClickBesideItTucksItAway) {
     EXPECT_EQ(panel->WorldPosition().x, away);
 }
 
+TEST_F(MenuSettingsTest, TheSideMenuLeavesTheRowOfButtonsFree) {
+    OpenSideMenu();
+    for (const char* name :
+         {"DailyRewardButton", "FreeChipButton", "HistoryButton", "StatisticButton",
+          "SettingButton", "HelpButton", "RatingButton", "FaceBookButton", "MenuPlayButton"}) {
+        EXPECT_EQ(CoveredBy(name), "") << name;
+    }
+    // Every entry of the side menu still takes its own clicks, the menu button too.
+    for (const char* name :
+         {"SideSound", "SideHint", "SideSettings", "SideHelp", "SideRating", "SideQuit"}) {
+        EXPECT_EQ(CoveredBy(name), "") << name;
+    }
+    EXPECT_EQ(CoveredBy("SmenuButton"), "");
+    Press("RatingButton");
+    EXPECT_TRUE(h().IsVisible("_RateDialogImage"));
+    EXPECT_FALSE(app().quitRequested());
+}
+
 TEST_F(MenuSettingsTest, HelpStopsTheClockUntilTheSecondPress) {
     Press("DailyRewardButton");
     Press("ReceiveDailyReward");
