@@ -439,6 +439,8 @@ TEST_F(ProgramTest, AWindowWhoseDataCannotBeSavedEndsWithStatusOne) {
 }
 
 // No display named, or one named that is not there: one line, status 1.
+// The session bus is named, as in a desktop session: with none, D-Bus tries
+// to start one on the named display and leaks when that is not there.
 TEST(ProgramProcess, WithoutADisplayItSaysHowToPlay) {
     TempFolder temp;
     const std::string out = (temp.path() / "out.txt").string();
@@ -446,8 +448,8 @@ TEST(ProgramProcess, WithoutADisplayItSaysHowToPlay) {
         const std::string command =
             std::string(
                 "timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ") +
-            display + " TARVIO_DATA_DIR=" + (temp.path() / "data").string() + " " + TARVIO_PROGRAM +
-            " > " + out + " 2>&1";
+            display + " DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent TARVIO_DATA_DIR=" +
+            (temp.path() / "data").string() + " " + TARVIO_PROGRAM + " > " + out + " 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << display;
         EXPECT_EQ(WEXITSTATUS(status), 1) << display;
