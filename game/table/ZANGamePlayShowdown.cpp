@@ -90,7 +90,13 @@ void ZANGamePlay::ShowRowLabels(int row, bool on) {
     for (int s = 0; s < kSeats; ++s) {
         const bool plain = !_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s) &&
                            !(s == 0 && _MainPlayerBusted);
-        ShowOf(labels[static_cast<std::size_t>(s)], on && plain);
+        if (!on) {
+            ShowOf(labels[static_cast<std::size_t>(s)], false);
+        } else if (plain) {
+            // The others keep what they show: a special hand's or a mis-set's
+            // back-row label stays up until the back rows go down.
+            ShowOf(labels[static_cast<std::size_t>(s)], true);
+        }
     }
 }
 
