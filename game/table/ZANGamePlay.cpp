@@ -247,16 +247,9 @@ void ZANGamePlay::Update() {
     if (leaving_) {
         return;
     }
+    // An open dialog takes the back key first (its panel closes it), so the
+    // key reaches the table only when no dialog is open.
     if (app().backPressed()) {
-        // An open dialog takes the back key first.
-        if (setting._SettingDialogImage != nullptr && setting._SettingDialogImage->activeSelf()) {
-            _ExitSettingImage();
-            return;
-        }
-        if (statistic._StatisticDialog != nullptr && statistic._StatisticDialog->activeSelf()) {
-            _CloseStatisticDialog();
-            return;
-        }
         pressedReturn = true;
     }
     if (pressedReturn) {
