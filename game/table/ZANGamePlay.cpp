@@ -82,10 +82,18 @@ void ZANGamePlay::Awake() {
 
 void ZANGamePlay::CheckSavedMatch() {
     ZANGameManager& m = GameManager();
-    if (m._GetPlaying() != 0 && !CardSave::FromJson(m._GetCardSaving())) {
+    const int playing = m._GetPlaying();
+    if (playing == 0) {
+        return;
+    }
+    if (!CardSave::FromJson(m._GetCardSaving())) {
         // A saved deal that is not 52 distinct cards cannot be replayed: the
         // match starts exactly as a new one.
         m._SetPlaying(0);
+    } else if (playing != 1) {
+        // Only 0 and 1 are ever stored; the deal beside a damaged flag is
+        // played, and everything after reads the flag as 1.
+        m._SetPlaying(1);
     }
 }
 
