@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/Ticks.h"
+
 namespace NUX::TARVIO {
 namespace {
 
@@ -16,13 +18,12 @@ constexpr std::array<const char*, 12> kEnglish = {"January",   "February", "Marc
                                                   "May",       "June",     "July",     "August",
                                                   "September", "October",  "November", "December"};
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
 // Days from 1 January of year 1 to 1 January 1970.
 constexpr std::int64_t kDaysToUnixEpoch = 719'162;
 
 // Seconds since 1 January of year 1, floored (ticks before year 1 read as year 1).
 std::int64_t SecondsOf(std::int64_t ticks) {
-    return ticks > 0 ? ticks / kTicksPerSecond : 0;
+    return ticks > 0 ? ticks / CORE::kTicksPerSecond : 0;
 }
 
 bool IsUtf8Name(std::string_view codeset) {

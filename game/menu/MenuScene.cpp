@@ -85,7 +85,16 @@ void BuildMenu(engine::App& app) {
         {"SideRating", "button_rating", "Rate us"},
         {"SideQuit", "button_return", "Quit game"},
     }};
-    m.sideMenu = ui::BuildSideMenu(app, &root, side);
+    // The tray is as tall as the table's view allows; here the row of round
+    // buttons lies below it, so it is drawn smaller, shrunk towards the menu
+    // button in the top right corner, which keeps its size.
+    constexpr float kSideScale = 0.84f;
+    engine::GameObject& sideHolder = ui::Node(app, &root, "SideMenu");
+    m.sideMenu = ui::BuildSideMenu(app, &sideHolder, side);
+    engine::GameObject& menuButton = m.sideMenu.smenuButton->gameObject();
+    sideHolder.localScale = {kSideScale, kSideScale, 1};
+    sideHolder.localPosition = menuButton.localPosition * (1 - kSideScale);
+    menuButton.localScale = {1 / kSideScale, 1 / kSideScale, 1};
     m.sideMenu.smenuButton->AddListener(Call(h, &ZANMainMenu::_SmenuButton));
     m.soundOrNoSoundButton = m.sideMenu.entries[0];
     m.soundOrNoSoundImage = m.soundOrNoSoundButton->GetComponent<engine::Image>();

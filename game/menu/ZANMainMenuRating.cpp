@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/Saturating.h"
+#include "core/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "engine/services/OpenUrl.h"
@@ -38,8 +40,10 @@ void ArmOnly(const char* key) {
 
 void ZANMainMenu::_RatingCheck() {
     ZANGameManager& gm = GameManager();
+    // Stored text may hold any stamp: the difference stops at the limits.
     const double t =
-        static_cast<double>(app().LocalNowTicks() - gm.GetRateAppDialog()) / 10'000'000.0;
+        static_cast<double>(CORE::SaturatingSub(app().LocalNowTicks(), gm.GetRateAppDialog())) /
+        static_cast<double>(CORE::kTicksPerSecond);
     const RatingFlags flags{Flag(Keys::KEY_ZAN_EXIT_BUTTON), Flag(Keys::KEY_ZAN_REMIND_ME_LATER),
                             Flag(Keys::KEY_ZAN_NO_THANKS), Flag(Keys::KEY_ZAN_RATE_NOW)};
     if (const auto flag = RatingPromptFlag(t, gm._GetOpenAppCount(), flags)) {

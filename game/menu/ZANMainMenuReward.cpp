@@ -1,6 +1,8 @@
 // The daily reward of the menu: available or waiting, the countdown, the
 // claim, and the light ray that turns behind the gift.
 
+#include "core/Saturating.h"
+#include "core/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "game/menu/Countdown.h"
@@ -19,7 +21,6 @@ using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
 using ui::SetShown;
 
 constexpr double kDay = 86400;
-constexpr double kTicksPerSecond = 10'000'000;
 
 void Show(engine::Text* text, bool on) {
     if (text != nullptr) {
@@ -53,8 +54,18 @@ void ZANMainMenu::ShowRewardState(bool available) {
 
 void ZANMainMenu::_DailyRewardCheck() {
     CORE::IOManager& io = CORE::IOManager::Instance();
-    const double s = static_cast<double>(app().LocalNowTicks() - GameManager().GetRewardDialog()) /
-                     kTicksPerSecond;
+    ZANGameManager& gm = GameManager();
+    const std::int64_t now = app().LocalNowTicks();
+    // Stored text may hold any stamp: the difference stops at the limits.
+    double s = static_cast<double>(CORE::SaturatingSub(now, gm.GetRewardDialog())) /
+               static_cast<double>(CORE::kTicksPerSecond);
+    if (s < 0) {
+        // Stamped in the future (the clock was turned back): the day starts
+        // now, so later launches count from here instead of waiting for the
+        // clock to catch up.
+        gm.SetRewardDialog(now);
+        s = 0;
+    }
     if (s - 1 >= kDay || !io.HasKey(Keys::KEY_REWARD_FISRT_TIME)) {
         ShowRewardState(true);
         io.Set(Keys::KEY_REWARD_FISRT_TIME, 0, false);
@@ -62,7 +73,7 @@ void ZANMainMenu::_DailyRewardCheck() {
         return;
     }
     ShowRewardState(false);
-    // A claim stamped in the future (the clock was turned back) waits a day at most.
+    // Within the first second after a claim the wait is a day at most.
     const double left = kDay - (s - 1);
     BeginCountdown(left < kDay ? left : kDay);
 }

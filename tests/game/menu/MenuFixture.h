@@ -78,19 +78,28 @@ class MenuFixture : public ::testing::Test {
     std::int64_t Balance() { return ZANChipManager::_GetChipPlayer(0); }
     CORE::IOManager& io() { return CORE::IOManager::Instance(); }
 
+    // What a click at the centre of the shown object `name` would reach
+    // instead of it: empty when the object itself (or a child) takes it.
+    std::string CoveredBy(const std::string& name) {
+        engine::GameObject* o = h().Find(name);
+        if (o == nullptr || !o->activeInHierarchy()) {
+            return name + " is not shown";
+        }
+        const engine::Vec3 at = o->WorldPosition();
+        const engine::Graphic* top = app().HitTest({at.x, at.y});
+        for (const engine::GameObject* g = top ? &top->gameObject() : nullptr; g; g = g->parent()) {
+            if (g == o) {
+                return "";
+            }
+        }
+        return top ? top->gameObject().Path() : std::string("nothing");
+    }
+
     // Clicks an object as a player would: it must be visible and on top at
     // its centre (not under a dialog or another widget).
     void Press(const std::string& name) {
-        engine::GameObject* o = h().Find(name);
-        ASSERT_TRUE(o != nullptr && o->activeInHierarchy()) << name << " is not shown";
-        const engine::Vec3 at = o->WorldPosition();
-        const engine::Graphic* top = app().HitTest({at.x, at.y});
-        bool reached = false;
-        for (const engine::GameObject* g = top ? &top->gameObject() : nullptr; g; g = g->parent()) {
-            reached = reached || g == o;
-        }
-        ASSERT_TRUE(reached) << name << " is covered by "
-                             << (top ? top->gameObject().Path() : std::string("nothing"));
+        const std::string cover = CoveredBy(name);
+        ASSERT_EQ(cover, "") << name << " is covered";
         ASSERT_TRUE(h().Click(name)) << name;
     }
 

@@ -69,6 +69,38 @@ TEST_F(MenuFrontTest, TheCountdownsEndMakesTheGiftAvailableAgain) {
     EXPECT_EQ(Balance(), 2000);
 }
 
+TEST_F(MenuFrontTest, AClaimStampedInTheFutureWaitsOneDayFromNow) {
+    Launch();
+    Press("ReceiveDailyReward");
+    // The clock was a year ahead when the gift was claimed.
+    gm().SetRewardDialog(app().LocalNowTicks() + 365 * 86400 * kSecond);
+    Relaunch(60);
+    EXPECT_FALSE(menu().RewardAvailable());
+    EXPECT_EQ(h().TextOf("timeText"), "24 : 00 : 00");
+    // A day later by the clock as it is now, not a year.
+    Relaunch(86400 + 10);
+    EXPECT_TRUE(menu().RewardAvailable());
+    Press("ReceiveDailyReward");
+    EXPECT_EQ(Balance(), 2000);
+}
+
+TEST_F(MenuFrontTest, AnyStoredGiftTimeIsReadWithoutWrapping) {
+    struct Case {
+        const char* stored;
+        bool available;
+    };
+    // The limits of the stored number: long ago, and far ahead (which waits a day).
+    const Case cases[] = {{"-9223372036854775808", true}, {"9223372036854775807", false}};
+    for (const Case& c : cases) {
+        Launch();
+        Press("ReceiveDailyReward");
+        io().Set(Keys::KEY_REWARD, c.stored, true);
+        Relaunch(60);
+        EXPECT_EQ(menu().RewardAvailable(), c.available) << c.stored;
+        store_ = {};
+    }
+}
+
 TEST_F(MenuFrontTest, TheGiftOnlyOpensByItselfOnTheFirstMenuOfALaunch) {
     Launch();
     Press("DailyRewardPanelClose");

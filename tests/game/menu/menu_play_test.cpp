@@ -112,12 +112,14 @@ TEST_F(MenuPlayTest, EveryRefreshGoesBackToTableZero) {
 
 TEST_F(MenuPlayTest, TheRefreshMakesNoSound) {
     ZANChipManager::_SetChipPlayer(0, 2500);
-    Press("MenuPlayButton");
+    // Opening the dialog refreshes it at once: the play button's own click
+    // is the only sound, not the refresh's eleven choices.
     const std::size_t before = rt_->audio().effects.size();
+    Press("MenuPlayButton");
     h().Advance(3);
-    EXPECT_EQ(rt_->audio().effects.size(), before);
+    EXPECT_EQ(rt_->audio().effects.size(), before + 1);
     Press(Table(1));  // a choice by hand clicks
-    EXPECT_GT(rt_->audio().effects.size(), before);
+    EXPECT_EQ(rt_->audio().effects.size(), before + 2);
     EXPECT_EQ(io().GetInt(ZANConfig::KEY_ZAN_SAVE_DATA::KEY_SETTING_SOUND_ENABLE, 0), 1);
 }
 

@@ -103,6 +103,18 @@ TEST_F(MenuRatingTest, RemindMeLaterWaitsTwoAndAHalfDaysAndThreeOpenings) {
     EXPECT_TRUE(Prompted());
 }
 
+TEST_F(MenuRatingTest, AnAnswerTimeLongAgoCountsAsLongAgo) {
+    Launch();
+    Press("DailyRewardPanelClose");
+    Press("RatingButton");
+    Press("_NoThanks");
+    // The earliest time the stored number can hold: far more than 9.8 days.
+    io().Set(Keys::KEY_HIDE_RATTING, "-9223372036854775808", true);
+    Relaunch(60);
+    EXPECT_TRUE(Prompted());
+    EXPECT_EQ(Stored().noThanks, 0);
+}
+
 TEST_F(MenuRatingTest, RateNowOpensTheStorePage) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("menu_rate_" + std::to_string(::getpid()));

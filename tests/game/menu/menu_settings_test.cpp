@@ -78,7 +78,7 @@ TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
     Press("SettingDialogClose");
     Press("MenuPlayButton");
     Press("PlayButton");
-    ASSERT_TRUE(h().AdvanceUntil([this] { return ZANGamePlay::instance.alive(); }, 10));
+    ASSERT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
     h().Advance(2);
     ZANGamePlay& table = *ZANGamePlay::instance.get();
     EXPECT_EQ(table._BackGroundGamePlay->sprite(), "background_3");
@@ -161,6 +161,24 @@ TEST_F(MenuSettingsTest, TheSideMenuComesOutAndAClickBesideItTucksItAway) {
     Press("SmenuButton");  // the button closes it too
     h().AdvanceSeconds(0.4);
     EXPECT_EQ(panel->WorldPosition().x, away);
+}
+
+TEST_F(MenuSettingsTest, TheSideMenuLeavesTheRowOfButtonsFree) {
+    OpenSideMenu();
+    for (const char* name :
+         {"DailyRewardButton", "FreeChipButton", "HistoryButton", "StatisticButton",
+          "SettingButton", "HelpButton", "RatingButton", "FaceBookButton", "MenuPlayButton"}) {
+        EXPECT_EQ(CoveredBy(name), "") << name;
+    }
+    // Every entry of the side menu still takes its own clicks, the menu button too.
+    for (const char* name :
+         {"SideSound", "SideHint", "SideSettings", "SideHelp", "SideRating", "SideQuit"}) {
+        EXPECT_EQ(CoveredBy(name), "") << name;
+    }
+    EXPECT_EQ(CoveredBy("SmenuButton"), "");
+    Press("RatingButton");
+    EXPECT_TRUE(h().IsVisible("_RateDialogImage"));
+    EXPECT_FALSE(app().quitRequested());
 }
 
 TEST_F(MenuSettingsTest, HelpStopsTheClockUntilTheSecondPress) {
