@@ -40,9 +40,9 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     engine::Image** marks[3] = {&t.backConfirmImage, &t.middleConfirmImage, &t.frontConfirmImage};
     for (int row = 0; row < 3; ++row) {
         const float y = layout::PanelRow(row).y;
-        *kinds[row] = &ui::Picture(app, &panel, Named("RankImage", row), "rank_00",
+        *kinds[row] = &ui::Picture(app, &panel, ui::Numbered("RankImage", row), "rank_00",
                                    {layout::kPanelLabelX, y}, Px(192, 45));
-        *marks[row] = &ui::Picture(app, &panel, Named("ConfirmImage", row), "confirm_right",
+        *marks[row] = &ui::Picture(app, &panel, ui::Numbered("ConfirmImage", row), "confirm_right",
                                    {layout::kPanelMarkX, y}, Px(56, 56));
     }
 
@@ -63,7 +63,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
               TextAlign::Left);
     for (int k = 0; k < 6; ++k) {
         const float y = 136 - 62 * static_cast<float>(k);
-        engine::Button& button = ui::CaptionButton(app, &quick, Named("FastChooseButton", k),
+        engine::Button& button = ui::CaptionButton(app, &quick, ui::Numbered("FastChooseButton", k),
                                                    "button_quick", "", Px(0, y), Px(456, 60));
         engine::Text* caption = ui::CaptionOf(button);
         caption->lineHeight = Px(15);
@@ -80,7 +80,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     GameObject& cards = ui::Node(app, &parent, "ListCardInPanel", centre);
     for (int p = 0; p < 13; ++p) {
         engine::Image& card =
-            ui::Picture(app, &cards, Named("PanelCard", p), ui::CardFaceSprite(1, 0),
+            ui::Picture(app, &cards, ui::Numbered("PanelCard", p), ui::CardFaceSprite(1, 0),
                         layout::PanelHome(p), layout::PanelCardSize());
         card.order = layout::kPanelCardOrder + p;
         card.gameObject().AddComponent<ZANGroupCard>();

@@ -1,7 +1,6 @@
 #include "game/table/GamePlayScene.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "game/state/ZANChipManager.h"
@@ -24,14 +23,7 @@ using engine::TextAlign;
 using engine::Vec2;
 using ui::Px;
 
-using detail::Named;
 using detail::RaiseOrders;
-
-std::string Numbered(const char* format, int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, index);
-    return name;
-}
 
 void FillSpriteLists(ZANGamePlay& t) {
     for (int c = 0; c < 52; ++c) {
@@ -48,7 +40,7 @@ void FillSpriteLists(ZANGamePlay& t) {
         t.avatarSprites.push_back(ui::AvatarSprite(i));
     }
     for (int i = 0; i < 27; ++i) {
-        t.listRankCard.push_back(Numbered("rank_%02d", i));
+        t.listRankCard.push_back(ui::Numbered("rank_", i, 2));
     }
     t.confirm = {"confirm_wrong", "confirm_right"};
     t.winLose = {"lose", "win"};
@@ -59,15 +51,16 @@ void FillSpriteLists(ZANGamePlay& t) {
 void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
     const auto s = static_cast<std::size_t>(seat);
     // The plate's wells: avatar at its left, name above the balance (the chip is drawn in).
-    GameObject& plate = ui::Node(app, &table, Named("Seat", seat), layout::SeatPlate(seat));
+    GameObject& plate = ui::Node(app, &table, ui::Numbered("Seat", seat), layout::SeatPlate(seat));
     ui::Picture(app, &plate, "Plate", seat == 0 ? "panel_seat_player" : "panel_seat", {},
                 Px(260, 96));
-    engine::Image& avatar = ui::Picture(app, &plate, Named("Avatar", seat), ui::AvatarSprite(0),
-                                        Px(-82, 0), Px(80, 80));
-    t.namePlayer[s] = &ui::Label(app, &plate, Named("NamePlayer", seat), seat == 0 ? "You" : "",
-                                 Px(-28, 20), Px(24), ui::kWhite, TextAlign::Left);
-    t.chipPlayerHave[s] = &ui::Label(app, &plate, Named("ChipPlayerHave", seat), "0", Px(-2, -20),
-                                     Px(22), ui::kGold, TextAlign::Left);
+    engine::Image& avatar = ui::Picture(app, &plate, ui::Numbered("Avatar", seat),
+                                        ui::AvatarSprite(0), Px(-82, 0), Px(80, 80));
+    t.namePlayer[s] =
+        &ui::Label(app, &plate, ui::Numbered("NamePlayer", seat), seat == 0 ? "You" : "",
+                   Px(-28, 20), Px(24), ui::kWhite, TextAlign::Left);
+    t.chipPlayerHave[s] = &ui::Label(app, &plate, ui::Numbered("ChipPlayerHave", seat), "0",
+                                     Px(-2, -20), Px(22), ui::kGold, TextAlign::Left);
     if (seat == 0) {
         t.avatarMainPlayer = &avatar;
     } else {
@@ -77,20 +70,20 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
 
     // The star is drawn in; the total sits in the pocket right of it.
     GameObject& points =
-        ui::Node(app, &table, Named("SetOfTotalPoint", seat), layout::PointDisplay(seat));
+        ui::Node(app, &table, ui::Numbered("SetOfTotalPoint", seat), layout::PointDisplay(seat));
     ui::Picture(app, &points, "Back", "panel_score", {}, Px(150, 52));
-    t.totalPointPlayer[s] = &ui::Label(app, &points, Named("TotalPoint", seat), "0", Px(20, 0),
-                                       Px(28), ui::kWhite, TextAlign::Center);
+    t.totalPointPlayer[s] = &ui::Label(app, &points, ui::Numbered("TotalPoint", seat), "0",
+                                       Px(20, 0), Px(28), ui::kWhite, TextAlign::Center);
     t.setOfTotalPointPlayer[s] = &points;
 
-    engine::Image& result = ui::Picture(app, &table, Named("PlayerWin", seat), "win",
+    engine::Image& result = ui::Picture(app, &table, ui::Numbered("PlayerWin", seat), "win",
                                         layout::ResultPicture(seat), Px(140, 59));
     result.order = layout::kLabelOrder + 5;
     t.playerWin[s] = &result;
     const bool beside = layout::ChipResultBeside(seat);
     engine::Text& chips =
-        ui::Label(app, &table, Named("WinLoseText", seat), "+0", layout::ChipResult(seat), Px(30),
-                  ui::kGold, beside ? TextAlign::Left : TextAlign::Center);
+        ui::Label(app, &table, ui::Numbered("WinLoseText", seat), "+0", layout::ChipResult(seat),
+                  Px(30), ui::kGold, beside ? TextAlign::Left : TextAlign::Center);
     chips.order = layout::kLabelOrder + 5;
     t.winLoseText[s] = &chips;
 
@@ -98,7 +91,7 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
     for (int row = 0; row < 3; ++row) {
         const Vec2 c = layout::RowCentre(seat, row);
         static constexpr const char* kNames[3] = {"RankBack", "RankMiddle", "RankFront"};
-        engine::Image& label = ui::Picture(app, &table, Named(kNames[row], seat), "rank_00",
+        engine::Image& label = ui::Picture(app, &table, ui::Numbered(kNames[row], seat), "rank_00",
                                            {c.x, c.y - Px(20)}, Px(150, 35));
         label.order = layout::kLabelOrder;
         label.raycastTarget = false;
@@ -112,7 +105,7 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
 void BuildTableCards(App& app, GameObject& table, ZANGamePlay& t) {
     for (int slot = 0; slot < 52; ++slot) {
         engine::Image& card =
-            ui::Picture(app, &table, Named("CardShow", slot), ui::CardBackSprite(0),
+            ui::Picture(app, &table, ui::Numbered("CardShow", slot), ui::CardBackSprite(0),
                         layout::TableSlot(slot), layout::TableCardSize());
         card.order = layout::TableSlotOrder(slot);
         card.raycastTarget = false;
@@ -131,10 +124,10 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
     for (int i = 0; i < 3; ++i) {
         const float y = Px(50 - 50 * static_cast<float>(i));
         t.mainPlayerTextStage[static_cast<std::size_t>(i)] =
-            &ui::Label(app, &panel, Named("MainPlayerText", i), kCaptions[i], {Px(-68), y}, Px(22),
-                       ui::kWhite, TextAlign::Left, ui::Font::Regular);
+            &ui::Label(app, &panel, ui::Numbered("MainPlayerText", i), kCaptions[i], {Px(-68), y},
+                       Px(22), ui::kWhite, TextAlign::Left, ui::Font::Regular);
         t.mainPlayerPointStage[static_cast<std::size_t>(i)] =
-            &ui::Label(app, &panel, Named("MainPlayerPoint", i), "0", {Px(78), y}, Px(26),
+            &ui::Label(app, &panel, ui::Numbered("MainPlayerPoint", i), "0", {Px(78), y}, Px(26),
                        ui::kGold, TextAlign::Center);
     }
     t.mainPlayerCalPoint = &panel;
@@ -167,15 +160,16 @@ void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
     for (int seat = 0; seat < 4; ++seat) {
         const Vec2 at = layout::SeatRows(seat);
         deal.playerPos[static_cast<std::size_t>(seat)] =
-            &ui::Node(app, &table, Named("PlayerPos", seat), at);
+            &ui::Node(app, &table, ui::Numbered("PlayerPos", seat), at);
     }
     // One pile in the middle; the top card is the first one dealt.
     for (int k = 51; k >= 0; --k) {
         const int seat = k % 4;
         const int pass = k / 4;
         const float lift = static_cast<float>(51 - k) * 0.004f;
-        engine::Image& card = ui::Picture(app, &table, Named("DealCard", k), ui::CardBackSprite(0),
-                                          {lift, Px(-44) + lift}, layout::TableCardSize());
+        engine::Image& card =
+            ui::Picture(app, &table, ui::Numbered("DealCard", k), ui::CardBackSprite(0),
+                        {lift, Px(-44) + lift}, layout::TableCardSize());
         card.order = layout::kDealPileOrder + (51 - k);
         card.raycastTarget = false;
         deal.Pile(seat)[static_cast<std::size_t>(pass)] = &card;
@@ -264,10 +258,6 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
 }  // namespace
 
 namespace detail {
-
-std::string Named(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
 
 void RaiseOrders(GameObject& root, int by) {
     for (engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>(true)) {

@@ -30,8 +30,6 @@ void RegisterGamePlay(engine::App& app);
 namespace detail {
 // The arrangement panel, under `parent`, into the controller's fields.
 void BuildArrangementPanel(engine::App& app, engine::GameObject& parent, ZANGamePlay& table);
-// "Prefix12".
-std::string Named(const char* prefix, int index);
 // Raises every graphic of a subtree by `by` drawing orders.
 void RaiseOrders(engine::GameObject& root, int by);
 }  // namespace detail

@@ -7,9 +7,6 @@ namespace {
 
 using ui::Px;
 
-constexpr int kRowFirst[3] = {0, 5, 10};
-constexpr int kRowSize[3] = {5, 5, 3};
-
 int RowOfOffset(int offset) {
     return offset < 5 ? 0 : offset < 10 ? 1 : 2;
 }

@@ -9,6 +9,11 @@
 // its corner index in view.
 namespace NUX::TARVIO::layout {
 
+// A seat's thirteen places by row (0 back, 1 middle, 2 front): its first
+// offset and its number of cards. The panel's positions go the same way.
+inline constexpr int kRowFirst[3] = {0, 5, 10};
+inline constexpr int kRowSize[3] = {5, 5, 3};
+
 // Card pictures are 160 x 224.
 inline constexpr float kCardAspect = 160.0f / 224.0f;
 

@@ -14,9 +14,11 @@
 #include "game/table/RankLabels.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
+#include "game/table/Shown.h"
 #include "game/table/TableScenes.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
+#include "game/ui/Widgets.h"
 #include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO {
@@ -29,19 +31,6 @@ constexpr std::int64_t kSeatFactor = 5;
 
 std::int64_t SeatMinimum(std::int64_t stake) {
     return CORE::SaturatingMul(stake, kSeatFactor);
-}
-
-void Show(engine::GameObject* o, bool on) {
-    if (o != nullptr) {
-        o->SetActive(on);
-    }
-}
-
-template <class T>
-void ShowOf(T* widget, bool on) {
-    if (widget != nullptr) {
-        widget->gameObject().SetActive(on);
-    }
 }
 
 }  // namespace
@@ -86,23 +75,31 @@ void ZANGamePlay::Awake() {
     }
     // Someone sits at every robot seat, a resumed match included.
     for (engine::GameObject* seat : avatarPlayerAI) {
-        Show(seat, true);
+        ui::SetShown(seat, true);
     }
-    Show(_FastChoosePopup, GameManager().GetHint());
+    ui::SetShown(_FastChoosePopup, GameManager().GetHint());
 }
 
 void ZANGamePlay::CheckSavedMatch() {
     ZANGameManager& m = GameManager();
-    if (m._GetPlaying() != 0 && !CardSave::FromJson(m._GetCardSaving())) {
+    const int playing = m._GetPlaying();
+    if (playing == 0) {
+        return;
+    }
+    if (!CardSave::FromJson(m._GetCardSaving())) {
         // A saved deal that is not 52 distinct cards cannot be replayed: the
         // match starts exactly as a new one.
         m._SetPlaying(0);
+    } else if (playing != 1) {
+        // Only 0 and 1 are ever stored; the deal beside a damaged flag is
+        // played, and everything after reads the flag as 1.
+        m._SetPlaying(1);
     }
 }
 
 void ZANGamePlay::CommonSetUp() {
-    Show(setting._SettingDialogImage, false);
-    Show(statistic._StatisticDialog, false);
+    ui::SetShown(setting._SettingDialogImage, false);
+    ui::SetShown(statistic._StatisticDialog, false);
     ShowSoundButton();
     RedrawSwitches(0);
     ZANGameManager& m = GameManager();
@@ -114,21 +111,21 @@ void ZANGamePlay::CommonSetUp() {
         avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(ui::ChoiceIndex(
             m._GetIndexAvatarMainPlayer(), static_cast<int>(avatarSprites.size())))]);
     }
-    ShowOf(ContinueButton, false);
-    Show(GroupDoneButton, false);
-    Show(GroupAgainButton, false);
+    SetShownOf(ContinueButton, false);
+    ui::SetShown(GroupDoneButton, false);
+    ui::SetShown(GroupAgainButton, false);
     if (animatorSlide != nullptr) {
         animatorSlide->SetEnabled(true);
         animatorSlide->SetBool("Run", false);
     }
     for (engine::Text* t : mainPlayerTextStage) {
-        ShowOf(t, false);
+        SetShownOf(t, false);
     }
     for (Collection& hand : _CollectionOfPlayerAndCard) {
         hand = Collection();
     }
-    Show(groupCardPanel, false);
-    Show(listCardinPanel, false);
+    ui::SetShown(groupCardPanel, false);
+    ui::SetShown(listCardinPanel, false);
 }
 
 bool ZANGamePlay::NewMatchCheck() {
@@ -220,12 +217,12 @@ void ZANGamePlay::ShowTableState() {
     ui::ShowBackgroundChoice(setting, m._GetIndexBackGround());
     for (int s = 0; s < kSeats; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        ShowOf(winLoseText[i], false);
-        Show(setOfTotalPointPlayer[i], false);
-        ShowOf(playerWin[i], false);
-        ShowOf(_RankBack[i], false);
-        ShowOf(_RankMiddle[i], false);
-        ShowOf(_RankFront[i], false);
+        SetShownOf(winLoseText[i], false);
+        ui::SetShown(setOfTotalPointPlayer[i], false);
+        SetShownOf(playerWin[i], false);
+        SetShownOf(_RankBack[i], false);
+        SetShownOf(_RankMiddle[i], false);
+        SetShownOf(_RankFront[i], false);
         // The totals are read back from these texts: every match starts at 0.
         if (totalPointPlayer[i] != nullptr) {
             totalPointPlayer[i]->text = ShowdownTexts::PointText(0);
@@ -236,7 +233,7 @@ void ZANGamePlay::ShowTableState() {
         }
     }
     for (engine::Image* slot : cardShow) {
-        ShowOf(slot, false);
+        SetShownOf(slot, false);
     }
     for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
         if (cardInPanel[i] != nullptr) {
@@ -258,16 +255,9 @@ void ZANGamePlay::Update() {
     if (leaving_) {
         return;
     }
+    // An open dialog takes the back key first (its panel closes it), so the
+    // key reaches the table only when no dialog is open.
     if (app().backPressed()) {
-        // An open dialog takes the back key first.
-        if (setting._SettingDialogImage != nullptr && setting._SettingDialogImage->activeSelf()) {
-            _ExitSettingImage();
-            return;
-        }
-        if (statistic._StatisticDialog != nullptr && statistic._StatisticDialog->activeSelf()) {
-            _CloseStatisticDialog();
-            return;
-        }
         pressedReturn = true;
     }
     if (pressedReturn) {
@@ -288,7 +278,7 @@ void ZANGamePlay::Update() {
 
 engine::Routine ZANGamePlay::_DivideDone() {
     for (engine::Image* slot : cardShow) {
-        ShowOf(slot, true);
+        SetShownOf(slot, true);
     }
     co_await engine::WaitSeconds{0.2};
 

@@ -9,28 +9,18 @@
 #include "game/menu/SoundClips.h"
 #include "game/table/RankLabels.h"
 #include "game/table/SceneServices.h"
+#include "game/table/TableLayout.h"
 #include "game/table/ZANGamePlay.h"
+#include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO {
-namespace {
-
-void Show(engine::GameObject* o, bool on) {
-    if (o != nullptr) {
-        o->SetActive(on);
-    }
-}
-
-// Positions of each row in the panel: back 0-4, middle 5-9, front 10-12.
-constexpr int kRowFirst[3] = {0, 5, 10};
-constexpr int kRowSize[3] = {5, 5, 3};
-
-}  // namespace
 
 Stage ZANGamePlay::PanelStage() const {
     Stage rows;
     Collection* target[3] = {&rows.back, &rows.middle, &rows.front};
     for (int row = 0; row < 3; ++row) {
-        for (int p = kRowFirst[row]; p < kRowFirst[row] + kRowSize[row]; ++p) {
+        for (int p = layout::kRowFirst[row]; p < layout::kRowFirst[row] + layout::kRowSize[row];
+             ++p) {
             const auto it = _DicIndexCardIndex.find(p);
             if (it != _DicIndexCardIndex.end() && NUX::CORE::Card::ValidIndex(it->second)) {
                 target[row]->Add(NUX::CORE::Card(it->second));
@@ -62,9 +52,9 @@ void ZANGamePlay::_GroupCardButton() {
             cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(false);
         }
     }
-    Show(groupCardPanel, true);
-    Show(listCardinPanel, true);
-    Show(groupCardDoneButton, true);
+    ui::SetShown(groupCardPanel, true);
+    ui::SetShown(listCardinPanel, true);
+    ui::SetShown(groupCardDoneButton, true);
 }
 
 void ZANGamePlay::_GroupCardDoneButton() {
@@ -75,28 +65,28 @@ void ZANGamePlay::_GroupCardDoneButton() {
             cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(true);
         }
     }
-    Show(groupCardPanel, false);
-    Show(listCardinPanel, false);
-    Show(groupCardDoneButton, false);
-    Show(TextMoneyBettingText, true);
+    ui::SetShown(groupCardPanel, false);
+    ui::SetShown(listCardinPanel, false);
+    ui::SetShown(groupCardDoneButton, false);
+    ui::SetShown(TextMoneyBettingText, true);
     for (int row = 0; row < 3; ++row) {
         _SortBelongStage(row);
     }
-    Show(GroupAgainButton, true);
-    Show(GroupDoneButton, true);
+    ui::SetShown(GroupAgainButton, true);
+    ui::SetShown(GroupDoneButton, true);
 }
 
 void ZANGamePlay::_GroupAgainButton() {
     PlayEffect(SoundClips::kClick);
-    Show(GroupAgainButton, false);
-    Show(GroupDoneButton, false);
+    ui::SetShown(GroupAgainButton, false);
+    ui::SetShown(GroupDoneButton, false);
     _GroupCardButton();
 }
 
 void ZANGamePlay::_GroupDoneButton() {
     PlayEffect(SoundClips::kClick);
-    Show(GroupAgainButton, false);
-    Show(GroupDoneButton, false);
+    ui::SetShown(GroupAgainButton, false);
+    ui::SetShown(GroupDoneButton, false);
     StartRoutine(_ShowAndCompareCard());
 }
 
@@ -105,12 +95,13 @@ void ZANGamePlay::_SortBelongStage(int stage) {
         return;
     }
     std::vector<int> cards;
-    for (int p = kRowFirst[stage]; p < kRowFirst[stage] + kRowSize[stage]; ++p) {
+    for (int p = layout::kRowFirst[stage]; p < layout::kRowFirst[stage] + layout::kRowSize[stage];
+         ++p) {
         cards.push_back(_DicIndexCardIndex[p]);
     }
     SortCard()._SortCard(cards);
-    for (int k = 0; k < kRowSize[stage]; ++k) {
-        const int p = kRowFirst[stage] + k;
+    for (int k = 0; k < layout::kRowSize[stage]; ++k) {
+        const int p = layout::kRowFirst[stage] + k;
         _DicIndexCardIndex[p] = cards[static_cast<std::size_t>(k)];
         ShowPanelCard(p);
         ShowSlot(p, cards[static_cast<std::size_t>(k)]);
@@ -265,9 +256,9 @@ void ZANGamePlay::_FastChooseButtonClick(int index) {
     const Stage& choice = FastChooseStage[static_cast<std::size_t>(index)];
     const Collection* rows[3] = {&choice.back, &choice.middle, &choice.front};
     for (int row = 0; row < 3; ++row) {
-        int p = kRowFirst[row];
+        int p = layout::kRowFirst[row];
         for (int c : rows[row]->GetCardsIndex()) {
-            if (p < kRowFirst[row] + kRowSize[row]) {
+            if (p < layout::kRowFirst[row] + layout::kRowSize[row]) {
                 _DicIndexCardIndex[p++] = c;
             }
         }

@@ -7,10 +7,12 @@
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/table/SceneServices.h"
+#include "game/table/TableLayout.h"
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
+#include "game/ui/Widgets.h"
 #include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO {
@@ -20,15 +22,6 @@ namespace {
 constexpr float kGrey = 100.0f / 255.0f;
 // Seconds a sound switch's knob slides when the sound button flips both.
 constexpr float kKnobSeconds = 0.5f;
-
-constexpr int kRowFirst[3] = {0, 5, 10};
-constexpr int kRowSize[3] = {5, 5, 3};
-
-void Show(engine::GameObject* o, bool on) {
-    if (o != nullptr) {
-        o->SetActive(on);
-    }
-}
 
 std::size_t Slot(int seat, int offset) {
     return static_cast<std::size_t>(13 * seat + offset);
@@ -94,8 +87,8 @@ void ZANGamePlay::_ChangeLayer(int player, int stage, int layer) {
                 break;
         }
     }
-    for (int k = 0; k < kRowSize[row]; ++k) {
-        const std::size_t slot = Slot(player, kRowFirst[row] + k);
+    for (int k = 0; k < layout::kRowSize[row]; ++k) {
+        const std::size_t slot = Slot(player, layout::kRowFirst[row] + k);
         if (cardShow[slot] != nullptr) {
             cardShow[slot]->order += layer;
         }
@@ -107,8 +100,9 @@ void ZANGamePlay::ShowRobotRow(int seat, int row) {
     std::vector<std::uint64_t> masks =
         RowOf(stages[static_cast<std::size_t>(seat)], row).GetCardsMask();
     SortCard()._SortCard(masks);
-    for (std::size_t k = 0; k < masks.size() && k < static_cast<std::size_t>(kRowSize[row]); ++k) {
-        ShowSlot(static_cast<int>(Slot(seat, kRowFirst[row]) + k),
+    for (std::size_t k = 0; k < masks.size() && k < static_cast<std::size_t>(layout::kRowSize[row]);
+         ++k) {
+        ShowSlot(static_cast<int>(Slot(seat, layout::kRowFirst[row]) + k),
                  NUX::CORE::Card(masks[k]).Index());
     }
 }
@@ -156,8 +150,8 @@ void ZANGamePlay::_SetOpacityDefault(int player, int stage) {
     if (player < 0 || player >= kSeats || stage < 0 || stage > 2) {
         return;
     }
-    for (int k = 0; k < kRowSize[stage]; ++k) {
-        SetSlotTint(static_cast<int>(Slot(player, kRowFirst[stage] + k)), true);
+    for (int k = 0; k < layout::kRowSize[stage]; ++k) {
+        SetSlotTint(static_cast<int>(Slot(player, layout::kRowFirst[stage] + k)), true);
     }
 }
 
@@ -177,8 +171,8 @@ void ZANGamePlay::_SetOpacity100(int player, int stage) {
     if (player < 0 || player >= kSeats || stage < 0 || stage > 2) {
         return;
     }
-    for (int k = 0; k < kRowSize[stage]; ++k) {
-        SetSlotTint(static_cast<int>(Slot(player, kRowFirst[stage] + k)), false);
+    for (int k = 0; k < layout::kRowSize[stage]; ++k) {
+        SetSlotTint(static_cast<int>(Slot(player, layout::kRowFirst[stage] + k)), false);
     }
 }
 
@@ -278,7 +272,7 @@ void ZANGamePlay::_SubAvatar(int index) {
 
 void ZANGamePlay::_SettingDialog() {
     PlayEffect(SoundClips::kClick);
-    Show(setting._SettingDialogImage, true);
+    ui::SetShown(setting._SettingDialogImage, true);
     _SubTabSetting(_IndexTabSetting);
     RedrawSwitches(0);
     SetTimeScale(0);
@@ -286,7 +280,7 @@ void ZANGamePlay::_SettingDialog() {
 
 void ZANGamePlay::_ExitSettingImage() {
     PlayEffect(SoundClips::kClick);
-    Show(setting._SettingDialogImage, false);
+    ui::SetShown(setting._SettingDialogImage, false);
     _IndexTabSetting = 0;
     SetTimeScale(1);
 }

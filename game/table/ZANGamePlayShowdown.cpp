@@ -14,6 +14,7 @@
 #include "game/state/ZANGameManager.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
+#include "game/table/Shown.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Widgets.h"
 
@@ -28,19 +29,6 @@ constexpr int LayerStage(int row) {
 // mainPlayerPointStage holds front, middle, back.
 constexpr std::size_t ResultText(int row) {
     return static_cast<std::size_t>(2 - row);
-}
-
-template <class T>
-void ShowOf(T* widget, bool on) {
-    if (widget != nullptr) {
-        widget->gameObject().SetActive(on);
-    }
-}
-
-void Show(engine::GameObject* o, bool on) {
-    if (o != nullptr) {
-        o->SetActive(on);
-    }
 }
 
 }  // namespace
@@ -90,7 +78,13 @@ void ZANGamePlay::ShowRowLabels(int row, bool on) {
     for (int s = 0; s < kSeats; ++s) {
         const bool plain = !_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s) &&
                            !(s == 0 && _MainPlayerBusted);
-        ShowOf(labels[static_cast<std::size_t>(s)], on && plain);
+        if (!on) {
+            SetShownOf(labels[static_cast<std::size_t>(s)], false);
+        } else if (plain) {
+            // The others keep what they show: a special hand's or a mis-set's
+            // back-row label stays up until the back rows go down.
+            SetShownOf(labels[static_cast<std::size_t>(s)], true);
+        }
     }
 }
 
@@ -111,27 +105,27 @@ void ZANGamePlay::ShowRowResult(int row) {
         AddToDisplay(s, step.added[static_cast<std::size_t>(s)]);
     }
     if (showdown_.role[0] == ShowdownRole::Plain) {
-        ShowOf(mainPlayerPointStage[ResultText(row)], true);
-        ShowOf(mainPlayerTextStage[ResultText(row)], true);
+        SetShownOf(mainPlayerPointStage[ResultText(row)], true);
+        SetShownOf(mainPlayerTextStage[ResultText(row)], true);
     }
 }
 
 void ZANGamePlay::ApplyMisSet() {
     if (_RankBack[0] != nullptr) {
         _RankBack[0]->SetSprite(listRankCard[static_cast<std::size_t>(kLabelMisSet)]);
-        ShowOf(_RankBack[0], true);
+        SetShownOf(_RankBack[0], true);
     }
 }
 
 void ZANGamePlay::RevealSpecialSeats() {
     if (_CardSpecialPlayerIndex[0]) {
-        ShowOf(_RankBack[0], true);
+        SetShownOf(_RankBack[0], true);
         _SetOpacityDefault(0);
     }
     for (int s = 1; s <= 3; ++s) {
         if (_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s)) {
             _SortCardWhenSpecial(s);
-            ShowOf(_RankBack[static_cast<std::size_t>(s)], true);
+            SetShownOf(_RankBack[static_cast<std::size_t>(s)], true);
             _SetOpacityDefault(s);
         }
     }
@@ -187,12 +181,12 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     _SetOpacity100();
     RevealSpecialSeats();
     // The row results only mean something for rows that were compared.
-    Show(mainPlayerCalPoint, showdown_.role[0] == ShowdownRole::Plain);
+    ui::SetShown(mainPlayerCalPoint, showdown_.role[0] == ShowdownRole::Plain);
     for (engine::Text* t : mainPlayerPointStage) {
-        ShowOf(t, false);
+        SetShownOf(t, false);
     }
     for (engine::GameObject* display : setOfTotalPointPlayer) {
-        Show(display, true);
+        ui::SetShown(display, true);
     }
     RaiseRows(kRowFront, kRaise);
     ShowRowLabels(kRowFront, true);
@@ -220,7 +214,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
 
     RaiseRows(kRowBack, -kRaise);
     for (engine::Image* label : _RankBack) {
-        ShowOf(label, false);
+        SetShownOf(label, false);
     }
     co_await engine::WaitSeconds{0.5};
 
@@ -266,16 +260,16 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
         engine::Image* lost = _RankBack[static_cast<std::size_t>(sweep.loser)];
         if (won != nullptr) {
             won->SetSprite(listRankCard[static_cast<std::size_t>(kLabelSwept)]);
-            ShowOf(won, true);
+            SetShownOf(won, true);
         }
         if (lost != nullptr) {
             lost->SetSprite(listRankCard[static_cast<std::size_t>(kLabelWasSwept)]);
-            ShowOf(lost, true);
+            SetShownOf(lost, true);
         }
     }
     co_await engine::WaitSeconds{1};
     for (engine::Image* label : _RankBack) {
-        ShowOf(label, false);
+        SetShownOf(label, false);
     }
 }
 
@@ -283,7 +277,7 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     // 1. Each seat's chips.
     if (showdown_.role[0] == ShowdownRole::Plain) {
         for (engine::Text* t : mainPlayerTextStage) {
-            ShowOf(t, true);
+            SetShownOf(t, true);
         }
     }
     for (int s = 0; s < kSeats; ++s) {
@@ -314,7 +308,7 @@ engine::Routine ZANGamePlay::_CompareComplete() {
 
     // 3. The end of the match.
     for (engine::Image* picture : playerWin) {
-        ShowOf(picture, true);
+        SetShownOf(picture, true);
     }
     PlayEffect(showdown_.chips[0] < 0 ? SoundClips::kLose : SoundClips::kWin);
     _SetOpacityWhenEndGame();

@@ -164,6 +164,32 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedSave,
                          ::testing::Values("", "{", "not json", kShort.c_str(), kRepeat.c_str(),
                                            kOutside.c_str()));
 
+// A damaged playing flag (the game only ever stores 0 or 1) reads as a match
+// to resume when a whole deal is saved beside it, else as none: either way the
+// deal piles and the flag agree with what is played.
+TEST_F(TableFixture, ADamagedPlayingFlagResumesAWholeDealOrStartsANewMatch) {
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole deal" : "no deal");
+        ChooseTable(100);
+        if (whole) {
+            SaveHands(kPlayer, kLeft, kTop, kRight, 100);
+        } else {
+            manager_->_SetCardSaving("");
+        }
+        io().Set(Keys::KEY_ZAN_PLAYING, 2, true);
+        LoadTable();
+        h().Advance(1);
+        EXPECT_EQ(IsShown("DealCard0"), !whole);
+        EXPECT_EQ(manager_->_GetPlaying(), 1);
+        if (whole) {
+            EXPECT_EQ(table_->SlotCard(0), testcards::Index("As"));
+        }
+        ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+        EXPECT_FALSE(IsShown("DealCard0"));
+        EXPECT_FALSE(IsShown("DealCard51"));
+    }
+}
+
 TEST_F(TableFixture, APlayerWhoCannotSitIsSentToTheMenuWithNothingSaved) {
     ChooseTable(1000);  // 5 000 needed, 1 000 held
     const std::string before = manager_->_GetCardSaving();

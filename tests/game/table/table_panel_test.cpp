@@ -73,10 +73,11 @@ TEST_F(PanelTest, OpensInDealOrderWithKindsAndMarks) {
 TEST_F(PanelTest, ADropNearTwoCardsSwapsWithTheHigherPosition) {
     Open(kPlayer);
     const int first = At(0), third = At(2);
+    const std::size_t sounds = rt_->audio().effects.size();
     DragPanelCard(0, Between(1, 2));
     EXPECT_EQ(At(0), third);
     EXPECT_EQ(At(2), first);
-    EXPECT_EQ(rt_->audio().effects.empty(), false);
+    EXPECT_EQ(rt_->audio().effects.size(), sounds + 1);  // the drop, once
     // Every card is home again.
     for (int p = 0; p < 13; ++p) {
         const engine::Vec3 home = table_->_Positions[static_cast<std::size_t>(p)];
@@ -88,9 +89,11 @@ TEST_F(PanelTest, ADropNearTwoCardsSwapsWithTheHigherPosition) {
 TEST_F(PanelTest, ADropOnNoCardOrAPressWithoutADragChangesNothing) {
     Open(kPlayer);
     const std::string before = Row(0, 13);
+    const std::size_t sounds = rt_->audio().effects.size();
     DragPanelCard(4,
                   {PanelCardAt(4).x + 0.6f, PanelCardAt(4).y + 0.9f});  // in the gap between rows
     EXPECT_EQ(Row(0, 13), before);
+    EXPECT_EQ(rt_->audio().effects.size(), sounds);  // no drop sound
     // A click on the edge of a card, right beside its neighbour, is no drop.
     const engine::Vec2 edge = {PanelCardAt(1).x + 0.5f, PanelCardAt(1).y};
     h().ClickAt(edge);

@@ -335,6 +335,46 @@ TEST_F(ShowdownTest, ASpecialPlayerIsNeitherRaisedNorComparedAndStaysInFullColou
     EXPECT_EQ(r.win3[0][1], 0);
 }
 
+// The back-row label of a special hand or of a mis-set stays up through all
+// three rows, the back row's included, and goes down with the back rows.
+struct HeldLabelCase {
+    const char* name;
+    const char* player;
+    const char* robot;
+    int seat;
+    const char* label;
+};
+
+class HeldLabelTest : public ShowdownTest, public ::testing::WithParamInterface<HeldLabelCase> {};
+
+TEST_P(HeldLabelTest, StaysUpUntilTheBackRowsGoDown) {
+    const HeldLabelCase& c = GetParam();
+    ChooseTable(100);
+    SaveTwoHands(c.player, c.robot, 100);
+    LoadTable();
+    UntilArranging();
+    Confirm();
+    const double start = app().time();
+    const std::string name = "RankBack" + std::to_string(c.seat);
+    // Into each row's second: front, middle, back.
+    for (const double at : {0.6, 2.6, 4.6}) {
+        ASSERT_TRUE(h().AdvanceUntil([&] { return app().time() - start >= at; }, 600));
+        EXPECT_TRUE(IsShown(name)) << at;
+        EXPECT_EQ(table_->_RankBack[static_cast<std::size_t>(c.seat)]->sprite(), c.label) << at;
+    }
+    ASSERT_TRUE(h().AdvanceUntil([&] { return app().time() - start >= 5.6; }, 600));
+    EXPECT_FALSE(IsShown(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeldLabelTest,
+    ::testing::Values(HeldLabelCase{"MisSet", kMisSet, kLeft, 0, "rank_21"},
+                      HeldLabelCase{"SpecialPlayer", "3d 4s 5c 6c 7d 8s 9h 10d Jc Qh Ks Ah 2h",
+                                    kWeakRobot, 0, "rank_19"},
+                      HeldLabelCase{"SpecialRobot", "As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s",
+                                    "3s 4s 5h 6h 7h 8s 9h 10h Jh Qh Kh Ad 2h", 1, "rank_19"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ShowdownTest, ThreeFlushesTakeSixFromEachPlainRobot) {
     ChooseTable(100);
     SaveTwoHands("2h 5h 7h 9h Ah 4s 6s 8s 10s Ks 4c 9c Qc", kWeakRobot, 100);
