@@ -35,15 +35,51 @@ std::uint64_t FreshRandomSeed() {
     return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
 }
 
+DesktopRuntime::GameClock::GameClock(std::optional<std::uint64_t> seed) {
+    if (seed) {
+        // Mixed, so that neighbouring seeds do not deal each other's matches
+        // one deal apart (each shuffle adds one to what this answers).
+        std::uint64_t z = *seed + 0x9E3779B97F4A7C15ULL;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        dealMilliseconds_ = static_cast<std::int64_t>((z ^ (z >> 31)) & 0x7FFFFFFF);
+    }
+}
+
+std::int64_t DesktopRuntime::GameClock::MillisecondsSinceStartup() const {
+    return dealMilliseconds_ ? *dealMilliseconds_ : RealClock::MillisecondsSinceStartup();
+}
+
+namespace {
+
+// SDL's video on the display servers the environment names; none of them
+// answering is no display.
+SdlContext StartVideo() {
+    const bool limited = ChooseVideoDrivers();
+    try {
+        return SdlContext(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } catch (const std::runtime_error& e) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (limited) {
+            throw NoDisplayError(std::string("no display answers (") + e.what() + ")");
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
 DesktopRuntime::DisplayGuard::DisplayGuard() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // later SDL starts of the process choose again
     RequireDisplay();
 }
 
 DesktopRuntime::DesktopRuntime(DesktopOptions options)
-    : sdl_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+    : sdl_(StartVideo()),
       window_(options.window),
       renderer_(SdlRenderer::ForWindow(window_, options.renderer)),
       audio_(OpenAudio()),
+      clock_(options.randomSeed),
       preferences_(OpenPreferences(options.preferencesFile)) {
     AppConfig config;
     config.window = &window_;
@@ -80,15 +116,18 @@ Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> b
     return engine::AddBundle(bundles(), *app_, std::move(bytes));
 }
 
-void DesktopRuntime::Run(const std::function<void()>& afterFrame) {
+bool DesktopRuntime::Run(const std::function<void()>& afterFrame) {
     while (!app_->quitRequested() && !IsQuitRequested()) {
         app_->RunFrame();
         if (afterFrame)
             afterFrame();
     }
+    if (!saveOnExit_ || preferences_.Save())
+        return true;
     // A store that refuses to save over an unusable file said so when it opened.
-    if (saveOnExit_ && !preferences_.Save() && !preferences_.SavingBlocked())
+    if (!preferences_.SavingBlocked())
         Log::Error("preferences", preferences_.LastError());
+    return false;
 }
 
 }  // namespace engine

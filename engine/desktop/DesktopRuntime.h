@@ -29,6 +29,9 @@ struct DesktopOptions {
     // Where pending reminders live; empty = "reminders.json" in the data folder.
     std::filesystem::path remindersFile;
     // The game's random seed; none = a fresh one each run, so deals differ.
+    // A fixed seed also fixes the clock the card library shuffles the deck
+    // from (MillisecondsSinceStartup), so the same seed deals the same
+    // matches in a window, whenever the player starts each one.
     std::optional<std::uint64_t> randomSeed;
     DesktopAdsConfig ads;
     // Shown by the desktop's notification service with every reminder.
@@ -61,8 +64,9 @@ class DesktopRuntime {
     Result<const AssetBundle*> AddBundle(std::vector<std::uint8_t> bytes);
     // Runs frames until the window closes, App::Quit or RequestQuit, calling
     // afterFrame (when given) after each, then saves the preferences unless
-    // SetSaveOnExit(false) was asked for.
-    void Run(const std::function<void()>& afterFrame = {});
+    // SetSaveOnExit(false) was asked for. False when they had to be saved and
+    // were not (the reason is in the log and preferences().LastError()).
+    bool Run(const std::function<void()>& afterFrame = {});
     // False leaves the preferences file untouched when Run ends (a game that
     // could not start must not write the player's data).
     void SetSaveOnExit(bool save) { saveOnExit_ = save; }
@@ -81,6 +85,16 @@ class DesktopRuntime {
     DesktopNotifications& notifications() { return *notifications_; }
 
   private:
+    // The machine's clock, except for the deal clock of a seeded game.
+    class GameClock : public RealClock {
+      public:
+        explicit GameClock(std::optional<std::uint64_t> seed);
+        std::int64_t MillisecondsSinceStartup() const override;
+
+      private:
+        std::optional<std::int64_t> dealMilliseconds_;
+    };
+
     // Declaration order is construction order; see the destructor for the rest.
     SdlContext sdl_;
     struct DisplayGuard {
@@ -89,7 +103,7 @@ class DesktopRuntime {
     SdlWindow window_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Audio> audio_;
-    RealClock clock_;
+    GameClock clock_;
     FilePreferences preferences_;
     NUX::CORE::Installed<NUX::CORE::PreferencesStore> preferencesInstalled_{preferences_};
     std::unique_ptr<App> app_;

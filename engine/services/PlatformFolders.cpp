@@ -31,12 +31,14 @@ std::filesystem::path DefaultDataFolder() {
 
 }  // namespace
 
-std::filesystem::path DataFolder() {
+std::filesystem::path DataFolderLocation() {
     const DataFolderPath* installed = NUX::CORE::Installed<DataFolderPath>::Current();
     std::filesystem::path folder = installed ? installed->path : FromEnvironment("TARVIO_DATA_DIR");
-    if (folder.empty()) {
-        folder = DefaultDataFolder();
-    }
+    return folder.empty() ? DefaultDataFolder() : folder;
+}
+
+std::filesystem::path DataFolder() {
+    const std::filesystem::path folder = DataFolderLocation();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         std::filesystem::create_directories(folder, ec);

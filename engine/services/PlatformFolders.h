@@ -24,6 +24,9 @@ struct AppDataFolderPath {
 // error), so that writers fail with their own clear error.
 std::filesystem::path DataFolder();
 
+// Where DataFolder() is, without making it (a program checks it before use).
+std::filesystem::path DataFolderLocation();
+
 // The folder of the installed game's data: the installed one, else
 // $TARVIO_APP_DIR when set, else the executable's folder when it holds a
 // StreamingAssets folder (a build tree), else ../share/tarvio beside the

@@ -1,12 +1,14 @@
 #include "game/app/TarvioProgram.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "engine/desktop/DesktopRuntime.h"
@@ -22,8 +24,31 @@
 namespace NUX::TARVIO {
 namespace {
 
+// Also when the game could not keep the player's data.
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
+
+// Why the game cannot keep its data in `folder`, or "" when it can: the
+// folder is made when missing and must take a new file. Asked before play,
+// so that nobody plays a session that cannot be saved.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+        return "it is not a folder";
+    }
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        return ec.message();
+    }
+    const std::filesystem::path probe =
+        folder / (".tarvio-write-test-" + std::to_string(::getpid()));
+    std::string error;
+    if (!engine::WriteFileAtomically(probe, "", &error)) {
+        return error;
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
+}
 
 // A desktop session names its display; SDL_VIDEODRIVER picks one by hand.
 bool HasDisplay() {
@@ -129,14 +154,14 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
 
     Session session(err, hooks);
     session.Begin(runtime->app());
-    runtime->Run([&] {
+    const bool saved = runtime->Run([&] {
         session.FrameDone();
         if (session.failed()) {
             runtime->SetSaveOnExit(false);
         }
     });
-    if (session.failed()) {
-        return kExitCannotStart;
+    if (session.failed() || !saved) {
+        return kExitCannotStart;  // the log said why the data was not saved
     }
     const engine::Vec2 size = runtime->window().WindowedSize();
     state.width = static_cast<int>(size.x);
@@ -184,6 +209,7 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     runtime.reset();  // the game tears down before its data is written
     if (!preferences.Save()) {
         err << "tarvio: cannot save the game's data: " << preferences.LastError() << std::endl;
+        return kExitCannotStart;
     }
     return outcome.failed() ? kExitUsage : 0;
 }
@@ -208,14 +234,20 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
     }
     if (!line.dataDir.empty()) {
         std::error_code ec;
-        if (std::filesystem::exists(line.dataDir, ec) &&
-            !std::filesystem::is_directory(line.dataDir, ec)) {
-            err << "tarvio: --data-dir " << line.dataDir.string() << " is not a folder\n"
+        const std::filesystem::path folder = std::filesystem::absolute(line.dataDir, ec);
+        ::setenv("TARVIO_DATA_DIR", (ec ? line.dataDir : folder).c_str(), 1);
+    }
+    const std::filesystem::path dataFolder = engine::DataFolderLocation();
+    if (const std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
+        if (!line.dataDir.empty()) {
+            err << "tarvio: bad value for --data-dir: \"" << line.dataDir.string() << "\" ("
+                << problem << ")\n"
                 << UsageLine() << std::endl;
             return kExitUsage;
         }
-        const std::filesystem::path folder = std::filesystem::absolute(line.dataDir, ec);
-        ::setenv("TARVIO_DATA_DIR", (ec ? line.dataDir : folder).c_str(), 1);
+        err << "tarvio: cannot keep the game's data in " << dataFolder.string() << ": " << problem
+            << " (choose another folder with --data-dir DIR)" << std::endl;
+        return kExitCannotStart;
     }
     return line.script.empty() ? PlayInWindow(line, err, hooks) : PlayScript(line, err, hooks);
 }

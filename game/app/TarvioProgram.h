@@ -19,7 +19,8 @@ struct ProgramHooks {
 // The tarvio program: parses the arguments after the program name, then
 // plays in a window, or headless under --script. Help and version go to
 // `out`, every error to `err`. Returns the exit status: 0 done, 1 the game
-// cannot start (no display, an unusable bundle), 2 a bad option or script.
+// cannot start (no display, an unusable bundle, a data folder it cannot
+// write to) or could not save the player's data, 2 a bad option or script.
 // With TARVIO_TIMINGS set in the environment it also prints, once, when the
 // first frame is drawn, that moment on the monotonic clock and how long the
 // bundles took (for bench/startup_bench).

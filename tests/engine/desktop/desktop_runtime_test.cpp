@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Hooks.h"
 #include "engine/ads/AdsProvider.h"
 #include "engine/ads/NotificationPoller.h"
 #include "engine/ads/NotificationProvider.h"
@@ -82,6 +83,27 @@ TEST_F(DesktopRuntimeTest, SpritesResolveThroughItsLibrary) {
     DesktopRuntime rt(options_);
     EXPECT_EQ(rt.app().ResolveSprite("nothing"), 0u);
     EXPECT_EQ(rt.assets().TextureCount(), 0u);
+}
+
+// The deck is shuffled from the milliseconds since start-up: with a seed they
+// stand still, so a seeded game deals the same matches whenever each starts.
+TEST_F(DesktopRuntimeTest, ASeedFixesTheClockTheDealsAreShuffledFrom) {
+    auto dealClockOf = [&](std::optional<std::uint64_t> seed) {
+        options_.randomSeed = seed;
+        DesktopRuntime rt(options_);
+        const std::int64_t first = NUX::CORE::Hooks::MillisecondsSinceStartup();
+        ::usleep(20000);
+        const std::int64_t second = NUX::CORE::Hooks::MillisecondsSinceStartup();
+        return std::pair{first, second};
+    };
+    const auto seven = dealClockOf(7);
+    EXPECT_EQ(seven.first, seven.second) << "the moment of a deal does not count";
+    EXPECT_EQ(dealClockOf(7), seven) << "nor the run";
+    EXPECT_NE(dealClockOf(8).first, seven.first);
+    EXPECT_NE(std::abs(dealClockOf(8).first - seven.first), 1)
+        << "seeds one apart, deals far apart";
+    const auto fresh = dealClockOf(std::nullopt);
+    EXPECT_GE(fresh.second - fresh.first, 20) << "without a seed it is the real clock";
 }
 
 TEST(FreshRandomSeedTest, DiffersBetweenCalls) {

@@ -34,10 +34,13 @@ size=$(od -An -tx1 -j16 -N8 "$prefix/share/icons/hicolor/256x256/apps/tarvio.png
 # An installed tree works wherever it is moved: the program finds its data
 # beside itself, not where it was configured to go.
 mv "$prefix" "$tmp/moved"
+# Three seconds in, start-up hands over to the menu: only the menu has a live
+# MenuPlayButton, so a start that never gets there fails at that line.
 cat > "$tmp/run.script" <<SCRIPT
 wait 0.5
 shot $tmp/picture.png
 wait 3.5
+click MenuPlayButton
 shot $tmp/after.png
 SCRIPT
 status=0
@@ -45,18 +48,8 @@ env -u TARVIO_APP_DIR -u TARVIO_DATA_DIR -u DISPLAY -u WAYLAND_DISPLAY \
   "$tmp/moved/bin/tarvio" --data-dir "$tmp/data" --script "$tmp/run.script" \
   > "$tmp/out.txt" 2> "$tmp/err.txt" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status: $(cat "$tmp/err.txt")"
-! grep -q 'cannot start' "$tmp/err.txt" || fail "start-up failed: $(cat "$tmp/err.txt")"
+[ ! -s "$tmp/err.txt" ] || fail "the installed program complained: $(cat "$tmp/err.txt")"
 [ -f "$tmp/picture.png" ] && [ -f "$tmp/after.png" ] || fail "no screenshot was written"
 [ -f "$tmp/data/prefs.json" ] || fail "the game's data was not saved"
-
-# Three seconds in, start-up hands over to the menu. While the game registers
-# no menu scene the engine says it cannot load "Menu"; once it does, the
-# menu's frame replaces the start-up picture.
-if grep -q 'cannot load scene "Menu"' "$tmp/err.txt"; then
-  echo "install test: start-up asked for the menu scene (not built into the game yet)"
-elif grep -q 'cannot load scene' "$tmp/err.txt"; then
-  fail "start-up asked for another scene: $(cat "$tmp/err.txt")"
-elif cmp -s "$tmp/picture.png" "$tmp/after.png"; then
-  fail "the start-up picture is still showing after 4 seconds"
-fi
+! cmp -s "$tmp/picture.png" "$tmp/after.png" || fail "the start-up picture is still showing after 4 seconds"
 echo "install test: passed"

@@ -13,6 +13,7 @@
 
 #include "core/crypto/BundleKeys.h"
 #include "engine/desktop/WindowState.h"
+#include "engine/log/LogCapture.h"
 #include "engine/media/SdlWindow.h"
 #include "engine/services/AtomicFile.h"
 #include "game/app/CommandLine.h"
@@ -72,6 +73,26 @@ class ProgramTest : public ::testing::Test {
     ProbeMenu menu_;
     ProgramHooks hooks_;
     int scripts_ = 0;
+};
+
+// Quits the game after a few frames, noting the window's mode (when it is one).
+class Quitter : public engine::Component {
+  public:
+    bool* fullscreen = nullptr;
+
+  protected:
+    void Update() override {
+        if (++frames_ == 3) {
+            if (auto* window = dynamic_cast<engine::SdlWindow*>(app().window());
+                window && fullscreen) {
+                *fullscreen = window->IsFullscreen();
+            }
+            app().Quit();
+        }
+    }
+
+  private:
+    int frames_ = 0;
 };
 
 // --- Options ----------------------------------------------------------------
@@ -146,12 +167,95 @@ TEST_F(ProgramTest, HelpDocumentsTheOptionsAndTheScriptLanguage) {
     EXPECT_EQ(version.out, "tarvio 0.1.0\n");
 }
 
-TEST_F(ProgramTest, ADataFolderThatIsAFileIsRefused) {
+// A data folder the game cannot write to is refused before anything plays:
+// named on one line, with the usage when it came from --data-dir.
+TEST_F(ProgramTest, ADataFolderTheGameCannotWriteToIsRefusedBeforePlay) {
     std::ofstream(temp_.path() / "file") << "x";
-    const Outcome run = Tarvio(
-        {"--data-dir", (temp_.path() / "file").string(), "--script", Script("quit\n").string()});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("is not a folder"), std::string::npos) << run.err;
+    const std::string file = (temp_.path() / "file").string();
+    const std::string under = (temp_.path() / "file" / "tarvio").string();
+    const std::string quit = Script("click ProbePlay\nquit\n").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string environment;  // TARVIO_DATA_DIR
+        int status;
+        std::string error;  // the whole of standard error
+    };
+    // A window that did open would close by itself after a few frames.
+    bool fullscreen = false;
+    hooks_.addScenes = [&](engine::App& app) {
+        app.RegisterScene(testing::kMenuPath, menu_.Builder());
+        app.CreatePersistent<Quitter>("Quitter").fullscreen = &fullscreen;
+    };
+    const Case cases[] = {
+        {{"--data-dir", file, "--script", quit},
+         "",
+         2,
+         "tarvio: bad value for --data-dir: \"" + file + "\" (it is not a folder)\n" + UsageLine() +
+             "\n"},
+        {{"--data-dir=" + under, "--script", quit},
+         "",
+         2,
+         "tarvio: bad value for --data-dir: \"" + under + "\" (Not a directory)\n" + UsageLine() +
+             "\n"},
+        {{"--script", quit},
+         under,
+         1,
+         "tarvio: cannot keep the game's data in " + under +
+             ": Not a directory (choose another folder with --data-dir DIR)\n"},
+        {{},
+         under,
+         1,
+         "tarvio: cannot keep the game's data in " + under +
+             ": Not a directory (choose another folder with --data-dir DIR)\n"},
+    };
+    for (const Case& c : cases) {
+        if (!c.environment.empty()) {
+            environment_.Set("TARVIO_DATA_DIR", c.environment);
+        }
+        const Outcome run = Tarvio(c.args);
+        EXPECT_EQ(run.status, c.status) << c.error;
+        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(menu_.clicks, 0) << "nothing was played";
+    }
+    std::string text;
+    ASSERT_TRUE(engine::ReadWholeFile(file, &text));
+    EXPECT_EQ(text, "x");
+}
+
+TEST_F(ProgramTest, TheWriteTestLeavesNothingInTheDataFolder) {
+    const Outcome run = Tarvio({DataArg(), "--script", Script("quit\n").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& entry : std::filesystem::directory_iterator(Data())) {
+        EXPECT_EQ(entry.path().filename().string().find("write-test"), std::string::npos)
+            << entry.path();
+    }
+}
+
+// Takes the data folder away on the first frame: the session's data cannot be saved.
+class FolderThief : public engine::Component {
+  public:
+    std::filesystem::path folder;
+
+  protected:
+    void Update() override {
+        if (!done_) {
+            done_ = true;
+            std::filesystem::remove_all(folder);
+            std::ofstream(folder) << "in the way";
+        }
+    }
+
+  private:
+    bool done_ = false;
+};
+
+TEST_F(ProgramTest, DataThatCannotBeSavedAtTheEndIsAFailure) {
+    hooks_.addScenes = [this](engine::App& app) {
+        app.CreatePersistent<FolderThief>("Thief").folder = Data();
+    };
+    const Outcome run = Tarvio({DataArg(), "--script", Script("wait 0.1\n").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("tarvio: cannot save the game's data: "), std::string::npos) << run.err;
 }
 
 // --- Scripted runs ----------------------------------------------------------
@@ -295,23 +399,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenInstall, ::testing::ValuesIn(kBroken),
 
 // --- The window --------------------------------------------------------------
 
-// Quits the game after a few frames, noting the window's mode.
-class Quitter : public engine::Component {
-  public:
-    bool* fullscreen = nullptr;
-
-  protected:
-    void Update() override {
-        if (++frames_ == 3) {
-            *fullscreen = static_cast<engine::SdlWindow*>(app().window())->IsFullscreen();
-            app().Quit();
-        }
-    }
-
-  private:
-    int frames_ = 0;
-};
-
 TEST_F(ProgramTest, TheWindowRemembersItsModeAcrossRuns) {
     bool fullscreen = false;
     hooks_.addScenes = [&](engine::App& app) {
@@ -339,21 +426,40 @@ TEST_F(ProgramTest, TheWindowRemembersItsModeAcrossRuns) {
     EXPECT_TRUE(std::filesystem::exists(Data() / "prefs.json"));
 }
 
+TEST_F(ProgramTest, AWindowWhoseDataCannotBeSavedEndsWithStatusOne) {
+    bool fullscreen = false;
+    hooks_.addScenes = [&](engine::App& app) {
+        app.CreatePersistent<FolderThief>("Thief").folder = Data();
+        app.CreatePersistent<Quitter>("Quitter").fullscreen = &fullscreen;
+    };
+    engine::LogCapture log;
+    const Outcome run = Tarvio({DataArg()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "prefs.json"));
+}
+
+// No display named, or one named that is not there: one line, status 1.
+// The session bus is named, as in a desktop session: with none, D-Bus tries
+// to start one on the named display and leaks when that is not there.
 TEST(ProgramProcess, WithoutADisplayItSaysHowToPlay) {
     TempFolder temp;
     const std::string out = (temp.path() / "out.txt").string();
-    const std::string command =
-        "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "TARVIO_DATA_DIR=" +
-        (temp.path() / "data").string() + " " + TARVIO_PROGRAM + " > " + out + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    std::string text;
-    engine::ReadWholeFile(out, &text);
-    EXPECT_EQ(text,
-              "tarvio: no display: start the game from a desktop session, or play it headless "
-              "with --script FILE (see tarvio --help)\n");
+    for (const char* display : {"-u DISPLAY", "DISPLAY=:8937"}) {
+        const std::string command =
+            std::string(
+                "timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ") +
+            display + " DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent TARVIO_DATA_DIR=" +
+            (temp.path() / "data").string() + " " + TARVIO_PROGRAM + " > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << display;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << display;
+        std::string text;
+        engine::ReadWholeFile(out, &text);
+        EXPECT_EQ(text,
+                  "tarvio: no display: start the game from a desktop session, or play it headless "
+                  "with --script FILE (see tarvio --help)\n")
+            << display;
+    }
 }
 
 }  // namespace
