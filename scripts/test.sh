@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-jobs="$(nproc)"
+# NUX_JOBS caps the parallel jobs where several builds share a machine.
+jobs="${NUX_JOBS:-$(nproc)}"
 
 run_suite() {
   local dir="$1"; shift
