@@ -190,6 +190,17 @@ TEST_F(TableFixture, ADamagedPlayingFlagResumesAWholeDealOrStartsANewMatch) {
     }
 }
 
+TEST_F(TableFixture, ADamagedStakeIsDealtAtTheFirstTable) {
+    ChooseTable(100);
+    io().Set(Keys::KEY_SELECT_TABLE, "-100", true);
+    LoadTable();
+    h().Advance(1);
+    EXPECT_EQ(h().TextOf("MoneyText"), "10");
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->moneyBet, 10);
+}
+
 TEST_F(TableFixture, APlayerWhoCannotSitIsSentToTheMenuWithNothingSaved) {
     ChooseTable(1000);  // 5 000 needed, 1 000 held
     const std::string before = manager_->_GetCardSaving();
