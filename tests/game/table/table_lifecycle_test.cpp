@@ -190,6 +190,17 @@ TEST_F(TableFixture, ADamagedPlayingFlagResumesAWholeDealOrStartsANewMatch) {
     }
 }
 
+// A table scene run on its own (a tool, a test) has no surviving game
+// manager: the deal and the table must still meet on the same one.
+TEST_F(TableFixture, WithoutASurvivingGameManagerTheDealStillHandsOver) {
+    app().Destroy(h().Find("GameManager"));
+    h().Advance(1);
+    ASSERT_FALSE(ZANGameManager::instance.alive());
+    GameManager()._SetMoneyBetting(100);
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+}
+
 TEST_F(TableFixture, ADamagedStakeIsDealtAtTheFirstTable) {
     ChooseTable(100);
     io().Set(Keys::KEY_SELECT_TABLE, "-100", true);
