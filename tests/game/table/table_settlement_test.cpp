@@ -235,6 +235,35 @@ TEST_F(SettlementTest, TheHistoryKeepsTheFifteenNewestMatches) {
               16u);
 }
 
+// Robot 2's thirteen cards give the search no candidate in order.
+TEST_F(SettlementTest, ARobotWithoutACandidateInOrderStillPlaysRowsAndTheMatchIsRecordedWhole) {
+    ChooseTable(100);
+    const std::vector<int> robot2 = {15, 14, 35, 2, 12, 45, 49, 24, 21, 38, 42, 19, 4};
+    std::vector<int> rest;
+    std::uint64_t robot2Mask = 0;
+    for (const int c : robot2) {
+        robot2Mask |= 1ull << c;
+    }
+    for (int c = 0; c < 52; ++c) {
+        if (!(robot2Mask >> c & 1)) {
+            rest.push_back(c);
+        }
+    }
+    std::vector<int> cards(rest.begin(), rest.begin() + 26);
+    cards.insert(cards.end(), robot2.begin(), robot2.end());
+    cards.insert(cards.end(), rest.begin() + 26, rest.end());
+    SaveDeal(cards, 100);
+    LoadTable();
+    UntilArranging();
+    EXPECT_EQ(table_->stages[2].Mask(), robot2Mask);
+    EXPECT_TRUE(table_->stages[2]._IsCorrectForm());
+    Confirm();
+    UntilSettled();
+    const auto history = Records::ListHistory::FromJson(manager_->GetHisToryGame());
+    ASSERT_EQ(history.histories.size(), 1u);
+    EXPECT_EQ(history.histories[0].indexCard.size(), 52u);
+}
+
 TEST_F(SettlementTest, TheBoardCountsTheLastDayWeekAndMonthToTheSecond) {
     ChooseTable(100);
     LoadTable();
