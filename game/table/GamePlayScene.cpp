@@ -207,6 +207,9 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
 
     ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
     t.howToPlay = &help;
+
+    // Above every other dialog: it may come up while one is open.
+    t.notice = &ui::BuildNotice(app, &canvas, "TableNotice");
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {

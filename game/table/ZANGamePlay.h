@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Card.h"
@@ -21,6 +23,7 @@
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
 #include "game/table/ZANGamePlayRecords.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -35,6 +38,12 @@ class ZANHowtoplay;
 // next one. The match's state lives in the plain fields below; routines only
 // sequence what the player sees. The showdown's figures come from
 // ScoreShowdown (game/logic/Showdown.h) and are only displayed here.
+//
+// A match confirmed with "done" is saved with the player's rows, so leaving
+// and coming back settles it as confirmed. Should a match routine fail (throw),
+// the table stops there with a notice and goes back to the menu; the settlement
+// stores its whole result in one step or nothing, so the saved match is then
+// either still to play or settled, never half paid.
 //
 // The builder (GamePlayScene.h) fills the scene references before the scene
 // wakes. Seats: 0 the player, 1 left, 2 top, 3 right; rows 0 back, 1 middle,
@@ -126,6 +135,17 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     ui::StatisticsBoardWidgets statistic;
     engine::Animator* animatorSlide = nullptr;
     ZANHowtoplay* howToPlay = nullptr;
+    ui::Notice* notice = nullptr;  // what went wrong
+
+    // Said when the table cannot go on.
+    static constexpr const char* kFailureText = "Something went wrong. Your match is saved.";
+
+    // Test seam: when set, called with the name of each step of the match
+    // routines and the settlement just before it runs ("split", "robot",
+    // "score", "reveal", "sweep", "results", "balances", "history",
+    // "statistics", "robot statistics", "store", "end"), so that a test can
+    // make that step fail. The game never sets it.
+    static inline std::function<void(std::string_view step)> stepHookForTest;
 
     ZANGamePlay();
 
@@ -171,9 +191,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     bool IsPresent(int seat) const;
 
     // --- Records ---
-    void _UpdateHistory();
-    void _UpdateStaticMainPlayer();
-    void _UpdateStaticScoreBot();
+    // What each stored record becomes with this match added; nothing is
+    // stored here (the settlement stores all of it in one step).
+    std::string _UpdateHistory(const std::array<std::int64_t, kSeats>& balances);
+    std::string _UpdateStaticMainPlayer();
+    std::string _UpdateStaticScoreBot();
     void _UpdateStatistic();
     void _UpdateStatisticBoard(const StatisticMainPlayer& statistic, int index);
     void _ShowStatisticDialog();
@@ -234,6 +256,20 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 
+    // Failure pieces.
+    // Starts a routine of the match under a guard: should it throw, the
+    // match stops with the notice (FailMatch).
+    void StartMatchRoutine(engine::Routine routine);
+    engine::Routine Guarded(engine::Routine routine);
+    void FailMatch(std::string_view what);
+    // The notice; closed, it leads back to the menu when `thenMenu`.
+    void ShowFailure(bool thenMenu);
+    void Step(std::string_view name) const;
+
+    // Panel pieces again: the confirmed rows.
+    void LayRowsOnTable();
+    void SaveConfirmedRows();
+
     // Showdown pieces.
     void AddToDisplay(int seat, std::int32_t points);
     void RaiseRows(int row, int layer);
@@ -241,8 +277,15 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void ShowRowResult(int row);
     void RevealSpecialSeats();
     void ApplyMisSet();
-    // One atomic write of everything the settlement stores.
-    void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
+    // Everything the settlement stores, worked out before any of it is.
+    struct Settlement {
+        std::array<std::int64_t, kSeats> balances{};
+        std::string history, statistics, robots;
+    };
+    Settlement ComputeSettlement(const std::array<std::int64_t, kSeats>& balances);
+    // Stores it all with the cleared playing flag in one step (one save),
+    // or, should that throw, nothing.
+    void StoreSettlement(const Settlement& settled);
 
     // Presentation pieces.
     std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
@@ -257,7 +300,12 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     ShowdownResult showdown_{};
     std::array<int, 52> slotCard_{};
     bool leaving_ = false;
+    bool refused_ = false;         // the player cannot sit; the menu is asked for
+    bool failed_ = false;          // a match routine failed: only the notice is left
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
+    // A resumed match's rows as the player confirmed them (panel positions
+    // 0-12); empty for a match still to arrange.
+    std::vector<std::int32_t> confirmed_;
 };
 
 }  // namespace NUX::TARVIO
