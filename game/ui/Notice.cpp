@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/Component.h"
+#include "engine/services/OpenUrl.h"
 #include "game/ui/Click.h"
 #include "game/ui/Widgets.h"
 
@@ -57,6 +58,17 @@ void ShowNotice(Notice& notice, std::string text, std::function<void()> then) {
 void HideNotice(Notice& notice) {
     notice.then = {};
     SetShown(notice.dialog.root, false);
+}
+
+bool OpenConfiguredAddress(std::string_view address, Notice* notice) {
+    if (address.empty()) {
+        if (notice != nullptr) {
+            ShowNotice(*notice, kNotAvailable);
+        }
+        return false;
+    }
+    // Only an http(s) address reaches the browser.
+    return engine::OpenUrl(std::string(address));
 }
 
 bool NoticeShown(const Notice& notice) {

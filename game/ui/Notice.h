@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/App.h"
 #include "engine/runtime/Button.h"
@@ -33,5 +34,10 @@ bool NoticeShown(const Notice& notice);
 
 // Said when a link of the game has no address in this build.
 inline constexpr const char* kNotAvailable = "Not available in this version";
+
+// Hands a configured address (the store page, the social page) to the
+// browser; a build that configured none says kNotAvailable on the notice
+// instead of opening anything. True when the address went to the browser.
+bool OpenConfiguredAddress(std::string_view address, Notice* notice);
 
 }  // namespace NUX::TARVIO::ui

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Installed.h"
-#include "engine/ads/AdsProvider.h"
 #include "game/startup/ZANPageLoad.h"
 #include "game/table/ZANDealCard.h"
 #include "tests/game/table/TableFixture.h"
@@ -12,27 +11,6 @@ namespace NUX::TARVIO::testing {
 namespace {
 
 using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
-
-// An ads provider that always has an interstitial and counts them.
-struct CountingAds : engine::AdsProvider {
-    int interstitials = 0;
-    void Initialize() override {}
-    void ShowBanner(engine::BannerPosition, engine::BannerType) override {}
-    void HideBanner() override {}
-    bool IsInterstitialAvailable() override { return true; }
-    void ShowInterstitial(engine::InterstitialClosed closed) override {
-        ++interstitials;
-        if (closed) {
-            closed("test");
-        }
-    }
-    bool IsRewardVideoAvailable() override { return false; }
-    void ShowRewardVideo(engine::RewardVideoDone done) override {
-        if (done) {
-            done(false, "test");
-        }
-    }
-};
 
 // A deal with no special hand and no four-pair robot: the robots' choice is
 // the same on every call.
