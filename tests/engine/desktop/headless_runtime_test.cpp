@@ -83,7 +83,9 @@ TEST(HeadlessRuntimeTest, WithoutDrawingNothingResolvesAndNoPng) {
 
 TEST(HeadlessRuntimeTest, DesktopAdsAreTheProviderWhileItLives) {
     {
-        HeadlessRuntime rt(NoDrawing());
+        HeadlessOptions options = NoDrawing();
+        options.ads.interstitialAvailable = true;
+        HeadlessRuntime rt(options);
         EXPECT_EQ(&Ads(), &rt.ads());
         Ads().Initialize();
         ASSERT_TRUE(Ads().IsInterstitialAvailable());
