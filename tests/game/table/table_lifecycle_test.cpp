@@ -191,6 +191,28 @@ TEST_F(TableFixture, ADamagedPlayingFlagResumesAWholeDealOrStartsANewMatch) {
     }
 }
 
+// A table scene run on its own (a tool, a test) has no surviving game
+// manager: the deal and the table must still meet on the same one.
+TEST_F(TableFixture, WithoutASurvivingGameManagerTheDealStillHandsOver) {
+    app().Destroy(h().Find("GameManager"));
+    h().Advance(1);
+    ASSERT_FALSE(ZANGameManager::instance.alive());
+    GameManager()._SetMoneyBetting(100);
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+}
+
+TEST_F(TableFixture, ADamagedStakeIsDealtAtTheFirstTable) {
+    ChooseTable(100);
+    io().Set(Keys::KEY_SELECT_TABLE, "-100", true);
+    LoadTable();
+    h().Advance(1);
+    EXPECT_EQ(h().TextOf("MoneyText"), "10");
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->moneyBet, 10);
+}
+
 TEST_F(TableFixture, APlayerWhoCannotSitIsSentToTheMenuWithNothingSaved) {
     ChooseTable(1000);  // 5 000 needed, 1 000 held
     const std::string before = manager_->_GetCardSaving();
