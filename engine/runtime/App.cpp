@@ -40,7 +40,8 @@ App::App(AppConfig config)
     : window_(config.window),
       renderer_(config.renderer),
       audio_(config.audio),
-      clock_(config.clock) {
+      clock_(config.clock),
+      drawEachFrame_(config.drawEachFrame) {
     if (!window_) {
         ownWindow_ = std::make_unique<HeadlessWindow>();
         window_ = ownWindow_.get();
@@ -466,10 +467,15 @@ void App::RunFrame() {
     if (!pendingScene_.empty())
         PerformSceneLoad();
 
+    if (drawEachFrame_)
+        DrawFrame();
+    inFrame_ = false;
+}
+
+void App::DrawFrame() {
     BuildDrawList();
     if (renderer_)
         renderer_->Render(drawList_);
-    inFrame_ = false;
 }
 
 void App::Run() {
