@@ -65,7 +65,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Pictures by index (sprite names) ---
     std::array<std::string, 52> list;  // the face of card c
-    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard;
+    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard,
+        listFourColourCard;
     std::vector<std::string> listRankCard;
     std::array<std::string, 2> confirm;      // 0 wrong, 1 right
     std::array<std::string, 2> winLose;      // 0 lose, 1 win
@@ -90,6 +91,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     std::array<engine::Button*, 6> FastChooseButton{};
     std::array<engine::Text*, 6> FastChooseText{};
     engine::GameObject* _FastChoosePopup = nullptr;
+    // Asks before a mis-set arrangement goes to the showdown.
+    engine::GameObject* misSetDialog = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
@@ -146,6 +149,10 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _GroupCardDoneButton();
     void _GroupAgainButton();
     void _GroupDoneButton();
+    // The mis-set prompt's answers: the showdown as the rows stand, or back
+    // to the panel (also the back key and the close button).
+    void MisSetPlayAnyway();
+    void MisSetFixRows();
     void _SwapMidBotButton();
     void SwapSprite(int a, int b);
     void ResetCardsPosition();
@@ -163,6 +170,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::Routine _CheckWin3Stage(int player);
     engine::Routine _CompareComplete();
     void _ScoreWin3Stage(int playerWin, int playerLose);
+    // Some seat swept another in this showdown.
     bool _ContainWin3Stage() const;
     // What the showdown of this match scores (filled when it starts).
     const ShowdownResult& showdown() const { return showdown_; }
@@ -244,6 +252,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
 
     // Presentation pieces.
+    // `list` takes the faces of a stored face style.
+    void UseFaceStyle(int style);
     std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);
@@ -255,7 +265,6 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     ShowdownResult showdown_{};
     std::array<int, 52> slotCard_{};
-    std::array<int, 52> slotOrder_{};  // each slot's resting drawing order
     bool leaving_ = false;
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
 };
