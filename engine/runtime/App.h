@@ -31,6 +31,9 @@ struct AppConfig {
     Clock* clock = nullptr;
     std::uint64_t randomSeed = 0x5EED;
     bool installCoreHooks = true;  // route the card library's clock and random through us
+    // False: frames build no draw list and draw nothing until DrawFrame() is
+    // called (a headless run that only needs the odd picture).
+    bool drawEachFrame = true;
 };
 
 // Builds a scene's objects; runs with lifecycle calls held until it returns.
@@ -42,7 +45,8 @@ using SceneBuilder = std::function<void(App&)>;
 //                                     pointer handlers, buttons)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
-//   8 pending scene load           9 build the DrawList and render
+//   8 pending scene load           9 build the DrawList and render (unless
+//                                     drawEachFrame is off)
 // One app is current at a time (App::Current), reachable from anywhere.
 class App {
   public:
@@ -172,6 +176,8 @@ class App {
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
     void BuildDrawList();
+    // Builds the draw list and renders it: what the last frame would have drawn.
+    void DrawFrame();
 
   private:
     friend class GameObject;
@@ -221,6 +227,7 @@ class App {
     bool building_ = false;
     bool inFrame_ = false;
     bool quit_ = false;
+    bool drawEachFrame_ = true;
 
     std::vector<SceneEntry> scenes_;
     std::string pendingScene_;

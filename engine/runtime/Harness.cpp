@@ -15,6 +15,7 @@ Harness::Harness(Options options)
     AppConfig config;
     config.window = &window_;
     config.renderer = options.renderer;
+    config.drawEachFrame = options.drawEachFrame;
     config.audio = &audio_;
     config.clock = &clock_;
     config.randomSeed = options.seed;
@@ -138,7 +139,13 @@ void Harness::PressBack() {
 }
 
 bool Harness::SaveFramePng(const std::string& path) {
-    return options_.renderer && options_.renderer->SaveFramePng(path);
+    if (!options_.renderer) {
+        return false;
+    }
+    if (!options_.drawEachFrame) {
+        app_->DrawFrame();  // nothing changed since the frame ended
+    }
+    return options_.renderer->SaveFramePng(path);
 }
 
 }  // namespace engine

@@ -120,8 +120,9 @@ While playing: Escape is the back key, F11 switches full screen; the window
 remembers its size and mode.
 
 Exit status: 0 done; 1 the game cannot start (no display, a damaged
-installation, a data folder it cannot write to) or could not save its data;
-2 a bad option or a script that could not be carried out.
+installation, a default data folder it cannot write to) or could not save
+its data; 2 a bad option (a --data-dir folder it cannot write to among
+them) or a script that could not be carried out.
 )";
 }
 

@@ -187,6 +187,7 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     options.startTicks = engine::RealClock().LocalNowTicks();
     options.preferences = &preferences;
     options.dataFolder = engine::DataFolder();
+    options.drawEachFrame = false;  // a frame is drawn for a shot only
     std::unique_ptr<engine::HeadlessRuntime> runtime;
     try {
         runtime = std::make_unique<engine::HeadlessRuntime>(options);

@@ -136,7 +136,10 @@ void ZANGameManager::OpenApp() {
 }
 
 std::int64_t ZANGameManager::_GetMoneyBetting() {
-    return GetInt64(Keys::KEY_SELECT_TABLE);
+    const std::int64_t stake = GetInt64(Keys::KEY_SELECT_TABLE);
+    // No table has a stake of 0 or less: such a value is damage, and dealt
+    // at it would pay the losers.
+    return stake > 0 ? stake : ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_BET[0];
 }
 void ZANGameManager::_SetMoneyBetting(std::int64_t Money) {
     SetInt64(Keys::KEY_SELECT_TABLE, Money);

@@ -27,7 +27,8 @@ class ZANGameManager : public engine::Component {
     // Counts one opening for the rating prompt.
     void OpenApp();
 
-    // Stake of the current table.
+    // Stake of the current table; a stored stake of 0 or less (none chosen
+    // yet, or damaged) reads as the first table's.
     std::int64_t _GetMoneyBetting();
     void _SetMoneyBetting(std::int64_t Money);
 

@@ -53,7 +53,6 @@ ZANGamePlay::ZANGamePlay() {
         {"RoyalStraightFlush", "Royal Straight Flush"},
     };
     slotCard_.fill(-1);
-    slotOrder_.fill(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,11 +237,6 @@ void ZANGamePlay::ShowTableState() {
     for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
         if (cardInPanel[i] != nullptr) {
             _Positions[i] = cardInPanel[i]->gameObject().WorldPosition();
-        }
-    }
-    for (std::size_t slot = 0; slot < cardShow.size(); ++slot) {
-        if (cardShow[slot] != nullptr) {
-            slotOrder_[slot] = cardShow[slot]->order;
         }
     }
 }

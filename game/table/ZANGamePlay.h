@@ -163,6 +163,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::Routine _CheckWin3Stage(int player);
     engine::Routine _CompareComplete();
     void _ScoreWin3Stage(int playerWin, int playerLose);
+    // Some seat swept another in this showdown.
     bool _ContainWin3Stage() const;
     // What the showdown of this match scores (filled when it starts).
     const ShowdownResult& showdown() const { return showdown_; }
@@ -255,7 +256,6 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     ShowdownResult showdown_{};
     std::array<int, 52> slotCard_{};
-    std::array<int, 52> slotOrder_{};  // each slot's resting drawing order
     bool leaving_ = false;
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
 };

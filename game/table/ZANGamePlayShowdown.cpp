@@ -45,15 +45,7 @@ bool ZANGamePlay::IsPresent(int seat) const {
 }
 
 bool ZANGamePlay::_ContainWin3Stage() const {
-    for (int i = 0; i < kSeats; ++i) {
-        for (int j = 0; j < kSeats; ++j) {
-            if (i != j &&
-                _Win3Stage[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 3) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return showdown_.sweepCount > 0;
 }
 
 void ZANGamePlay::AddToDisplay(int seat, std::int32_t points) {
@@ -89,17 +81,6 @@ void ZANGamePlay::ShowRowLabels(int row, bool on) {
 }
 
 void ZANGamePlay::ShowRowResult(int row) {
-    // The rows' wins are counted as each row is revealed.
-    const SeatMatrix& won = showdown_.winStage[static_cast<std::size_t>(row)];
-    SeatMatrix& counter = row == kRowBack     ? _WinStageBack
-                          : row == kRowMiddle ? _WinStageMiddle
-                                              : _WinStageFront;
-    for (std::size_t i = 0; i < kSeats; ++i) {
-        for (std::size_t j = 0; j < kSeats; ++j) {
-            counter[i][j] = won[i][j];
-            _Win3Stage[i][j] += won[i][j];
-        }
-    }
     const ShowdownRowStep& step = showdown_.rows[static_cast<std::size_t>(2 - row)];
     for (int s = 0; s < kSeats; ++s) {
         AddToDisplay(s, step.added[static_cast<std::size_t>(s)]);
@@ -156,6 +137,10 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     input.stake = GameManager()._GetMoneyBetting();
     showdown_ = ScoreShowdown(input);
+    _Win3Stage = showdown_.win3;
+    _WinStageBack = showdown_.winStage[kRowBack];
+    _WinStageMiddle = showdown_.winStage[kRowMiddle];
+    _WinStageFront = showdown_.winStage[kRowFront];
 
     for (const SpecialSettlement& pair : showdown_.special) {
         AddToDisplay(pair.player1, pair.points);

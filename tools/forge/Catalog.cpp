@@ -48,6 +48,8 @@ const char* BundleName(Bundle bundle) {
             return "dupplicate";
         case Bundle::Loose:
             return "loose";
+        case Bundle::Desktop:
+            return "desktop";
     }
     return "";
 }
@@ -254,6 +256,10 @@ void Audio(std::vector<Asset>& out) {
 void Loose(std::vector<Asset>& out) {
     AddSprite(out, "startup", Bundle::Loose, "", StartupPicture());
     AddSprite(out, "icon_256", Bundle::Loose, "", GameIcon(256));
+    // The desktop's icon theme wants each size drawn, not scaled by the desktop.
+    for (int size : kDesktopIconSizes) {
+        AddSprite(out, DesktopIconName(size), Bundle::Desktop, "", GameIcon(size));
+    }
 }
 
 void Fonts(std::vector<Asset>& out) {

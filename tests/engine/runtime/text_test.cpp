@@ -64,9 +64,9 @@ TEST_F(Texts, SizeFollowsTheTextTheScaleAndTheLines) {
     EXPECT_FLOAT_EQ(scaled.Size().x, 2 * one.x);
     EXPECT_FLOAT_EQ(scaled.Size().y, 2 * one.y);
 
-    Text& lines = Make("If you play a new game\nyou will lost 10k chips");
+    Text& lines = Make("If you play a new game\nyou will lose 10k chips");
     EXPECT_FLOAT_EQ(lines.Size().y, 2 * one.y);
-    EXPECT_LT(lines.Size().x, Make("If you play a new game you will lost 10k chips").Size().x);
+    EXPECT_LT(lines.Size().x, Make("If you play a new game you will lose 10k chips").Size().x);
 
     // Wrapping breaks between words and never makes a line wider than allowed.
     Text& wrapped = Make("Three Of A Kind");

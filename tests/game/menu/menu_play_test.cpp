@@ -163,21 +163,27 @@ TEST_F(MenuSavedMatchTest, PlayOffersToContinue) {
     Press("MenuPlayButton");
     EXPECT_TRUE(h().IsVisible("_AlertDialog"));
     EXPECT_FALSE(h().IsVisible("BettingDialog"));
-    EXPECT_EQ(h().TextOf("Message"), "If you play a new game\nyou will lost 10k chips");
+    EXPECT_EQ(h().TextOf("Message"), "Start a new game instead?\nYou will lose 1.000 chips.");
     Press("_ContinueButton");
     h().Advance(1);
     EXPECT_EQ(app().activeScene(), "GamePlay");
     EXPECT_EQ(gm()._GetPlaying(), 1);
 }
 
+// The alert names what the new game will take, and it takes that.
 TEST_F(MenuSavedMatchTest, ANewGameCostsTenThousandDownToZero) {
     struct Case {
         std::int64_t balance, left;
+        const char* fee;
     };
-    for (const Case c : {Case{4000, 0}, Case{30000, 20000}, Case{10000, 0}}) {
+    for (const Case c : {Case{4000, 0, "4.000"}, Case{30000, 20000, "10.000"},
+                         Case{10000, 0, "10.000"}, Case{1000, 0, "1.000"}}) {
         gm()._SetPlaying(1);
         ZANChipManager::_SetChipPlayer(0, c.balance);
         Press("MenuPlayButton");
+        EXPECT_EQ(h().TextOf("Message"),
+                  std::string("Start a new game instead?\nYou will lose ") + c.fee + " chips.")
+            << c.balance;
         Press("_NewGameButton");
         // A balance left at 0 is topped up in the same frame, with the notice.
         const bool toppedUp = c.left < 50;

@@ -104,6 +104,9 @@ std::vector<Required> RequiredAssets() {
         {"button_history", Kind::Sprite, Bundle::Dupplicate},
         {"startup", Kind::Sprite, Bundle::Loose},
         {"icon_256", Kind::Sprite, Bundle::Loose},
+        {"icon_48", Kind::Sprite, Bundle::Desktop},
+        {"icon_64", Kind::Sprite, Bundle::Desktop},
+        {"icon_128", Kind::Sprite, Bundle::Desktop},
         {"sfx_click", Kind::Sound, Bundle::Dupplicate},
         {"sfx_deal", Kind::Sound, Bundle::Dupplicate},
         {"sfx_drop", Kind::Sound, Bundle::Dupplicate},
@@ -237,8 +240,8 @@ TEST(ManifestTest, OneLinePerAssetWithFiveColumns) {
     std::istringstream in(text);
     std::string line;
     size_t rows = 0;
-    const std::set<std::string> bundles = {"cardpack01", "cardpack02", "mainmenu",
-                                           "gameplay",   "dupplicate", "loose"};
+    const std::set<std::string> bundles = {"cardpack01", "cardpack02", "mainmenu", "gameplay",
+                                           "dupplicate", "loose",      "desktop"};
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') {
             continue;
