@@ -29,6 +29,7 @@ void FillSpriteLists(ZANGamePlay& t) {
     for (int c = 0; c < 52; ++c) {
         t.listClassicCard.push_back(ui::CardFaceSprite(0, c));
         t.listBigCard.push_back(ui::CardFaceSprite(1, c));
+        t.listFourColourCard.push_back(ui::CardFaceSprite(2, c));
     }
     for (int i = 0; i < ui::kCardBackCount; ++i) {
         t.listCardBack.push_back(ui::CardBackSprite(i));

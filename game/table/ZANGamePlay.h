@@ -65,7 +65,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Pictures by index (sprite names) ---
     std::array<std::string, 52> list;  // the face of card c
-    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard;
+    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard,
+        listFourColourCard;
     std::vector<std::string> listRankCard;
     std::array<std::string, 2> confirm;      // 0 wrong, 1 right
     std::array<std::string, 2> winLose;      // 0 lose, 1 win
@@ -245,6 +246,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
 
     // Presentation pieces.
+    // `list` takes the faces of a stored face style.
+    void UseFaceStyle(int style);
     std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);

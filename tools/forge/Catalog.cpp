@@ -95,6 +95,10 @@ void Cards(std::vector<Asset>& out) {
     for (int i = 0; i < kCardCount; ++i) {
         AddSprite(out, BigName(i), Bundle::CardPack02, Slot("listBigCard", i), BigFace(i));
     }
+    for (int i = 0; i < kCardCount; ++i) {
+        AddSprite(out, FourColourName(i), Bundle::CardPack02, Slot("listFourColourCard", i),
+                  FourColourFace(i));
+    }
 }
 
 // Pictures only the menu scene shows.
@@ -181,6 +185,7 @@ void Shared(std::vector<Asset>& out) {
     }
     AddSprite(out, "face_style_classic", b, Slot("_CardIconChoose", 0), FaceStyleIcon(0));
     AddSprite(out, "face_style_big", b, Slot("_CardIconChoose", 1), FaceStyleIcon(1));
+    AddSprite(out, "face_style_four", b, Slot("_CardIconChoose", 2), FaceStyleIcon(2));
     AddSprite(out, "sound_off", b, Slot("soundImage", 0), SoundImage(false));
     AddSprite(out, "sound_on", b, Slot("soundImage", 1), SoundImage(true));
     AddSprite(out, "switch_on", b, "_PositionButtonOn", SwitchTrack(true));

@@ -395,13 +395,19 @@ TEST_F(ShowdownTest, TheFaceStyleChangesEveryFaceUpCardAndKeepsTheBacks) {
     LoadTable();
     ToShowdown();
     h().AdvanceSeconds(0.6);
-    const int style = manager_->_GetIndexCardIcon();
-    table_->_SubCardIcon(style == 0 ? 1 : 0);
-    const std::string prefix = style == 0 ? "big_" : "classic_";
-    EXPECT_EQ(table_->cardShow[0]->sprite().rfind(prefix, 0), 0u) << table_->cardShow[0]->sprite();
-    EXPECT_EQ(table_->cardShow[23]->sprite().rfind(prefix, 0), 0u);  // a robot's front row
-    EXPECT_EQ(table_->cardShow[13]->sprite().rfind("cardback_", 0), 0u);
-    EXPECT_EQ(table_->cardInPanel[0]->sprite().rfind(prefix, 0), 0u);
+    const struct {
+        int style;
+        const char* prefix;
+    } styles[] = {{2, "fourcolour_"}, {0, "classic_"}, {1, "big_"}, {2, "fourcolour_"}};
+    for (const auto& s : styles) {
+        table_->_SubCardIcon(s.style);
+        EXPECT_EQ(manager_->_GetIndexCardIcon(), s.style);
+        EXPECT_EQ(table_->cardShow[0]->sprite().rfind(s.prefix, 0), 0u)
+            << table_->cardShow[0]->sprite();
+        EXPECT_EQ(table_->cardShow[23]->sprite().rfind(s.prefix, 0), 0u);  // a robot's front row
+        EXPECT_EQ(table_->cardShow[13]->sprite().rfind("cardback_", 0), 0u);
+        EXPECT_EQ(table_->cardInPanel[0]->sprite().rfind(s.prefix, 0), 0u);
+    }
 }
 
 }  // namespace
