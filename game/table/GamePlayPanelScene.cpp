@@ -28,8 +28,8 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     const bool withQuick = GameManager().GetHint();
     const Vec2 centre = layout::PanelCentre(withQuick);
     GameObject& panel = ui::Node(app, &parent, "GroupCardPanel", centre);
-    // The table dims behind the panel (the corner buttons still take the pointer).
-    // (A plain rectangle: the panel pictures let a little of the table through.)
+    // The table dims behind the panel (the corner buttons still take the pointer);
+    // the panel pictures themselves are opaque.
     engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
     dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
     dim.raycastTarget = false;

@@ -20,6 +20,7 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
@@ -96,7 +97,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
+    // The player's points breakdown: its lines by BreakdownLine, each a plate
+    // with a caption and a value; the row lines' texts are the row results.
     engine::GameObject* mainPlayerCalPoint = nullptr;
+    std::array<engine::GameObject*, kBreakdownLines> breakdownLine{};
+    std::array<engine::Text*, kBreakdownLines> breakdownValue{};
     // 0 front, 1 middle, 2 back.
     std::array<engine::Text*, 3> mainPlayerPointStage{}, mainPlayerTextStage{};
     std::array<engine::GameObject*, kSeats> setOfTotalPointPlayer{};
@@ -248,6 +253,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void ShowRowResult(int row);
     void RevealSpecialSeats();
     void ApplyMisSet();
+    // Writes the breakdown's values and stacks the lines this match needs, all hidden.
+    void PrepareBreakdown();
+    void ShowBreakdownLine(BreakdownLine line);
+    // The sweep labels: large while the sweeps are shown, as built otherwise.
+    void SetSweepLabelSize(bool large);
     // One atomic write of everything the settlement stores.
     void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
 
@@ -264,6 +274,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void LoadScene(bool menu);
 
     ShowdownResult showdown_{};
+    std::vector<BreakdownEntry> breakdown_;
     std::array<int, 52> slotCard_{};
     bool leaving_ = false;
     bool robotsArranged_ = false;  // every robot without a special hand has its rows

@@ -149,7 +149,10 @@ void Table(std::vector<Asset>& out) {
     AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", ScorePanel());
     AddSprite(out, "panel_arrange", b, "groupCardPanel", ArrangePanel());
     AddSprite(out, "panel_quick_choice", b, "_FastChoosePopup", QuickChoicePanel());
-    AddSprite(out, "panel_player_points", b, "mainPlayerCalPoint", PlayerPointsPanel());
+    for (int i = 0; i < kPointsLineCount; ++i) {
+        const auto line = static_cast<PointsLine>(i);
+        AddSprite(out, PointsLineName(line), b, "mainPlayerCalPoint", PointsLinePanel(line));
+    }
 }
 
 // The settings' choice lists and header slots, which both scenes show.
