@@ -56,6 +56,9 @@ inline constexpr float kQuickAreaX = 8.486f;  // 369 + 242 px
 // The arrangement panel's centre: in the middle of the view, or left of it
 // when the quick choices stand beside it.
 engine::Vec2 PanelCentre(bool withQuickChoices);
+// The drag hint while the panel is open: below the panel's buttons, clear of
+// the player's seat plate.
+inline constexpr engine::Vec2 kDragHintAt{24.0f / 72.0f, -280.0f / 72.0f};
 
 // Per seat: the plate with avatar, name and balance; the point display; the
 // result picture and the chip result, beside the picture (left-aligned) for

@@ -94,6 +94,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::GameObject* _FastChoosePopup = nullptr;
     // Asks before a mis-set arrangement goes to the showdown.
     engine::GameObject* misSetDialog = nullptr;
+    // "Drag a card onto another to swap them", until the player first does.
+    engine::GameObject* dragHint = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
@@ -169,6 +171,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _TurnOffListFastChooseButton(int sizeOfStage);
     // The player's rows as the panel holds them.
     Stage PanelStage() const;
+    // The quick choice last taken while the panel still holds its rows, or -1.
+    int ChosenQuickChoice() const { return chosenQuick_; }
 
     // --- Showdown and settlement ---
     engine::Routine _ShowAndCompareCard();
@@ -243,6 +247,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // Panel pieces.
     void ShowPanelCard(int position);
+    void ShowChosenQuickChoice();
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 
@@ -277,6 +282,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     std::vector<BreakdownEntry> breakdown_;
     std::array<int, 52> slotCard_{};
     bool leaving_ = false;
+    int chosenQuick_ = -1;
+    bool swappingRows_ = false;    // the swap button's five swaps are no drag
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
 };
 

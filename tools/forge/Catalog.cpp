@@ -143,7 +143,8 @@ void Table(std::vector<Asset>& out) {
     AddSprite(out, "confirm_right", b, Slot("confirm", 1), ConfirmMark(true));
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
-    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton());
+    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton(false));
+    AddSprite(out, "button_quick_chosen", b, "", QuickChoiceButton(true));
     AddSprite(out, "panel_seat", b, "", SeatPanel(false));
     AddSprite(out, "panel_seat_player", b, "", SeatPanel(true));
     AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", ScorePanel());

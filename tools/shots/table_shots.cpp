@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
     s.Until("GroupCardPanel");
     s.h().AdvanceSeconds(0.5);
     s.Shot("table-panel");
+    s.h().Click("FastChooseButton0");
+    s.Shot("table-panel-chosen");
     ZANGamePlay* t = ZANGamePlay::instance.get();
     const engine::Vec3 from = t->cardInPanel[10]->gameObject().WorldPosition();
     s.h().PressAt({from.x, from.y});
