@@ -16,6 +16,7 @@
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/desktop/ScriptRunner.h"
 #include "engine/desktop/WindowState.h"
+#include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
 #include "engine/services/PlatformFolders.h"
@@ -221,8 +222,8 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
     const DataFolderVerdict verdict = CheckDataFolder(dataFolder);
     if (const std::string& problem = verdict.folderProblem; !problem.empty()) {
         if (!line.dataDir.empty()) {
-            err << "tarvio: bad value for --data-dir: \"" << line.dataDir.string() << "\" ("
-                << problem << ")\n"
+            err << "tarvio: bad value for --data-dir: " << engine::Quoted(line.dataDir.string())
+                << " (" << problem << ")\n"
                 << UsageLine() << std::endl;
             return kExitUsage;
         }
