@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,15 +35,22 @@ struct Script {
 
 // The longest wait one line may ask for, in seconds.
 inline constexpr double kScriptMaxWaitSeconds = 3600;
+// The largest script file read: hours of play take a few MiB.
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 // Parses script text. One command a line; blank lines and everything from a
 // '#' that starts a word are ignored; a name with spaces goes in double
 // quotes. The first line that is not a command stops it with
-// "FILE:LINE: reason".
+// "FILE:LINE: reason", which quotes at most kMaxQuotedBytes of the line's
+// words, control bytes escaped (engine/log/Quoted.h).
 Result<Script> ParseScript(std::string_view text, std::string file);
 
 // Reads and parses a script file; a file that cannot be read gives
-// "FILE: reason".
+// "FILE: reason" (missing, not a file, larger than kMaxScriptBytes, ...).
 Result<Script> LoadScript(const std::filesystem::path& file);
+
+// The text of commands, one a line, that ParseScript reads back as the
+// same commands (for tools that write scripts).
+std::string FormatScript(const std::vector<ScriptCommand>& commands);
 
 }  // namespace engine

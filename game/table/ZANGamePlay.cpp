@@ -62,11 +62,7 @@ void ZANGamePlay::Awake() {
     if (!instance.alive()) {
         instance = this;
     }
-    const bool classic = GameManager()._GetIndexCardIcon() == 0;
-    const std::vector<std::string>& faces = classic ? listClassicCard : listBigCard;
-    for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
-        list[c] = faces[c];
-    }
+    UseFaceStyle(GameManager()._GetIndexCardIcon());
     CheckSavedMatch();
     CommonSetUp();
     if (GameManager()._GetPlaying() == 0 && NewMatchCheck()) {

@@ -95,6 +95,10 @@ void Cards(std::vector<Asset>& out) {
     for (int i = 0; i < kCardCount; ++i) {
         AddSprite(out, BigName(i), Bundle::CardPack02, Slot("listBigCard", i), BigFace(i));
     }
+    for (int i = 0; i < kCardCount; ++i) {
+        AddSprite(out, FourColourName(i), Bundle::CardPack02, Slot("listFourColourCard", i),
+                  FourColourFace(i));
+    }
 }
 
 // Pictures only the menu scene shows.
@@ -139,13 +143,17 @@ void Table(std::vector<Asset>& out) {
     AddSprite(out, "confirm_right", b, Slot("confirm", 1), ConfirmMark(true));
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
-    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton());
+    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton(false));
+    AddSprite(out, "button_quick_chosen", b, "", QuickChoiceButton(true));
     AddSprite(out, "panel_seat", b, "", SeatPanel(false));
     AddSprite(out, "panel_seat_player", b, "", SeatPanel(true));
     AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", ScorePanel());
     AddSprite(out, "panel_arrange", b, "groupCardPanel", ArrangePanel());
     AddSprite(out, "panel_quick_choice", b, "_FastChoosePopup", QuickChoicePanel());
-    AddSprite(out, "panel_player_points", b, "mainPlayerCalPoint", PlayerPointsPanel());
+    for (int i = 0; i < kPointsLineCount; ++i) {
+        const auto line = static_cast<PointsLine>(i);
+        AddSprite(out, PointsLineName(line), b, "mainPlayerCalPoint", PointsLinePanel(line));
+    }
 }
 
 // The settings' choice lists and header slots, which both scenes show.
@@ -181,6 +189,7 @@ void Shared(std::vector<Asset>& out) {
     }
     AddSprite(out, "face_style_classic", b, Slot("_CardIconChoose", 0), FaceStyleIcon(0));
     AddSprite(out, "face_style_big", b, Slot("_CardIconChoose", 1), FaceStyleIcon(1));
+    AddSprite(out, "face_style_four", b, Slot("_CardIconChoose", 2), FaceStyleIcon(2));
     AddSprite(out, "sound_off", b, Slot("soundImage", 0), SoundImage(false));
     AddSprite(out, "sound_on", b, Slot("soundImage", 1), SoundImage(true));
     AddSprite(out, "switch_on", b, "_PositionButtonOn", SwitchTrack(true));

@@ -188,7 +188,10 @@ Picture FaceStyleIcon(int style) {
                 for (int i = 0; i < 3; ++i) {
                     cairo_save(cr);
                     FanTransform(cr, i);
-                    (style == 0 ? ClassicFace(cards[i]) : BigFace(cards[i])).paint(cr);
+                    const Picture face = style == 0   ? ClassicFace(cards[i])
+                                         : style == 2 ? FourColourFace(cards[i])
+                                                      : BigFace(cards[i]);
+                    face.paint(cr);
                     cairo_restore(cr);
                 }
             }};

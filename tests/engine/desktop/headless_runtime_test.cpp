@@ -127,7 +127,9 @@ TEST(HeadlessRuntimeTest, DrawingOnlyForAPictureWritesTheSameFrame) {
 
 TEST(HeadlessRuntimeTest, DesktopAdsAreTheProviderWhileItLives) {
     {
-        HeadlessRuntime rt(NoDrawing());
+        HeadlessOptions options = NoDrawing();
+        options.ads.interstitialAvailable = true;
+        HeadlessRuntime rt(options);
         EXPECT_EQ(&Ads(), &rt.ads());
         Ads().Initialize();
         ASSERT_TRUE(Ads().IsInterstitialAvailable());

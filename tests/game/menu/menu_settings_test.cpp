@@ -91,6 +91,28 @@ TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
     EXPECT_EQ(table.setting._CurrentAvatar->sprite(), "avatar_08");
 }
 
+// The four-colour deck is stored as face style 2 and dealt at the table,
+// whose own settings dialog marks it too.
+TEST_F(MenuSettingsTest, TheFourColourDeckIsStoredAndDealt) {
+    Press("SettingButton");
+    Press("BoardIcon1");
+    Press("CardIcon2");
+    EXPECT_EQ(Stored(Keys::KEY_SETTING_FRONTCARD_INDEX), 2);
+    EXPECT_TRUE(Covered(w()._CardIconChoose, 0));
+    EXPECT_TRUE(Covered(w()._CardIconChoose, 1));
+    EXPECT_FALSE(Covered(w()._CardIconChoose, 2));
+    Press("SettingDialogClose");
+    Press("MenuPlayButton");
+    Press("PlayButton");
+    ASSERT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
+    h().Advance(2);
+    ZANGamePlay& table = *ZANGamePlay::instance.get();
+    EXPECT_EQ(table.list[0], "fourcolour_00");
+    EXPECT_EQ(table.list[51], "fourcolour_51");
+    EXPECT_FALSE(Covered(table.setting._CardIconChoose, 2));
+    EXPECT_TRUE(Covered(table.setting._CardIconChoose, 1));
+}
+
 TEST_F(MenuSettingsTest, SwitchesFlipTheirSound) {
     Press("SettingButton");
     Press("BoardIcon2");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Installed.h"
+#include "engine/ads/AdOverlay.h"
+#include "engine/ads/AdsProvider.h"
 #include "game/startup/ZANPageLoad.h"
 #include "game/table/ZANDealCard.h"
 #include "tests/game/table/TableFixture.h"
@@ -93,7 +95,6 @@ TEST_F(TableFixture, LeavingDuringTheShowdownSettlesTheConfirmedRowsOnReturn) {
     ASSERT_TRUE(h().Click("ReturnButton"));
     h().Advance(2);
     ASSERT_EQ(app().activeScene(), "Menu");
-    ASSERT_TRUE(h().Click("AdCloseButton"));  // the return button's interstitial
     EXPECT_EQ(manager_->_GetPlaying(), 1);
     EXPECT_EQ(manager_->GetHisToryGame(), "");
     for (int s = 0; s < 4; ++s) {
@@ -326,6 +327,28 @@ TEST_F(TableFixture, ContinueShowsAnInterstitialOnEverySecondPressAndGameOverWhe
             ZANChipManager::_SetChipPlayer(0, 100000);
         }
     }
+}
+
+// The desktop's own ads provider: nothing comes between the matches or over
+// the way back to the menu.
+TEST_F(TableFixture, OnTheDesktopNoAdComesAfterContinueOrReturn) {
+    ChooseTable(100);
+    ZANChipManager::_SetChipPlayer(0, 100000);  // rich enough to go on
+    LoadTable();
+    for (int press = 1; press <= 2; ++press) {
+        UntilArranging();
+        Confirm();
+        UntilSettled();
+        ASSERT_TRUE(h().Click("ContinueButton"));
+        h().Advance(2);
+        EXPECT_EQ(app().activeScene(), "GamePlay");
+        EXPECT_FALSE(h().IsVisible(engine::AdOverlay::kRootName)) << press;
+    }
+    ASSERT_TRUE(h().Click("ReturnButton"));
+    h().Advance(2);
+    EXPECT_EQ(app().activeScene(), "Menu");
+    EXPECT_FALSE(h().IsVisible(engine::AdOverlay::kRootName));
+    EXPECT_EQ(app().timeScale(), 1);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ std::vector<Required> RequiredAssets() {
     for (int i = 0; i < 52; ++i) {
         r.push_back({Numbered("classic", i), Kind::Sprite, Bundle::CardPack01});
         r.push_back({Numbered("big", i), Kind::Sprite, Bundle::CardPack02});
+        r.push_back({Numbered("fourcolour", i), Kind::Sprite, Bundle::CardPack02});
     }
     for (int i = 0; i < 4; ++i) {
         r.push_back({Numbered("cardback", i, "%s_%d"), Kind::Sprite, Bundle::CardPack01});
@@ -93,7 +94,8 @@ std::vector<Required> RequiredAssets() {
         {"button_quick", Kind::Sprite, Bundle::GamePlay},
         {"panel_arrange", Kind::Sprite, Bundle::GamePlay},
         {"panel_quick_choice", Kind::Sprite, Bundle::GamePlay},
-        {"panel_player_points", Kind::Sprite, Bundle::GamePlay},
+        {"points_line_front", Kind::Sprite, Bundle::GamePlay},
+        {"points_line_sweeps", Kind::Sprite, Bundle::GamePlay},
         {"panel_score", Kind::Sprite, Bundle::GamePlay},
         {"panel_seat", Kind::Sprite, Bundle::GamePlay},
         {"panel_seat_player", Kind::Sprite, Bundle::GamePlay},
@@ -176,6 +178,7 @@ TEST(CatalogTest, SceneListsAreCompleteAndInOrder) {
     const ListCase cases[] = {
         {"listClassicCard", 52, {{0, "classic_00"}, {51, "classic_51"}}},
         {"listBigCard", 52, {{0, "big_00"}, {51, "big_51"}}},
+        {"listFourColourCard", 52, {{0, "fourcolour_00"}, {51, "fourcolour_51"}}},
         {"listCardBack", 4, {{0, "cardback_0"}}},
         {"listBackGround", 4, {{3, "background_3"}}},
         {"_BackGroundIconGamePlay", 4, {{0, "background_icon_0"}}},
@@ -185,7 +188,9 @@ TEST(CatalogTest, SceneListsAreCompleteAndInOrder) {
         {"winLose", 2, {{0, "lose"}, {1, "win"}}},
         {"soundImage", 2, {{0, "sound_off"}, {1, "sound_on"}}},
         {"_GetRewardImage", 2, {{0, "reward_available"}, {1, "reward_waiting"}}},
-        {"_CardIconChoose", 2, {{0, "face_style_classic"}, {1, "face_style_big"}}},
+        {"_CardIconChoose",
+         3,
+         {{0, "face_style_classic"}, {1, "face_style_big"}, {2, "face_style_four"}}},
         {"audioClips",
          5,
          {{0, "sfx_click"}, {1, "sfx_deal"}, {2, "sfx_drop"}, {3, "sfx_win"}, {4, "sfx_lose"}}},
