@@ -261,6 +261,14 @@ void ZANGameManager::_SetIndexCardIcon(int index) {
 bool ZANGameManager::GetHint() {
     return Store().GetBool(Keys::KEY_HINT, false);
 }
+bool ZANGameManager::GetDragHintDone() {
+    return Store().GetBool(Keys::KEY_ZAN_DRAG_HINT_DONE, false);
+}
+
+void ZANGameManager::SetDragHintDone() {
+    Store().Set(Keys::KEY_ZAN_DRAG_HINT_DONE, true, true);
+}
+
 void ZANGameManager::SetHint(bool status) {
     Store().Set(Keys::KEY_HINT, status, false);
 }
