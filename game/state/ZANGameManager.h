@@ -63,7 +63,7 @@ class ZANGameManager : public engine::Component {
     void SetRateAppDialog(std::int64_t ticks);
     // Time (ticks) the daily reward was last claimed or became available.
     std::int64_t GetRewardDialog();
-    void SetRewardDialog(std::int64_t ticks);
+    void SetRewardDialog(std::int64_t ticks, bool save = true);
 
     int _GetOpenAppCount();
     void _ResetOpenAppCount();
