@@ -134,7 +134,8 @@ remembers its size and mode.
 Exit status: 0 done; 1 the game cannot start (no display, a damaged
 installation, a default data folder it cannot write to) or could not save
 its data; 2 a bad option (a --data-dir folder it cannot write to among
-them) or a script that could not be carried out.
+them) or a script that could not be carried out; 130 / 143 ended by Ctrl-C
+/ SIGTERM, the game's data saved first.
 )";
 }
 
