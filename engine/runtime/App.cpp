@@ -442,6 +442,7 @@ void App::BuildDrawList() {
             }
         }
     }
+    focus().AppendRim(*this, items);
 }
 
 void App::RunFrame() {
