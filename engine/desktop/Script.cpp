@@ -99,13 +99,18 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
         command.first = words[1];
         command.second = words[2];
     } else if (verb == "key") {
-        if (auto wrong = expect(1, "key back"); !wrong.empty()) {
+        if (auto wrong = expect(1, "key NAME"); !wrong.empty()) {
             return fail(wrong);
         }
-        if (words[1] != "back") {
-            return fail("unknown key \"" + words[1] + "\": the only key is back");
+        if (words[1] == "back") {
+            command.kind = Kind::KeyBack;
+        } else if (const std::optional<KeyPress> key = KeyNamed(words[1])) {
+            command.kind = Kind::Key;
+            command.key = *key;
+        } else {
+            return fail("unknown key \"" + words[1] + "\" (keys: back, " +
+                        std::string(kScriptKeyNames) + ")");
         }
-        command.kind = Kind::KeyBack;
     } else if (verb == "shot") {
         if (auto wrong = expect(1, "shot FILE.png"); !wrong.empty()) {
             return fail(wrong);
@@ -133,6 +138,28 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
 }
 
 }  // namespace
+
+std::optional<KeyPress> KeyNamed(std::string_view name) {
+    static constexpr struct {
+        const char* name;
+        KeyPress key;
+    } kKeys[] = {
+        {"tab", {Key::Tab, false}},     {"shift+tab", {Key::Tab, true}},
+        {"left", {Key::Left, false}},   {"right", {Key::Right, false}},
+        {"up", {Key::Up, false}},       {"down", {Key::Down, false}},
+        {"enter", {Key::Enter, false}}, {"space", {Key::Space, false}},
+        {"1", {Key::Digit1, false}},    {"2", {Key::Digit2, false}},
+        {"3", {Key::Digit3, false}},    {"4", {Key::Digit4, false}},
+        {"5", {Key::Digit5, false}},    {"6", {Key::Digit6, false}},
+        {"s", {Key::S, false}},
+    };
+    for (const auto& k : kKeys) {
+        if (name == k.name) {
+            return k.key;
+        }
+    }
+    return std::nullopt;
+}
 
 Result<Script> ParseScript(std::string_view text, std::string file) {
     Script script;
