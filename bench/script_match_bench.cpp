@@ -73,12 +73,11 @@ constexpr const char* kToMenu =
     "click SmenuButton\nwait 0.5\nclick SideHint\nclick SmenuButton\nwait 0.5\n";
 // A new match at the cheapest table.
 constexpr const char* kSit = "click MenuPlayButton\nclick PlayButton\n";
-// One match from the deal to the next one's start; every second continue
-// shows an interstitial, closed at once.
+// One match from the deal to the next one's start (the first quick choice is
+// never mis-set, so no prompt comes).
 constexpr const char* kMatch =
     "wait 8\nclick FastChooseButton0\nclick GroupCardDoneButton\nclick GroupDoneButton\n"
     "wait 9\nclick ContinueButton\n";
-constexpr const char* kCloseAd = "wait 0.1\nclick AdCloseButton\n";
 
 }  // namespace
 
@@ -110,7 +109,7 @@ int main(int argc, char** argv) {
         std::ofstream play(root / "play.script");
         play << kToMenu << kSit;
         for (int m = 0; m < matches; ++m) {
-            play << kMatch << (m % 2 == 1 ? kCloseAd : "");
+            play << kMatch;
         }
         play << "quit\n";
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/media/Viewport.h"
+#include "engine/media/WindowPlacement.h"
 
 namespace engine {
 
@@ -64,14 +65,21 @@ bool Repeats(Key key) {
 SdlWindow::SdlWindow(const WindowOptions& options) {
     std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    // A remembered size may be from a larger screen, or written by hand:
+    // the window opens inside the display's usable area.
+    ScreenRect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                      options.height};
+    if (const auto usable = UsableDisplayArea()) {
+        placed = FitWindow(options.width, options.height, *usable);
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
+                                   placed.height, flags));
     if (!window_) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     // Small enough for any laptop, large enough that the table stays readable.
-    SDL_SetWindowMinimumSize(window_.get(), 480, 270);
-    pointerPoint_ = {options.width * 0.5f, options.height * 0.5f};
+    SDL_SetWindowMinimumSize(window_.get(), kMinimumWindowWidth, kMinimumWindowHeight);
+    pointerPoint_ = {placed.width * 0.5f, placed.height * 0.5f};
     windowedSize_ = PointSize();
     if (options.fullscreen) {
         SetFullscreen(true);

@@ -20,6 +20,7 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/PlatformFolders.h"
 #include "game/app/CommandLine.h"
+#include "game/app/DataFolderCheck.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -27,28 +28,6 @@ namespace {
 // Also when the game could not keep the player's data.
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
-
-// Why the game cannot keep its data in `folder`, or "" when it can: the
-// folder is made when missing and must take a new file. Asked before play,
-// so that nobody plays a session that cannot be saved.
-std::string DataFolderProblem(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
-        return "it is not a folder";
-    }
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return ec.message();
-    }
-    const std::filesystem::path probe =
-        folder / (".tarvio-write-test-" + std::to_string(::getpid()));
-    std::string error;
-    if (!engine::WriteFileAtomically(probe, "", &error)) {
-        return error;
-    }
-    std::filesystem::remove(probe, ec);
-    return {};
-}
 
 // A desktop session names its display; SDL_VIDEODRIVER picks one by hand.
 bool HasDisplay() {
@@ -239,7 +218,8 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
         ::setenv("TARVIO_DATA_DIR", (ec ? line.dataDir : folder).c_str(), 1);
     }
     const std::filesystem::path dataFolder = engine::DataFolderLocation();
-    if (const std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
+    const DataFolderVerdict verdict = CheckDataFolder(dataFolder);
+    if (const std::string& problem = verdict.folderProblem; !problem.empty()) {
         if (!line.dataDir.empty()) {
             err << "tarvio: bad value for --data-dir: \"" << line.dataDir.string() << "\" ("
                 << problem << ")\n"
@@ -250,6 +230,12 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
             << " (choose another folder with --data-dir DIR)" << std::endl;
         return kExitCannotStart;
     }
+    if (!verdict.fileProblem.empty()) {
+        err << "tarvio: cannot keep the game's data: " << verdict.fileProblem
+            << "; move it out of the way and start the game again" << std::endl;
+        return kExitCannotStart;
+    }
+    RemoveStaleWrites(dataFolder);
     return line.script.empty() ? PlayInWindow(line, err, hooks) : PlayScript(line, err, hooks);
 }
 

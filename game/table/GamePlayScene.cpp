@@ -9,6 +9,7 @@
 #include "game/table/TableScenes.h"
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -208,6 +209,25 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
 
     ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
     t.howToPlay = &help;
+
+    // Before a mis-set goes to the showdown; the back key and the close
+    // button send the player back to the rows.
+    ui::Dialog misSet =
+        ui::BuildDialog(app, &canvas, "MisSetDialog", "Mis-set rows", ui::DialogSize::Small);
+    engine::Text& message =
+        ui::Label(app, misSet.frame, "MisSetMessage",
+                  "Your rows are mis-set: you will pay " + std::to_string(kMisSetPoints) +
+                      " points to each robot.",
+                  Px(0, 40), Px(26), ui::kWhite, TextAlign::Center, ui::Font::Regular);
+    message.maxWidth = Px(470);
+    engine::Button& play = ui::CaptionButton(app, misSet.frame, "MisSetPlayAnyway", "button_orange",
+                                             "Play anyway", Px(-122, -88), Px(226, 68));
+    engine::Button& fix = ui::CaptionButton(app, misSet.frame, "MisSetFixRows", "button_green",
+                                            "Fix rows", Px(122, -88), Px(226, 68));
+    play.AddListener([&t] { t.MisSetPlayAnyway(); });
+    fix.AddListener([&t] { t.MisSetFixRows(); });
+    misSet.close->AddListener([&t] { t.MisSetFixRows(); });
+    t.misSetDialog = misSet.root;
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {

@@ -91,6 +91,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     std::array<engine::Button*, 6> FastChooseButton{};
     std::array<engine::Text*, 6> FastChooseText{};
     engine::GameObject* _FastChoosePopup = nullptr;
+    // Asks before a mis-set arrangement goes to the showdown.
+    engine::GameObject* misSetDialog = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
@@ -147,6 +149,10 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _GroupCardDoneButton();
     void _GroupAgainButton();
     void _GroupDoneButton();
+    // The mis-set prompt's answers: the showdown as the rows stand, or back
+    // to the panel (also the back key and the close button).
+    void MisSetPlayAnyway();
+    void MisSetFixRows();
     void _SwapMidBotButton();
     void SwapSprite(int a, int b);
     // A card dropped on another, by drag or by keys: the drop sound and the swap.

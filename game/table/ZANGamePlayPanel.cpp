@@ -85,9 +85,27 @@ void ZANGamePlay::_GroupAgainButton() {
 
 void ZANGamePlay::_GroupDoneButton() {
     PlayEffect(SoundClips::kClick);
+    // A mis-set costs six points a robot: say so before it does.
+    if (_MainPlayerBusted && !_CardSpecialPlayerIndex[0] && misSetDialog != nullptr) {
+        misSetDialog->SetActive(true);
+        return;
+    }
     ui::SetShown(GroupAgainButton, false);
     ui::SetShown(GroupDoneButton, false);
     StartRoutine(_ShowAndCompareCard());
+}
+
+void ZANGamePlay::MisSetPlayAnyway() {
+    PlayEffect(SoundClips::kClick);
+    ui::SetShown(misSetDialog, false);
+    ui::SetShown(GroupAgainButton, false);
+    ui::SetShown(GroupDoneButton, false);
+    StartRoutine(_ShowAndCompareCard());
+}
+
+void ZANGamePlay::MisSetFixRows() {
+    ui::SetShown(misSetDialog, false);
+    _GroupAgainButton();
 }
 
 void ZANGamePlay::_SortBelongStage(int stage) {

@@ -1,7 +1,8 @@
 // Screenshots of the table scene at 1280x720, drawn by the software renderer
 // in a headless runtime over the build's bundles with a fixed seed: the deal
 // in flight, the panel with quick choices and a card being dragged, each step
-// of a showdown with a sweep, a mis-set, and the settlement.
+// of a showdown with a sweep, the mis-set prompt and a mis-set, and the
+// settlement.
 //   table_shots OUTPUT_FOLDER      (scripts/table-shots.sh writes docs/)
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +71,9 @@ struct Session {
         h().AdvanceSeconds(0.5);
         h().Click("GroupCardDoneButton");
         h().Click("GroupDoneButton");
+        if (h().IsVisible("MisSetDialog")) {
+            h().Click("MisSetPlayAnyway");
+        }
     }
 };
 
@@ -118,7 +122,13 @@ int main(int argc, char** argv) {
     if (!s.Start(false, testcards::Indexes(kMisSet))) {
         return 1;
     }
-    s.Confirm();
+    s.Until("GroupCardPanel");
+    s.h().AdvanceSeconds(0.5);
+    s.h().Click("GroupCardDoneButton");
+    s.h().Click("GroupDoneButton");
+    s.h().AdvanceSeconds(0.3);
+    s.Shot("table-misset-prompt");
+    s.h().Click("MisSetPlayAnyway");
     s.h().AdvanceSeconds(0.8);
     s.Shot("table-misset");
     return s.failures == 0 ? 0 : 1;

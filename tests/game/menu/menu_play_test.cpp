@@ -76,6 +76,39 @@ TEST_F(MenuPlayTest, BalanceDecidesTheOpenTables) {
     }
 }
 
+// A grey table says what it needs, under its stake and, for a moment, when clicked.
+TEST_F(MenuPlayTest, ATableOutOfReachSaysWhatItNeeds) {
+    ZANChipManager::_SetChipPlayer(0, 1000);
+    Press("MenuPlayButton");
+    const auto needs = [this](int table) -> engine::Text& {
+        return *choose().NeedsText[static_cast<std::size_t>(table)];
+    };
+    EXPECT_FALSE(needs(0).gameObject().activeInHierarchy());
+    EXPECT_FALSE(needs(1).gameObject().activeInHierarchy());
+    EXPECT_TRUE(needs(2).gameObject().activeInHierarchy());
+    EXPECT_EQ(needs(2).text, "Needs 2.500");
+    EXPECT_EQ(needs(6).text, "Needs 50M");
+    EXPECT_EQ(needs(10).text, "Needs 1.000B");
+    EXPECT_FALSE(h().IsVisible("NeedsNote"));
+
+    Press(Table(3));
+    EXPECT_TRUE(h().IsVisible("NeedsNote"));
+    EXPECT_EQ(h().TextOf("NeedsNote"), "This table needs 10.000 chips to sit.");
+    EXPECT_EQ(choose().currentIndexChooseBet, 0) << "nothing chosen";
+    h().AdvanceSeconds(ZANMoneyBettingChoose::kNoteSeconds + 0.1);
+    EXPECT_FALSE(h().IsVisible("NeedsNote"));
+
+    // A table in reach just takes the choice; a richer balance lifts the lines.
+    Press(Table(1));
+    EXPECT_FALSE(h().IsVisible("NeedsNote"));
+    EXPECT_EQ(choose().currentIndexChooseBet, 1);
+    Press("BettingDialogClose");
+    ZANChipManager::_SetChipPlayer(0, 10000);
+    Press("MenuPlayButton");
+    EXPECT_FALSE(needs(3).gameObject().activeInHierarchy());
+    EXPECT_TRUE(needs(4).gameObject().activeInHierarchy());
+}
+
 TEST_F(MenuPlayTest, BelowFiftyNothingIsOpen) {
     // The menu tops such a balance up before the next refresh; the dialog's
     // own refresh still closes everything.

@@ -107,12 +107,16 @@ class TableFixture : public ::testing::Test {
         h().AdvanceSeconds(0.5);
     }
 
-    // Confirms the panel (if open) and then the rows on the table.
+    // Confirms the panel (if open) and then the rows on the table, mis-set
+    // or not (the prompt's "Play anyway").
     void Confirm() {
         if (IsShown("GroupCardPanel")) {
             ASSERT_TRUE(h().Click("GroupCardDoneButton"));
         }
         ASSERT_TRUE(h().Click("GroupDoneButton"));
+        if (IsShown("MisSetDialog")) {
+            ASSERT_TRUE(h().Click("MisSetPlayAnyway"));
+        }
     }
 
     // Runs frames until the continue button shows.

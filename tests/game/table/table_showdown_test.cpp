@@ -62,6 +62,45 @@ class ShowdownTest : public TableFixture {
     bool Grey(int slot) { return table_->cardShow[static_cast<std::size_t>(slot)]->color.r < 0.5f; }
 };
 
+// "Done" on mis-set rows asks first: "Fix rows" (or the back key, or the close
+// button) goes back to the panel, rows set right go to the showdown unasked.
+TEST_F(ShowdownTest, AMisSetIsAskedAboutBeforeItCosts) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    UntilArranging();
+    const auto done = [this] {
+        ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+        ASSERT_TRUE(h().Click("GroupDoneButton"));
+    };
+    for (const char* answer : {"MisSetFixRows", "back", "MisSetDialogClose"}) {
+        SCOPED_TRACE(answer);
+        done();
+        ASSERT_TRUE(IsShown("MisSetDialog"));
+        EXPECT_EQ(h().TextOf("MisSetMessage"),
+                  "Your rows are mis-set: you will pay 6 points to each robot.");
+        h().AdvanceSeconds(1);
+        EXPECT_FALSE(IsShown("SetOfTotalPoint0")) << "no showdown yet";
+        if (std::string(answer) == "back") {
+            h().PressBack();
+        } else {
+            ASSERT_TRUE(h().Click(answer));
+        }
+        EXPECT_FALSE(IsShown("MisSetDialog"));
+        EXPECT_TRUE(IsShown("GroupCardPanel"));
+        EXPECT_EQ(app().activeScene(), "GamePlay");
+    }
+    Shot("misset_prompt_answered");
+    // Pair of Aces behind, pair of eights in the middle: set right.
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    EXPECT_FALSE(table_->_MainPlayerBusted);
+    done();
+    EXPECT_FALSE(IsShown("MisSetDialog"));
+    h().AdvanceSeconds(0.6);
+    EXPECT_TRUE(IsShown("SetOfTotalPoint0"));
+    EXPECT_EQ(table_->showdown().role[0], ShowdownRole::Plain);
+}
+
 TEST_F(ShowdownTest, AMisSetPlayerPaysSixToEachRobotBeforeTheirOwnRows) {
     ChooseTable(100);
     SaveHands(kMisSet, kLeft, kTop, kRight, 100);
