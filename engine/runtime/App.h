@@ -164,6 +164,7 @@ class App {
     Renderer* renderer() { return renderer_; }
     Window* window() { return window_; }
     Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
     // Background colour of every frame.
     Color clearColor{0, 0, 0, 1};
     // Resolves sprite names to textures (set by start-up code once bundles load).

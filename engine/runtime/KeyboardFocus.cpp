@@ -32,9 +32,20 @@ bool InSubtree(const GameObject* o, const GameObject* root) {
     return false;
 }
 
-// A click at its centre would press it: live, interactable and on top there.
+// Inside the camera's view: a panel slid off the screen keeps its buttons
+// live, but nobody can see them.
+bool InView(const App& app, Vec2 p) {
+    const Camera& c = app.camera();
+    return std::fabs(p.x - c.center.x) <= c.size * c.designAspect &&
+           std::fabs(p.y - c.center.y) <= c.size;
+}
+
+// A click at its centre would press it: live, interactable, in view and on
+// top there.
 bool Reachable(const App& app, const Button& b) {
-    return b.isActiveAndEnabled() && b.interactable() && ButtonOf(app.HitTest(CentreOf(b))) == &b;
+    const Vec2 c = CentreOf(b);
+    return b.isActiveAndEnabled() && b.interactable() && InView(app, c) &&
+           ButtonOf(app.HitTest(c)) == &b;
 }
 
 // The nearest button from `from` in an arrow's direction; null when none

@@ -20,7 +20,8 @@ class Component;
 // KeyHandlers first.
 //
 // "The buttons of the open screen" are those a click at their centre would
-// press: active, interactable, not under an open dialog nor covered. The
+// press: active, interactable, in view, not under an open dialog nor
+// covered. The
 // focus is drawn, as a gold rim round the button, only from the first key
 // until the pointer moves.
 class KeyboardFocus {

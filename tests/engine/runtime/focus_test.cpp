@@ -128,6 +128,7 @@ TEST_F(Focus, ThePointerMovingHidesTheFocusAndTheNextKeyOnlyShowsItAgain) {
 TEST_F(Focus, OnlyButtonsAClickWouldPressTakeTheFocus) {
     app().Find("B")->GetComponent<Button>()->SetInteractable(false);
     app().Find("C")->SetActive(false);
+    MakeButton("Away", 20, 2);  // slid out of the view
     // A picture drawn over D covers it.
     GameObject& cover = app().CreateObject("Cover");
     auto& image = cover.AddComponent<Image>();
