@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,18 +43,27 @@ inline constexpr const char* kScriptKeyNames =
 
 // The key a script names ("shift+tab", "enter", "3"), if it is one.
 std::optional<KeyPress> KeyNamed(std::string_view name);
+// The script's name of a key press; "" for one no script can name.
+std::string_view KeyName(KeyPress press);
 
 // The longest wait one line may ask for, in seconds.
 inline constexpr double kScriptMaxWaitSeconds = 3600;
+// The largest script file read: hours of play take a few MiB.
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 // Parses script text. One command a line; blank lines and everything from a
 // '#' that starts a word are ignored; a name with spaces goes in double
 // quotes. The first line that is not a command stops it with
-// "FILE:LINE: reason".
+// "FILE:LINE: reason", which quotes at most kMaxQuotedBytes of the line's
+// words, control bytes escaped (engine/log/Quoted.h).
 Result<Script> ParseScript(std::string_view text, std::string file);
 
 // Reads and parses a script file; a file that cannot be read gives
-// "FILE: reason".
+// "FILE: reason" (missing, not a file, larger than kMaxScriptBytes, ...).
 Result<Script> LoadScript(const std::filesystem::path& file);
+
+// The text of commands, one a line, that ParseScript reads back as the
+// same commands (for tools that write scripts).
+std::string FormatScript(const std::vector<ScriptCommand>& commands);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Hooks.h"
+#include "core/SaveBatch.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
@@ -446,6 +447,8 @@ void App::BuildDrawList() {
 }
 
 void App::RunFrame() {
+    // Every save the frame asks for is made once, as it ends.
+    const NUX::CORE::SaveBatch saves;
     inFrame_ = true;
     if (!pendingScene_.empty())
         PerformSceneLoad();  // asked for between frames

@@ -47,6 +47,7 @@ using SceneBuilder = std::function<void(App&)>;
 //   5 routines     6 tweens        7 deferred destroys
 //   8 pending scene load           9 build the DrawList and render (unless
 //                                     drawEachFrame is off)
+//  10 the saves asked for during the frame, made once (a SaveBatch)
 // One app is current at a time (App::Current), reachable from anywhere.
 class App {
   public:

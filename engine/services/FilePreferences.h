@@ -43,8 +43,9 @@ class FilePreferences : public MemoryPreferences {
     const std::filesystem::path& File() const { return file_; }
     // Why the last Save() failed; empty after a success.
     const std::string& LastError() const { return lastError_; }
+    std::string LastSaveError() const override { return lastError_; }
     // The last Save() failed for want of space (the disk or the quota is full).
-    bool LastSaveFoundDiskFull() const;
+    bool LastSaveFoundDiskFull() const override;
     // Where a corrupt file found at construction was moved; empty otherwise.
     const std::filesystem::path& MovedAside() const { return movedAside_; }
     // True when the file found at construction could be neither used nor

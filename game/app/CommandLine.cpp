@@ -1,14 +1,26 @@
 #include "game/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/desktop/Script.h"
+#include "engine/log/Quoted.h"
 #include "engine/services/DeviceInfo.h"
 
 namespace NUX::TARVIO {
 namespace {
 
 using Parsed = engine::Result<CommandLine>;
+
+// An option's name as an error shows it: as typed when it is plain, else
+// quoted and escaped.
+std::string Shown(std::string_view option) {
+    const bool plain = option.size() <= engine::kMaxQuotedBytes &&
+                       std::all_of(option.begin(), option.end(), [](char c) {
+                           return c > ' ' && c < 0x7F && c != '"' && c != '\\';
+                       });
+    return plain ? std::string(option) : engine::Quoted(option);
+}
 
 bool ParseSeed(std::string_view text, std::uint64_t& seed) {
     const char* end = text.data() + text.size();
@@ -32,7 +44,7 @@ Parsed ParseCommandLine(std::span<const std::string_view> args) {
         const bool takesValue =
             option == "--data-dir" || option == "--seed" || option == "--script";
         if (!takesValue && inlineValue) {
-            return Parsed::Failure("option " + std::string(option) + " takes no value");
+            return Parsed::Failure("option " + Shown(option) + " takes no value");
         }
         std::string_view value;
         if (takesValue) {
@@ -41,10 +53,10 @@ Parsed ParseCommandLine(std::span<const std::string_view> args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return Parsed::Failure("option " + std::string(option) + " needs a value");
+                return Parsed::Failure("option " + Shown(option) + " needs a value");
             }
             if (value.empty()) {
-                return Parsed::Failure("option " + std::string(option) + " needs a value");
+                return Parsed::Failure("option " + Shown(option) + " needs a value");
             }
         }
 
@@ -63,14 +75,14 @@ Parsed ParseCommandLine(std::span<const std::string_view> args) {
         } else if (option == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseSeed(value, seed)) {
-                return Parsed::Failure("bad value for --seed: \"" + std::string(value) +
-                                       "\" (a whole number from 0 to 18446744073709551615)");
+                return Parsed::Failure("bad value for --seed: " + engine::Quoted(value) +
+                                       " (a whole number from 0 to 18446744073709551615)");
             }
             line.seed = seed;
         } else if (option.starts_with("-")) {
-            return Parsed::Failure("unknown option " + std::string(option));
+            return Parsed::Failure("unknown option " + Shown(option));
         } else {
-            return Parsed::Failure("unexpected argument \"" + std::string(option) + "\"");
+            return Parsed::Failure("unexpected argument " + engine::Quoted(option));
         }
     }
     return line;
@@ -126,7 +138,8 @@ move over the cards, Space picks a card and swaps it with the next one picked,
 Exit status: 0 done; 1 the game cannot start (no display, a damaged
 installation, a default data folder it cannot write to) or could not save
 its data; 2 a bad option (a --data-dir folder it cannot write to among
-them) or a script that could not be carried out.
+them) or a script that could not be carried out; 130 / 143 ended by Ctrl-C
+/ SIGTERM, the game's data saved first.
 )";
 }
 

@@ -158,7 +158,8 @@ void ZANMainMenu::_NewGameButtonEvent() {
     ZANGameManager& gm = GameManager();
     gm._SetChanged(true);
     ui::PlayClick();
-    gm._SetPlaying(0);
+    // The cleared match and its fee are one save.
+    gm._SetPlaying(0, false);
     const std::int64_t balance = ZANChipManager::_GetChipPlayer(0);
     ZANChipManager::_SetChipPlayer(0, balance - NewGameFee(balance));
     SetShown(_AlertDialog, false);

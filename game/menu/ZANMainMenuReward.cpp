@@ -96,9 +96,11 @@ void ZANMainMenu::_ReceiveDailyRewardButton() {
         // Only a claim changes the balance, so only a claim refreshes the
         // table choice.
         gm._SetChanged(true);
-        gm.SetRewardDialog(now);
+        // The claim's time and its chips are one save: neither without the other.
+        gm.SetRewardDialog(now, false);
         ShowRewardState(false);
-        ZANChipManager::_PlusChipPlayer(0, ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[1]);
+        ZANChipManager::_PlusChipPlayer(0, ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[1],
+                                        false);
         BeginCountdown(kDay - 1);
     } else {
         // The countdown ended: the gift on offer must still be on offer at

@@ -49,6 +49,9 @@ struct ZANConfig {
         NUX_STORED_KEY(KEY_ROBOT_03_CHIP);
         NUX_STORED_KEY(KEY_REWARD_FISRT_TIME);
         NUX_STORED_KEY(KEY_ZAN_DOUBLE_CONTINUE);
+        // 1 once the player has swapped two cards by dragging (the panel's
+        // hint is then never shown again); absent until then.
+        NUX_STORED_KEY(KEY_ZAN_DRAG_HINT_DONE);
 #undef NUX_STORED_KEY
     };
 

@@ -63,7 +63,7 @@ class ZANGameManager : public engine::Component {
     void SetRateAppDialog(std::int64_t ticks);
     // Time (ticks) the daily reward was last claimed or became available.
     std::int64_t GetRewardDialog();
-    void SetRewardDialog(std::int64_t ticks);
+    void SetRewardDialog(std::int64_t ticks, bool save = true);
 
     int _GetOpenAppCount();
     void _ResetOpenAppCount();
@@ -80,6 +80,10 @@ class ZANGameManager : public engine::Component {
     // Quick-choice panel switch; the setter does not save (the next SaveAll does).
     bool GetHint();
     void SetHint(bool status);
+    // The player has swapped cards by dragging: the drag hint is done for good
+    // (the setter saves at once).
+    bool GetDragHintDone();
+    void SetDragHintDone();
 
     std::string _GetCardSaving();
     void _SetCardSaving(const std::string& cardSave);

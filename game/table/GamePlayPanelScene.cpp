@@ -29,8 +29,8 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     const bool withQuick = GameManager().GetHint();
     const Vec2 centre = layout::PanelCentre(withQuick);
     GameObject& panel = ui::Node(app, &parent, "GroupCardPanel", centre);
-    // The table dims behind the panel (the corner buttons still take the pointer).
-    // (A plain rectangle: the panel pictures let a little of the table through.)
+    // The table dims behind the panel (the corner buttons still take the pointer);
+    // the panel pictures themselves are opaque.
     engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
     dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
     dim.raycastTarget = false;
@@ -75,6 +75,16 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         t.FastChooseText[static_cast<std::size_t>(k)] = caption;
     }
     t._FastChoosePopup = &quick;
+
+    // Under the panel's buttons, where the player's own seat leaves room.
+    GameObject& hint = ui::Node(app, &parent, "DragHint", layout::kDragHintAt);
+    ui::Picture(app, &hint, "Plate", "", {}, Px(500, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
+    ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, Px(22),
+              ui::kGold, TextAlign::Center, ui::Font::Regular)
+        .fitBox = Px(480, 36);
+    RaiseOrders(hint, layout::kPanelOrder);
+    hint.SetActive(false);
+    t.dragHint = &hint;
     RaiseOrders(panel, layout::kPanelOrder);
 
     // The cards go above the panel's own pictures; the dragged one above them all.

@@ -20,6 +20,7 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
@@ -93,10 +94,16 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::GameObject* _FastChoosePopup = nullptr;
     // Asks before a mis-set arrangement goes to the showdown.
     engine::GameObject* misSetDialog = nullptr;
+    // "Drag a card onto another to swap them", until the player first does.
+    engine::GameObject* dragHint = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
+    // The player's points breakdown: its lines by BreakdownLine, each a plate
+    // with a caption and a value; the row lines' texts are the row results.
     engine::GameObject* mainPlayerCalPoint = nullptr;
+    std::array<engine::GameObject*, kBreakdownLines> breakdownLine{};
+    std::array<engine::Text*, kBreakdownLines> breakdownValue{};
     // 0 front, 1 middle, 2 back.
     std::array<engine::Text*, 3> mainPlayerPointStage{}, mainPlayerTextStage{};
     std::array<engine::GameObject*, kSeats> setOfTotalPointPlayer{};
@@ -166,6 +173,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _TurnOffListFastChooseButton(int sizeOfStage);
     // The player's rows as the panel holds them.
     Stage PanelStage() const;
+    // The quick choice last taken while the panel still holds its rows, or -1.
+    int ChosenQuickChoice() const { return chosenQuick_; }
 
     // --- Showdown and settlement ---
     engine::Routine _ShowAndCompareCard();
@@ -240,6 +249,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // Panel pieces.
     void ShowPanelCard(int position);
+    void ShowChosenQuickChoice();
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 
@@ -250,6 +260,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void ShowRowResult(int row);
     void RevealSpecialSeats();
     void ApplyMisSet();
+    // Writes the breakdown's values and stacks the lines this match needs, all hidden.
+    void PrepareBreakdown();
+    void ShowBreakdownLine(BreakdownLine line);
+    // The sweep labels: large while the sweeps are shown, as built otherwise.
+    void SetSweepLabelSize(bool large);
     // One atomic write of everything the settlement stores.
     void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
 
@@ -266,8 +281,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void LoadScene(bool menu);
 
     ShowdownResult showdown_{};
+    std::vector<BreakdownEntry> breakdown_;
     std::array<int, 52> slotCard_{};
     bool leaving_ = false;
+    int chosenQuick_ = -1;
+    bool swappingRows_ = false;    // the swap button's five swaps are no drag
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
 };
 

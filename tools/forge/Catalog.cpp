@@ -144,13 +144,17 @@ void Table(std::vector<Asset>& out) {
     AddSprite(out, "focus_card", b, "", CardFocusRim());
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
-    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton());
+    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton(false));
+    AddSprite(out, "button_quick_chosen", b, "", QuickChoiceButton(true));
     AddSprite(out, "panel_seat", b, "", SeatPanel(false));
     AddSprite(out, "panel_seat_player", b, "", SeatPanel(true));
     AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", ScorePanel());
     AddSprite(out, "panel_arrange", b, "groupCardPanel", ArrangePanel());
     AddSprite(out, "panel_quick_choice", b, "_FastChoosePopup", QuickChoicePanel());
-    AddSprite(out, "panel_player_points", b, "mainPlayerCalPoint", PlayerPointsPanel());
+    for (int i = 0; i < kPointsLineCount; ++i) {
+        const auto line = static_cast<PointsLine>(i);
+        AddSprite(out, PointsLineName(line), b, "mainPlayerCalPoint", PointsLinePanel(line));
+    }
 }
 
 // The settings' choice lists and header slots, which both scenes show.

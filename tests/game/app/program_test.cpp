@@ -59,7 +59,7 @@ class Quitter : public engine::Component {
 struct BadArgs {
     const char* name;
     std::vector<std::string> args;
-    const char* error;  // the first line of standard error
+    std::string error;  // the first line of standard error
     friend void PrintTo(const BadArgs& b, std::ostream* os) { *os << b.name; }
 };
 
@@ -81,6 +81,19 @@ const BadArgs kBadArgs[] = {
      "18446744073709551615)"},
     {"FlagWithValue", {"--fullscreen=yes"}, "tarvio: option --fullscreen takes no value"},
     {"NoScript", {"--windowed", "--script"}, "tarvio: option --script needs a value"},
+    {"ControlBytes", {"--\x1b[2J\x07"}, "tarvio: unknown option \"--\\x1b[2J\\x07\""},
+    {"LongOptionOfControlBytes",
+     {"--" + std::string(300, '\x03')},
+     [] {
+         std::string quoted = "tarvio: unknown option \"--";
+         for (int i = 0; i < 198; ++i) {
+             quoted += "\\x03";
+         }
+         return quoted + "\"... (302 bytes in all)";
+     }()},
+    {"HugeArgument",
+     {std::string(100000, 'a')},
+     "tarvio: unexpected argument \"" + std::string(200, 'a') + "\"... (100000 bytes in all)"},
 };
 
 class ProgramOptions : public ProgramTest, public ::testing::WithParamInterface<BadArgs> {};

@@ -46,8 +46,8 @@ TEST_F(ZANGameManagerTest, FreshInstallationValues) {
     EXPECT_EQ(g.GetRewardDialog(), 0);
     EXPECT_EQ(Io().GetString(Keys::KEY_ZAN_CARD_SAVING, "x"), "");
     EXPECT_EQ(Io().GetString(Keys::KEY_HIDE_RATTING, "x"), "0");
-    for (const char* absent :
-         {Keys::KEY_ROBOT_01_CHIP, Keys::KEY_REWARD_FISRT_TIME, Keys::KEY_ZAN_DOUBLE_CONTINUE}) {
+    for (const char* absent : {Keys::KEY_ROBOT_01_CHIP, Keys::KEY_REWARD_FISRT_TIME,
+                               Keys::KEY_ZAN_DOUBLE_CONTINUE, Keys::KEY_ZAN_DRAG_HINT_DONE}) {
         EXPECT_FALSE(Io().HasKey(absent)) << absent;
     }
     EXPECT_TRUE(g.dealsCardInit);

@@ -231,6 +231,70 @@ TEST_F(PanelTest, QuickChoicesFillSixButtonsWithTheirCaptionsAndLayOutTheRows) {
     EXPECT_EQ(table_->PanelStage().Mask(), chosen.Mask());
 }
 
+// The quick choice taken stays marked while the panel holds its rows, closed
+// and opened again (which sorts each row) included; any change of the rows
+// takes the mark away, and the next choice takes it.
+TEST_F(PanelTest, TheQuickChoiceTakenStaysMarkedUntilTheRowsChange) {
+    Open(kPlayer, true);
+    const auto sprites = [this] {
+        std::string out;
+        for (engine::Button* b : table_->FastChooseButton) {
+            out += b->GetComponent<engine::Image>()->sprite() == "button_quick_chosen" ? '*' : '.';
+        }
+        return out;
+    };
+    EXPECT_EQ(table_->ChosenQuickChoice(), -1);
+    EXPECT_EQ(sprites(), "......");
+    ASSERT_TRUE(h().Click("FastChooseButton1"));
+    EXPECT_EQ(table_->ChosenQuickChoice(), 1);
+    EXPECT_EQ(sprites(), ".*....");
+    ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+    ASSERT_TRUE(h().Click("GroupAgainButton"));
+    EXPECT_EQ(sprites(), ".*....") << "sorted for the table, still the same rows";
+    ASSERT_TRUE(h().Click("FastChooseButton3"));
+    EXPECT_EQ(sprites(), "...*..");
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    EXPECT_EQ(table_->ChosenQuickChoice(), -1);
+    EXPECT_EQ(sprites(), "......");
+    ASSERT_TRUE(h().Click("FastChooseButton0"));
+    DragPanelCard(0, PanelCardAt(12));  // a card from the back row to the front
+    EXPECT_EQ(sprites(), "......");
+}
+
+// A fresh game shows how to move cards until the player first drags one onto
+// another; after that the hint never comes back, across launches too.
+TEST_F(PanelTest, TheDragHintShowsUntilTheFirstSwapAndNeverAgain) {
+    engine::MemoryPreferences kept;
+    Shutdown();
+    Boot(false, 0x7AB1E, &kept);
+    Open(kPlayer);
+    EXPECT_TRUE(IsShown("DragHint"));
+    EXPECT_EQ(h().TextOf("DragHintText"), "Drag a card onto another to swap them");
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    EXPECT_TRUE(IsShown("DragHint")) << "the swap button is no drag";
+    // Closed and opened again without a drag: still there.
+    ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+    EXPECT_FALSE(IsShown("DragHint"));
+    ASSERT_TRUE(h().Click("GroupAgainButton"));
+    EXPECT_TRUE(IsShown("DragHint"));
+
+    DragPanelCard(0, PanelCardAt(1));
+    EXPECT_FALSE(IsShown("DragHint"));
+    EXPECT_TRUE(manager_->GetDragHintDone());
+    ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+    ASSERT_TRUE(h().Click("GroupAgainButton"));
+    EXPECT_FALSE(IsShown("DragHint"));
+
+    // Stored at once: a new launch on the same data leaves it away.
+    Shutdown();
+    Boot(false, 0x7AB1E, &kept);
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    ASSERT_TRUE(IsShown("GroupCardPanel"));
+    EXPECT_FALSE(IsShown("DragHint"));
+}
+
 TEST_F(PanelTest, TheCaptionOfAChoiceNamesItsRowsJoinedByDashes) {
     Open(kPlayer, true);
     for (std::size_t k = 0; k < 6 && k < table_->FastChooseStage.size(); ++k) {

@@ -59,10 +59,9 @@ TEST(PanelWellsTest, EveryWellFitsItsPanel) {
             EXPECT_TRUE(Apart(QuickButtonWell(i - 1), QuickButtonWell(i))) << i;
         }
     }
-    for (int line = 0; line < 3; ++line) {
-        EXPECT_TRUE(Inside(PlayerPointsValue(line), kPlayerPointsWidth, kPlayerPointsHeight));
-        EXPECT_TRUE(Apart(PlayerPointsCaption(line), PlayerPointsValue(line)));
-    }
+    EXPECT_TRUE(Inside(PointsLineValue(), kPointsLineWidth, kPointsLineHeight));
+    EXPECT_TRUE(Inside(PointsLineCaption(), kPointsLineWidth, kPointsLineHeight));
+    EXPECT_TRUE(Apart(PointsLineCaption(), PointsLineValue()));
     for (int line = 0; line < 4; ++line) {
         EXPECT_TRUE(Inside(RobotStatsValue(line), kRobotStatsWidth, kRobotStatsHeight)) << line;
     }
