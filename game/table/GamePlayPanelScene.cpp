@@ -78,10 +78,10 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
 
     // Under the panel's buttons, where the player's own seat leaves room.
     GameObject& hint = ui::Node(app, &parent, "DragHint", layout::kDragHintAt);
-    ui::Picture(app, &hint, "Plate", "", {}, Px(500, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
+    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
     ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, Px(22),
               ui::kGold, TextAlign::Center, ui::Font::Regular)
-        .fitBox = Px(480, 36);
+        .fitBox = Px(430, 36);
     RaiseOrders(hint, layout::kPanelOrder);
     hint.SetActive(false);
     t.dragHint = &hint;

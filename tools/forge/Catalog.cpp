@@ -219,6 +219,7 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "panel_dark", b, "", Panel(240, 120, false));
     AddSprite(out, "panel_light", b, "", Panel(240, 120, true));
     AddSprite(out, "panel_side_menu", b, "smenuButton", SideMenuPanel());
+    AddSprite(out, "panel_side_menu_row", b, "", SideMenuRowPanel());
     AddSprite(out, "backdrop", b, "backgroundblack", Backdrop());
     AddSprite(out, "tab_avatar", b, Slot("_BoardIcon", 0), TabIcon(0));
     AddSprite(out, "tab_pack", b, Slot("_BoardIcon", 1), TabIcon(1));

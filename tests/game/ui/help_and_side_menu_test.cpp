@@ -102,5 +102,42 @@ TEST_F(UiFixture, SideMenuStaysTuckedAwayUntilRunAndUpAllowIt) {
     EXPECT_EQ(w.panel->WorldPosition().x, away);
 }
 
+// The table's strip: above the top edge while tucked away, in view when out,
+// its buttons side by side with their captions under them.
+TEST_F(UiFixture, SideMenuAsARowComesDownFromTheTopEdge) {
+    ui::SideMenuWidgets w;
+    const std::array<ui::SideMenuEntry, 6> entries = {{{"A", "button_settings", "Settings"},
+                                                       {"B", "sound_on", "Sound"},
+                                                       {"C", "button_statistics", "Statistics"},
+                                                       {"D", "button_help", "How to play"},
+                                                       {"E", "button_rating", "Rate us"},
+                                                       {"F", "button_social", "Community"}}};
+    Build([&](engine::App& app, engine::GameObject& canvas) {
+        w = ui::BuildSideMenu(app, &canvas, entries, ui::SideMenuLayout::Row);
+    });
+    ASSERT_EQ(w.entries.size(), 6u);
+    const float halfHeight = app().camera().size;
+    EXPECT_GT(w.panel->WorldPosition().y - 0.8f, halfHeight) << "out of the view";
+    w.animatorSlide->SetBool("Run", true);
+    w.animatorSlide->SetBool("Up", false);
+    h().AdvanceSeconds(ui::kSideMenuSeconds + 0.05);
+    EXPECT_LT(w.panel->WorldPosition().y + 0.8f, halfHeight);
+    const engine::Vec3 menu = w.smenuButton->gameObject().WorldPosition();
+    for (std::size_t i = 0; i < w.entries.size(); ++i) {
+        const engine::Vec3 p = w.entries[i]->gameObject().WorldPosition();
+        EXPECT_LT(p.x, menu.x - ui::Px(76)) << "left of the menu button";
+        if (i > 0) {
+            EXPECT_GT(p.x, w.entries[i - 1]->gameObject().WorldPosition().x) << i;
+            EXPECT_FLOAT_EQ(p.y, w.entries[0]->gameObject().WorldPosition().y) << i;
+        }
+        const engine::Text* caption =
+            w.entries[i]->gameObject().GetComponentInChildren<engine::Text>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LT(caption->Bounds().max.y, p.y - ui::Px(30)) << "under its button";
+        EXPECT_EQ(caption->text, entries[i].caption);
+    }
+    Shot("side_menu_row");
+}
+
 }  // namespace
 }  // namespace NUX::TARVIO::testing
