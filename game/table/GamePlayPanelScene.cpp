@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/table/GamePlayScene.h"
+#include "game/table/PanelKeys.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
 #include "game/table/ZANGamePlay.h"
@@ -96,6 +97,23 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         card.gameObject().AddComponent<ZANGroupCard>();
         t.cardInPanel[static_cast<std::size_t>(p)] = &card;
     }
+    // Play by keyboard: the focus rim and the picked card's mark over the
+    // cards (under a dragged one), shown only while keys are in use.
+    const Vec2 card = layout::PanelCardSize();
+    // focus_card is a card with 14 px all round.
+    const Vec2 rimSize = {card.x * (160.0f + 28) / 160, card.y * (224.0f + 28) / 224};
+    engine::Image& rim = ui::Picture(app, &cards, "PanelFocus", "focus_card", {}, rimSize);
+    engine::Image& mark = ui::Picture(app, &cards, "PanelPicked", "choice_selected_card", {}, card);
+    for (engine::Image* image : {&rim, &mark}) {
+        image->raycastTarget = false;
+        image->gameObject().SetActive(false);
+    }
+    mark.order = layout::kPanelCardOrder + 13;
+    rim.order = layout::kPanelCardOrder + 14;
+    PanelKeys& keys = panel.AddComponent<PanelKeys>();
+    keys.table = &t;
+    keys.focusRim = &rim;
+    keys.pickedMark = &mark;
     t.groupCardPanel = &panel;
     t.listCardinPanel = &cards;
 }

@@ -141,6 +141,7 @@ void Table(std::vector<Asset>& out) {
     }
     AddSprite(out, "confirm_wrong", b, Slot("confirm", 0), ConfirmMark(false));
     AddSprite(out, "confirm_right", b, Slot("confirm", 1), ConfirmMark(true));
+    AddSprite(out, "focus_card", b, "", CardFocusRim());
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
     AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton(false));

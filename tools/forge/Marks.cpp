@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/forge/CardFaces.h"
 #include "tools/forge/Style.h"
 
 namespace forge {
@@ -183,6 +184,23 @@ Picture CheckMark() {
                     cairo_move_to(cr, 44 + std::cos(a) * 21, 34 + std::sin(a) * 21);
                     cairo_line_to(cr, 44 + std::cos(a) * 27, 34 + std::sin(a) * 27);
                 }
+                cairo_stroke(cr);
+            }};
+}
+
+Picture CardFocusRim() {
+    constexpr int m = kFocusMargin;
+    return {kCardWidth + 2 * m, kCardHeight + 2 * m, [](cairo_t* cr) {
+                // Centred on the card's edge line: half the solid line lies
+                // over the card's rim, the glow outside it.
+                const double inset = m - 3;
+                RoundedRect(cr, inset, inset, kCardWidth + 6, kCardHeight + 6, kRadius + 3);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                SetColor(cr, palette::kGold, 0.35);
+                cairo_set_line_width(cr, 22);
+                cairo_stroke_preserve(cr);
+                SetColor(cr, palette::kGold);
+                cairo_set_line_width(cr, 10);
                 cairo_stroke(cr);
             }};
 }

@@ -75,6 +75,7 @@ std::vector<Required> RequiredAssets() {
         {"scenes/Menu.scene", Kind::Scene, Bundle::MainMenu},
         {"scenes/GamePlay.scene", Kind::Scene, Bundle::GamePlay},
         {"confirm_wrong", Kind::Sprite, Bundle::GamePlay},
+        {"focus_card", Kind::Sprite, Bundle::GamePlay},
         {"confirm_right", Kind::Sprite, Bundle::GamePlay},
         {"win", Kind::Sprite, Bundle::GamePlay},
         {"lose", Kind::Sprite, Bundle::GamePlay},
