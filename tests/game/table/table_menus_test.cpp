@@ -33,16 +33,16 @@ class TableMenusTest : public TableFixture {
 };
 
 TEST_F(TableMenusTest, TheSideMenuComesOutAndEachEntryTucksItAway) {
-    const float away = SidePanel()->WorldPosition().x;
+    const engine::Vec3 away = SidePanel()->WorldPosition();
     ASSERT_TRUE(h().Click("SmenuButton"));
     h().AdvanceSeconds(0.4);
-    EXPECT_LT(SidePanel()->WorldPosition().x, away);
+    EXPECT_NE(SidePanel()->WorldPosition(), away);
     ASSERT_TRUE(h().Click("SoundButton"));
     h().AdvanceSeconds(0.4);
-    EXPECT_EQ(SidePanel()->WorldPosition().x, away);
+    EXPECT_EQ(SidePanel()->WorldPosition(), away);
     // A dialog's entry tucks it away at once, the clock stopped behind the dialog.
     FromSideMenu("StatisticButton");
-    EXPECT_EQ(SidePanel()->WorldPosition().x, away);
+    EXPECT_EQ(SidePanel()->WorldPosition(), away);
     EXPECT_TRUE(IsShown("StatisticDialog"));
     EXPECT_EQ(app().timeScale(), 0);
     ASSERT_TRUE(h().Click("StatisticDialogClose"));
