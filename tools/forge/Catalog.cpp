@@ -226,8 +226,8 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "tab_sound", b, Slot("_BoardIcon", 2), TabIcon(2));
     AddSprite(out, "choice_cover", b, "", SquareChoiceCover());
     Choices(out);
-    for (int page = 0; page < 2; ++page) {
-        const std::string name = page == 0 ? "help_howtoplay" : "help_scoring";
+    for (int page = 0; page < kHelpPages; ++page) {
+        const std::string name = HelpPageName(page);
         AddSprite(out, name, b, Slot("howtoplay", page), HelpPage(page));
         Asset text;
         text.name = name + "_text";
