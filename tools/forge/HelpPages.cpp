@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "tools/forge/Style.h"
@@ -29,9 +30,8 @@ const char* const kShowdown[] = {
     "points, lose it and you pay the winner's points.",
     "Win all three rows against a seat and you sweep it: the points between you double.",
     "Your points times the table's stake are the chips you win or lose.",
-    "Keys: Tab or the arrows move between buttons, Enter or Space presses. On the cards the "
-    "arrows move, Space picks and swaps, 1-6 quick choices, S swaps back and middle, Enter is "
-    "done.",
+    "Keys: Tab or the arrows move, Enter or Space presses. On the cards: Space picks and "
+    "swaps, 1-6 quick choices, S swaps rows, Enter is done.",
 };
 
 struct Row {
@@ -268,7 +268,9 @@ std::string HelpText(int page) {
     std::string out;
     if (page == 0 || page == 1) {
         out = page == 0 ? "How to play\n\n" : "The showdown\n\n";
-        const auto& paragraphs = page == 0 ? kRows : kShowdown;
+        const std::span<const char* const> paragraphs =
+            page == 0 ? std::span<const char* const>(kRows)
+                      : std::span<const char* const>(kShowdown);
         for (const char* p : paragraphs) {
             out += std::string("- ") + p + "\n";
         }
