@@ -11,15 +11,18 @@
 #include <string>
 #include <system_error>
 
+#include "core/io/IOManager.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/desktop/ScriptRunner.h"
 #include "engine/desktop/WindowState.h"
+#include "engine/log/Log.h"
 #include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
 #include "engine/services/PlatformFolders.h"
+#include "engine/services/Quit.h"
 #include "game/app/CommandLine.h"
 #include "game/app/DataFolderCheck.h"
 
@@ -29,6 +32,27 @@ namespace {
 // Also when the game could not keep the player's data.
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
+
+// The end of a session that ended in order: whatever the game holds,
+// settings changed without a save among it, goes to the file in one save.
+// False (the reason logged) when it could not be saved.
+bool SaveGameData(engine::FilePreferences& preferences) {
+    if (NUX::CORE::IOManager::Instance().SaveAll()) {
+        return true;
+    }
+    // A store that refuses to save over an unusable file said so when it opened.
+    if (!preferences.SavingBlocked()) {
+        engine::Log::Error("preferences", preferences.LastError());
+    }
+    return false;
+}
+
+// The status of a session that ended and saved: what a shell expects of a
+// signal that ended it, else 0.
+int EndStatus() {
+    const int signal = engine::QuitSignals::Received();
+    return signal != 0 ? engine::QuitStatusFor(signal) : 0;
+}
 
 // A desktop session names its display; SDL_VIDEODRIVER picks one by hand.
 bool HasDisplay() {
@@ -132,15 +156,15 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
             {reinterpret_cast<const std::uint8_t*>(iconBytes.data()), iconBytes.size()});
     }
 
+    if (hooks.preferencesOpened) {
+        hooks.preferencesOpened(runtime->preferences());
+    }
+
     Session session(err, hooks);
     session.Begin(runtime->app());
-    const bool saved = runtime->Run([&] {
-        session.FrameDone();
-        if (session.failed()) {
-            runtime->SetSaveOnExit(false);
-        }
-    });
-    if (session.failed() || !saved) {
+    runtime->SetSaveOnExit(false);  // saved below, through the game's own store
+    runtime->Run([&] { session.FrameDone(); });
+    if (session.failed() || !SaveGameData(runtime->preferences())) {
         return kExitCannotStart;  // the log said why the data was not saved
     }
     const engine::Vec2 size = runtime->window().WindowedSize();
@@ -151,7 +175,7 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     if (!engine::SaveWindowState(stateFile, state, &error)) {
         err << "tarvio: cannot remember the window: " << error << std::endl;
     }
-    return 0;
+    return EndStatus();
 }
 
 int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
@@ -162,6 +186,9 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     }
     // The player's own data folder and preferences file, as in a window.
     engine::FilePreferences preferences = engine::FilePreferences::InDataFolder();
+    if (hooks.preferencesOpened) {
+        hooks.preferencesOpened(preferences);
+    }
     engine::HeadlessOptions options;
     options.seed = line.seed.value_or(engine::FreshRandomSeed());
     options.startTicks = engine::RealClock().LocalNowTicks();
@@ -187,12 +214,14 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     if (session.failed()) {
         return kExitCannotStart;
     }
-    runtime.reset();  // the game tears down before its data is written
-    if (!preferences.Save()) {
+    // Saved while the game still runs on the store, which then holds it all.
+    const bool saved = NUX::CORE::IOManager::Instance().SaveAll();
+    runtime.reset();
+    if (!saved) {
         err << "tarvio: cannot save the game's data: " << preferences.LastError() << std::endl;
         return kExitCannotStart;
     }
-    return outcome.failed() ? kExitUsage : 0;
+    return outcome.failed() ? kExitUsage : EndStatus();
 }
 
 }  // namespace
@@ -237,6 +266,8 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
         return kExitCannotStart;
     }
     RemoveStaleWrites(dataFolder);
+    // From here on Ctrl-C and SIGTERM end the game in order, saving first.
+    const engine::QuitSignals signals;
     return line.script.empty() ? PlayInWindow(line, err, hooks) : PlayScript(line, err, hooks);
 }
 
