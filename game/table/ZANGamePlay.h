@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -210,9 +211,10 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Records ---
     // What each stored record becomes with this match added; nothing is
-    // stored here (the settlement stores all of it in one step).
+    // stored here (the settlement stores all of it in one step). The player's
+    // list also gives the totals its oldest entries fold into, when they do.
     std::string _UpdateHistory(const std::array<std::int64_t, kSeats>& balances);
-    std::string _UpdateStaticMainPlayer();
+    std::string _UpdateStaticMainPlayer(std::optional<std::string>* total);
     std::string _UpdateStaticScoreBot();
     void _UpdateStatistic();
     void _UpdateStatisticBoard(const StatisticMainPlayer& statistic, int index);
@@ -307,6 +309,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     struct Settlement {
         std::array<std::int64_t, kSeats> balances{};
         std::string history, statistics, robots;
+        std::optional<std::string> statisticsTotal;  // only when entries folded into it
     };
     Settlement ComputeSettlement(const std::array<std::int64_t, kSeats>& balances);
     // Stores it all with the cleared playing flag in one step (one save),

@@ -390,7 +390,7 @@ ZANGamePlay::Settlement ZANGamePlay::ComputeSettlement(
     Settlement settled;
     settled.balances = balances;
     settled.history = _UpdateHistory(balances);
-    settled.statistics = _UpdateStaticMainPlayer();
+    settled.statistics = _UpdateStaticMainPlayer(&settled.statisticsTotal);
     settled.robots = _UpdateStaticScoreBot();
     return settled;
 }
@@ -408,6 +408,9 @@ void ZANGamePlay::StoreSettlement(const Settlement& settled) {
     values.push_back({Keys::KEY_ZAN_HISTORY, settled.history});
     values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, settled.statistics});
     values.push_back({Keys::KEY_ZAN_STATISTIC_SCORE_BOT, settled.robots});
+    if (settled.statisticsTotal) {
+        values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, *settled.statisticsTotal});
+    }
     values.push_back({Keys::KEY_ZAN_PLAYING, 0});
     Step("store");
     CORE::IOManager::Instance().SetTogether(values);

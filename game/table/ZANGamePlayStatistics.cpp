@@ -34,12 +34,17 @@ std::string ZANGamePlay::_UpdateHistory(const std::array<std::int64_t, kSeats>& 
     return history.ToJson();
 }
 
-std::string ZANGamePlay::_UpdateStaticMainPlayer() {
+std::string ZANGamePlay::_UpdateStaticMainPlayer(std::optional<std::string>* total) {
     Step("statistics");
     ZANGameManager& m = GameManager();
+    const std::int64_t now = app().LocalNowTicks();
     ListStatisticMainPlayer list = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
-    MatchRecords::PrependStatistic(
-        list, MatchRecords::PlayerResult(showdown_.chips[0], app().LocalNowTicks()));
+    MatchRecords::PrependStatistic(list, MatchRecords::PlayerResult(showdown_.chips[0], now));
+    // The list stays what the boards show; the rest goes into the totals.
+    StatisticMainPlayer totals = StatisticMainPlayer::FromJson(m.GetStatisticMainPlayerTotal());
+    if (MatchRecords::FoldStatistics(list, totals, now)) {
+        *total = totals.ToJson();
+    }
     return list.ToJson();
 }
 
