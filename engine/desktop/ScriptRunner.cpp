@@ -74,11 +74,13 @@ class Player {
             case ScriptCommand::Kind::KeyBack:
                 h.PressBack();
                 return {};
-            case ScriptCommand::Kind::Shot:
-                if (!rt_.SaveFramePng(command.first)) {
-                    return "shot: cannot write " + Quoted(command.first);
+            case ScriptCommand::Kind::Shot: {
+                std::string why;
+                if (!rt_.SaveFramePng(command.first, &why)) {
+                    return "shot: cannot write " + Quoted(command.first) + ": " + why;
                 }
                 return {};
+            }
             case ScriptCommand::Kind::Quit:
                 return {};
         }
