@@ -100,13 +100,18 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
         command.first = words[1];
         command.second = words[2];
     } else if (verb == "key") {
-        if (auto wrong = expect(1, "key back"); !wrong.empty()) {
+        if (auto wrong = expect(1, "key NAME"); !wrong.empty()) {
             return fail(wrong);
         }
-        if (words[1] != "back") {
-            return fail("unknown key " + Quoted(words[1]) + ": the only key is back");
+        if (words[1] == "back") {
+            command.kind = Kind::KeyBack;
+        } else if (const std::optional<KeyPress> key = KeyNamed(words[1])) {
+            command.kind = Kind::Key;
+            command.key = *key;
+        } else {
+            return fail("unknown key " + Quoted(words[1]) + " (keys: back, " +
+                        std::string(kScriptKeyNames) + ")");
         }
-        command.kind = Kind::KeyBack;
     } else if (verb == "shot") {
         if (auto wrong = expect(1, "shot FILE.png"); !wrong.empty()) {
             return fail(wrong);
@@ -134,6 +139,40 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script's key names, each with the press it makes.
+constexpr struct {
+    const char* name;
+    KeyPress key;
+} kKeyNames[] = {
+    {"tab", {Key::Tab, false}},     {"shift+tab", {Key::Tab, true}}, {"left", {Key::Left, false}},
+    {"right", {Key::Right, false}}, {"up", {Key::Up, false}},        {"down", {Key::Down, false}},
+    {"enter", {Key::Enter, false}}, {"space", {Key::Space, false}},  {"1", {Key::Digit1, false}},
+    {"2", {Key::Digit2, false}},    {"3", {Key::Digit3, false}},     {"4", {Key::Digit4, false}},
+    {"5", {Key::Digit5, false}},    {"6", {Key::Digit6, false}},     {"s", {Key::S, false}},
+};
+
+}  // namespace
+
+std::optional<KeyPress> KeyNamed(std::string_view name) {
+    for (const auto& k : kKeyNames) {
+        if (name == k.name) {
+            return k.key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view KeyName(KeyPress press) {
+    for (const auto& k : kKeyNames) {
+        if (k.key.key == press.key && k.key.shift == press.shift) {
+            return k.name;
+        }
+    }
+    return {};
+}
 
 Result<Script> ParseScript(std::string_view text, std::string file) {
     Script script;
@@ -240,6 +279,9 @@ std::string FormatScript(const std::vector<ScriptCommand>& commands) {
                 break;
             case Kind::KeyBack:
                 line = "key back";
+                break;
+            case Kind::Key:
+                line = "key " + std::string(KeyName(command.key));
                 break;
             case Kind::Shot:
                 line = "shot";

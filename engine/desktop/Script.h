@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/media/Keys.h"
 #include "engine/services/Result.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ struct ScriptCommand {
         Click,    // click NAME: press and release on the live object NAME
         Drag,     // drag NAME NAME: press on the first, move onto the second, release
         KeyBack,  // key back: the back key (Escape)
+        Key,      // key NAME: any other key (kScriptKeyNames)
         Shot,     // shot FILE.png: the current frame as a PNG
         Quit,     // quit: stop here
     };
@@ -25,6 +28,7 @@ struct ScriptCommand {
     double seconds = 0;  // Wait
     std::string first;   // Click and Drag: the object; Shot: the file
     std::string second;  // Drag: the object to drop onto
+    KeyPress key;        // Key
 };
 
 // A whole script: its commands in order, and the file name its messages use.
@@ -32,6 +36,15 @@ struct Script {
     std::string file;
     std::vector<ScriptCommand> commands;
 };
+
+// The names `key` takes besides "back", as the help lists them.
+inline constexpr const char* kScriptKeyNames =
+    "tab, shift+tab, left, right, up, down, enter, space, 1 to 6, s";
+
+// The key a script names ("shift+tab", "enter", "3"), if it is one.
+std::optional<KeyPress> KeyNamed(std::string_view name);
+// The script's name of a key press; "" for one no script can name.
+std::string_view KeyName(KeyPress press);
 
 // The longest wait one line may ask for, in seconds.
 inline constexpr double kScriptMaxWaitSeconds = 3600;

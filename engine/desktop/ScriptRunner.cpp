@@ -74,6 +74,9 @@ class Player {
             case ScriptCommand::Kind::KeyBack:
                 h.PressBack();
                 return {};
+            case ScriptCommand::Kind::Key:
+                h.PressKey(command.key);
+                return {};
             case ScriptCommand::Kind::Shot: {
                 std::string why;
                 if (!rt_.SaveFramePng(command.first, &why)) {

@@ -443,6 +443,7 @@ void App::BuildDrawList() {
             }
         }
     }
+    focus().AppendRim(*this, items);
 }
 
 void App::RunFrame() {

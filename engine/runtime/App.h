@@ -41,8 +41,8 @@ using SceneBuilder = std::function<void(App&)>;
 
 // The application: owns the scene tree, the routines, the tweens and time,
 // and runs one frame at a time. RunFrame does, in order:
-//   1 time step    2 poll input    3 input routing (InputRouter: back key, wheel,
-//                                     pointer handlers, buttons)
+//   1 time step    2 poll input    3 input routing (InputRouter: back key, keys
+//                                     and focus, wheel, pointer handlers, buttons)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
 //   8 pending scene load           9 build the DrawList and render (unless
@@ -135,6 +135,9 @@ class App {
     float wheel() const { return input_.wheel; }
     // The back key went down this frame and no open panel took it.
     bool backPressed() const { return input_.backPressed && !inputRouter_.backTaken(); }
+    // The focus of play by keyboard: the focused button, whether focus shows.
+    KeyboardFocus& focus() { return inputRouter_.focus(); }
+    const KeyboardFocus& focus() const { return inputRouter_.focus(); }
     // The top-most raycast-target graphic under a world point, or nullptr;
     // the graphics of `skip` and its subtree are passed over (a dragged card).
     Graphic* HitTest(Vec2 world, const GameObject* skip = nullptr) const;
@@ -162,6 +165,7 @@ class App {
     Renderer* renderer() { return renderer_; }
     Window* window() { return window_; }
     Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
     // Background colour of every frame.
     Color clearColor{0, 0, 0, 1};
     // Resolves sprite names to textures (set by start-up code once bundles load).

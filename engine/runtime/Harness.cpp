@@ -138,6 +138,15 @@ void Harness::PressBack() {
     Advance(1);
 }
 
+void Harness::PressKey(KeyPress press) {
+    InputFrame f;
+    f.pointer = window_.lastPointer();
+    f.pointerHeld = window_.held();
+    f.keys.Add(press);
+    window_.Push(f);
+    Advance(1);
+}
+
 bool Harness::SaveFramePng(const std::string& path) {
     if (!options_.renderer) {
         return false;

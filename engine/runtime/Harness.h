@@ -93,6 +93,9 @@ class Harness {
     void Scroll(Vec2 world, float notches);
     // Press and release of the back key (one frame runs).
     void PressBack();
+    // A key going down (one frame runs; a held pointer stays where it is).
+    void PressKey(KeyPress press);
+    void PressKey(Key key) { PressKey(KeyPress{key, false}); }
     // Writes the last frame to a PNG through the renderer of the options
     // (drawing it first when frames are not drawn as they run); false
     // without a renderer or when it fails.

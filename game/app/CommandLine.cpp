@@ -121,7 +121,8 @@ Script commands, one a line; '#' starts a comment:
            std::to_string(static_cast<int>(engine::kScriptMaxWaitSeconds)) + R"()
   click NAME        click the live object named NAME, as the pointer would
   drag NAME NAME    press on the first object, move onto the second, release
-  key back          press the back key (Escape)
+  key NAME          press a key: back (Escape), tab, shift+tab, left, right,
+                    up, down, enter, space, 1 to 6, s
   shot FILE.png     save the current frame (1280x720) as a PNG
   quit              stop here; the end of the script stops too
 Names with spaces go in double quotes; a path A/B names B under A. The run
@@ -129,7 +130,10 @@ saves the game's data as a window would when it closes. A line that cannot be
 carried out stops the run with the file, the line and the reason.
 
 While playing: Escape is the back key, F11 switches full screen; the window
-remembers its size and mode.
+remembers its size and mode. Tab, Shift+Tab or the arrows move the focus
+between buttons, Enter or Space presses. On the arrangement panel the arrows
+move over the cards, Space picks a card and swaps it with the next one picked,
+1 to 6 take a quick choice, S swaps the back and middle rows, Enter is done.
 
 Exit status: 0 done; 1 the game cannot start (no display, a damaged
 installation, a default data folder it cannot write to) or could not save

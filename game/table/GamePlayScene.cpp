@@ -80,7 +80,7 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
     t.setOfTotalPointPlayer[s] = &points;
 
     engine::Image& result = ui::Picture(app, &table, ui::Numbered("PlayerWin", seat), "win",
-                                        layout::ResultPicture(seat), Px(140, 59));
+                                        layout::ResultPicture(seat), Px(134, 56));
     result.order = layout::kLabelOrder + 5;
     t.playerWin[s] = &result;
     const bool beside = layout::ChipResultBeside(seat);
@@ -171,7 +171,7 @@ void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
                                            Px(115, -30), Px(200, 60))
                              .gameObject();
     t.ContinueButton = &ui::CaptionButton(app, &table, "ContinueButton", "button_orange",
-                                          "Continue", Px(0, -30), Px(240, 60));
+                                          "Continue", Px(0, -28), Px(240, 60));
     for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject()}) {
         RaiseOrders(*o, layout::kLabelOrder + 10);
     }
@@ -263,7 +263,8 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
         {"FaceBookButton", "button_social", "Community"},
     };
     GameObject& side = ui::Node(app, &canvas, "SideMenu");
-    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries);
+    // A strip along the top: a column at the right edge would cover the right seat.
+    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries, ui::SideMenuLayout::Row);
     RaiseOrders(side, layout::kPanelOrder + 100);
     RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + 100);
     t.animatorSlide = menu.animatorSlide;

@@ -58,7 +58,7 @@ inline constexpr float kQuickAreaX = 8.486f;  // 369 + 242 px
 engine::Vec2 PanelCentre(bool withQuickChoices);
 // The drag hint while the panel is open: below the panel's buttons, clear of
 // the player's seat plate.
-inline constexpr engine::Vec2 kDragHintAt{24.0f / 72.0f, -280.0f / 72.0f};
+inline constexpr engine::Vec2 kDragHintAt{140.0f / 72.0f, -280.0f / 72.0f};
 
 // Per seat: the plate with avatar, name and balance; the point display; the
 // result picture and the chip result, beside the picture (left-aligned) for

@@ -162,6 +162,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void MisSetFixRows();
     void _SwapMidBotButton();
     void SwapSprite(int a, int b);
+    // A card dropped on another, by drag or by keys: the drop sound and the swap.
+    void SwapPanelCards(int a, int b);
     void ResetCardsPosition();
     int GetObjectIndex(const engine::GameObject* obj) const;
     void _UpdateRankRulesGroupPanel();

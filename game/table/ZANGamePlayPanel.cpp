@@ -148,6 +148,11 @@ void ZANGamePlay::SwapSprite(int a, int b) {
     _UpdateRankRulesGroupPanel();
 }
 
+void ZANGamePlay::SwapPanelCards(int a, int b) {
+    PlayEffect(SoundClips::kDrop);
+    SwapSprite(a, b);
+}
+
 void ZANGamePlay::ResetCardsPosition() {
     for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
         if (cardInPanel[i] == nullptr) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/menu/SoundClips.h"
-#include "game/menu/ZANSoundManager.h"
 #include "game/table/ZANGamePlay.h"
 
 namespace NUX::TARVIO {
@@ -64,10 +62,7 @@ void ZANGroupCard::OnPointerUp(const engine::PointerEvent&) {
     if (table != nullptr && picked && table->CurrentClickedIndex == _Index) {
         _FocusIndex = DropTarget(*table, gameObject().WorldPosition());
         if (_FocusIndex != -1) {
-            if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
-                sound->_PlayEffect(SoundClips::kDrop);
-            }
-            table->SwapSprite(_Index, _FocusIndex);
+            table->SwapPanelCards(_Index, _FocusIndex);
         }
     }
     if (picked) {

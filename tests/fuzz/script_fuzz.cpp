@@ -24,7 +24,8 @@ bool OneShortPrintableLine(const std::string& text) {
 }
 
 bool Same(const engine::ScriptCommand& a, const engine::ScriptCommand& b) {
-    return a.kind == b.kind && a.seconds == b.seconds && a.first == b.first && a.second == b.second;
+    return a.kind == b.kind && a.seconds == b.seconds && a.first == b.first &&
+           a.second == b.second && a.key.key == b.key.key && a.key.shift == b.key.shift;
 }
 
 }  // namespace

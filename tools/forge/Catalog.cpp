@@ -141,6 +141,7 @@ void Table(std::vector<Asset>& out) {
     }
     AddSprite(out, "confirm_wrong", b, Slot("confirm", 0), ConfirmMark(false));
     AddSprite(out, "confirm_right", b, Slot("confirm", 1), ConfirmMark(true));
+    AddSprite(out, "focus_card", b, "", CardFocusRim());
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
     AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton(false));
@@ -218,14 +219,15 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "panel_dark", b, "", Panel(240, 120, false));
     AddSprite(out, "panel_light", b, "", Panel(240, 120, true));
     AddSprite(out, "panel_side_menu", b, "smenuButton", SideMenuPanel());
+    AddSprite(out, "panel_side_menu_row", b, "", SideMenuRowPanel());
     AddSprite(out, "backdrop", b, "backgroundblack", Backdrop());
     AddSprite(out, "tab_avatar", b, Slot("_BoardIcon", 0), TabIcon(0));
     AddSprite(out, "tab_pack", b, Slot("_BoardIcon", 1), TabIcon(1));
     AddSprite(out, "tab_sound", b, Slot("_BoardIcon", 2), TabIcon(2));
     AddSprite(out, "choice_cover", b, "", SquareChoiceCover());
     Choices(out);
-    for (int page = 0; page < 2; ++page) {
-        const std::string name = page == 0 ? "help_howtoplay" : "help_scoring";
+    for (int page = 0; page < kHelpPages; ++page) {
+        const std::string name = HelpPageName(page);
         AddSprite(out, name, b, Slot("howtoplay", page), HelpPage(page));
         Asset text;
         text.name = name + "_text";

@@ -402,4 +402,25 @@ Picture SideMenuPanel() {
             }};
 }
 
+Point SideMenuRowSocket(int index) {
+    return {42 + index * 76.0, 42};
+}
+
+Picture SideMenuRowPanel() {
+    return {kSideMenuRowWidth, kSideMenuRowHeight, [](cairo_t* cr) {
+                const double w = kSideMenuRowWidth, h = kSideMenuRowHeight;
+                Shadow(cr, 6, 6, w - 12, h - 12, 26);
+                RoundedRect(cr, 6, 6, w - 12, h - 12, 26);
+                FillVertical(cr, 6, h - 6, Mix(palette::kNavy, palette::kWhite, 0.08),
+                             palette::kNavyDark);
+                SetColor(cr, palette::kGold, 0.85);
+                cairo_set_line_width(cr, 2.5);
+                cairo_stroke(cr);
+                for (int i = 0; i < kSideMenuSockets; ++i) {
+                    const Point c = SideMenuRowSocket(i);
+                    CircleWell(cr, c.x, c.y, 33, kSlate);
+                }
+            }};
+}
+
 }  // namespace forge

@@ -86,4 +86,13 @@ inline constexpr int kSideMenuSockets = 6;
 Picture SideMenuPanel();
 Point SideMenuSocket(int index);  // centre of socket `index`, 0 at the top
 
+// The same menu as a strip along the top edge (the table's, where a tray at
+// the right edge would cover a seat), 464 x 108: six round sockets in a row
+// for buttons drawn 60 px wide, each with room for its caption under it.
+inline constexpr int kSideMenuRowWidth = 464;
+inline constexpr int kSideMenuRowHeight = 108;
+Picture SideMenuRowPanel();
+Point SideMenuRowSocket(int index);                 // centre of socket `index`, 0 at the left
+inline constexpr double kSideMenuRowCaptionY = 88;  // the captions' middle line
+
 }  // namespace forge

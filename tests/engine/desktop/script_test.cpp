@@ -53,11 +53,13 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
         "drag Card3 \"Back Row/Slot 1\"\n"
         "key back\n"
         "shot out/Menu.PNG\n"
-        "quit\n",
+        "quit\n"
+        "key shift+tab\n"
+        "key 3\n",
         "repro.script");
     ASSERT_TRUE(script) << script.error();
     const std::vector<ScriptCommand>& c = script->commands;
-    ASSERT_EQ(c.size(), 6u);
+    ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 3.5);
     EXPECT_EQ(c[0].line, 2);
@@ -72,6 +74,21 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[4].first, "out/Menu.PNG");
     EXPECT_EQ(c[5].kind, Kind::Quit);
     EXPECT_EQ(c[5].line, 8);
+    EXPECT_EQ(c[6].kind, Kind::Key);
+    EXPECT_EQ(c[6].key.key, Key::Tab);
+    EXPECT_TRUE(c[6].key.shift);
+    EXPECT_EQ(c[7].key.key, Key::Digit3);
+    EXPECT_FALSE(c[7].key.shift);
+}
+
+TEST(ScriptParse, EveryKeyNameTheHelpListsIsAKey) {
+    for (const char* name : {"tab", "shift+tab", "left", "right", "up", "down", "enter", "space",
+                             "1", "2", "3", "4", "5", "6", "s"}) {
+        EXPECT_TRUE(KeyNamed(name).has_value()) << name;
+    }
+    for (const char* name : {"", "Tab", "7", "escape", "shift+enter", "S "}) {
+        EXPECT_FALSE(KeyNamed(name).has_value()) << name;
+    }
 }
 
 struct BadLine {
@@ -102,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click", "s.txt:3: click takes 1 argument (click NAME), not 0"},
         BadLine{"click A B", "s.txt:3: click takes 1 argument (click NAME), not 2"},
         BadLine{"drag A", "s.txt:3: drag takes 2 arguments (drag NAME NAME), not 1"},
-        BadLine{"key enter", "s.txt:3: unknown key \"enter\": the only key is back"},
+        BadLine{"key escape",
+                "s.txt:3: unknown key \"escape\" (keys: back, tab, shift+tab, left, right, up, "
+                "down, enter, space, 1 to 6, s)"},
+        BadLine{"key", "s.txt:3: key takes 1 argument (key NAME), not 0"},
         BadLine{"shot frame.jpg",
                 "s.txt:3: shot writes PNG files: \"frame.jpg\" does not end in .png"},
         BadLine{"quit now", "s.txt:3: quit takes 0 arguments (quit), not 1"},
@@ -130,6 +150,7 @@ TEST(ScriptFormat, WritesWhatReadsBackAsTheSameCommands) {
         "drag A\tB\ndrag \"a b\" \"\tc\"\n",
         "drag a\rb c\r\t\nclick \"c\r\"\n",
         "key back\nshot out/Menu.PNG\nshot \"my shots/a.png\"\nquit\n",
+        "key tab\nkey shift+tab\nkey left\nkey enter\nkey space\nkey 6\nkey s\n",
     };
     for (const char* text : texts) {
         const auto first = ParseScript(text, "a");
@@ -145,6 +166,8 @@ TEST(ScriptFormat, WritesWhatReadsBackAsTheSameCommands) {
             EXPECT_EQ(a.seconds, b.seconds) << written;
             EXPECT_EQ(a.first, b.first) << written;
             EXPECT_EQ(a.second, b.second) << written;
+            EXPECT_EQ(a.key.key, b.key.key) << written;
+            EXPECT_EQ(a.key.shift, b.key.shift) << written;
         }
         EXPECT_EQ(FormatScript(again->commands), written);
     }
@@ -257,6 +280,15 @@ TEST_F(ScriptRunTest, ClicksReachTheButtonsOfTheOpenDialogAsThePointerWould) {
     EXPECT_EQ(openClose_, 2) << "the live Close, not the closed dialog's";
     EXPECT_EQ(closedClose_, 0);
     EXPECT_EQ(under_, 0) << "the dialog's backdrop covers it";
+}
+
+TEST_F(ScriptRunTest, KeysMoveTheFocusAndPressWhatItRestsOn) {
+    // The open dialog's Ok and Close share a row; the quit button lies below.
+    const ScriptOutcome outcome = Play("key tab\nkey right\nkey enter\nkey shift+tab\nkey space\n");
+    EXPECT_EQ(outcome.end, ScriptOutcome::End::Finished) << outcome.error;
+    EXPECT_EQ(openClose_, 1);
+    EXPECT_EQ(ok_, 1);
+    EXPECT_EQ(under_, 0);
 }
 
 TEST_F(ScriptRunTest, DragPressesOnTheFirstMovesInStepsAndReleasesOnTheSecond) {

@@ -130,8 +130,8 @@ TEST_F(ProgramTest, HelpDocumentsTheOptionsAndTheScriptLanguage) {
     EXPECT_TRUE(run.err.empty());
     for (const char* part :
          {"--version", "--data-dir DIR", "--seed N", "--script FILE", "--fullscreen", "--windowed",
-          "wait SECONDS", "click NAME", "drag NAME NAME", "key back", "shot FILE.png", "quit",
-          "F11", "~/.local/share/tarvio", "Exit status"}) {
+          "wait SECONDS", "click NAME", "drag NAME NAME", "key NAME", "shift+tab", "shot FILE.png",
+          "quit", "F11", "~/.local/share/tarvio", "Exit status"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
     const Outcome version = Tarvio({"--version"});

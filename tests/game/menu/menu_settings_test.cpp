@@ -203,7 +203,7 @@ TEST_F(MenuSettingsTest, TheSideMenuLeavesTheRowOfButtonsFree) {
     EXPECT_FALSE(app().quitRequested());
 }
 
-TEST_F(MenuSettingsTest, HelpStopsTheClockUntilTheSecondPress) {
+TEST_F(MenuSettingsTest, HelpStopsTheClockUntilItCloses) {
     Press("DailyRewardButton");
     Press("ReceiveDailyReward");
     Press("DailyRewardPanelClose");
@@ -212,6 +212,8 @@ TEST_F(MenuSettingsTest, HelpStopsTheClockUntilTheSecondPress) {
     const std::string frozen = h().TextOf("timeText");
     h().AdvanceSeconds(3);
     EXPECT_EQ(h().TextOf("timeText"), frozen);  // the countdown waits too
+    Press("HowToPlayNext");
+    EXPECT_TRUE(h().IsVisible("HowToPlayShowdown"));
     Press("HowToPlayNext");
     EXPECT_EQ(app().timeScale(), 0);
     EXPECT_TRUE(h().IsVisible("HowToPlayScoring"));

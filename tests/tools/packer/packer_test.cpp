@@ -176,7 +176,7 @@ TEST(BuiltBundlesTest, HoldEverythingTheScenesLookUp) {
          {},
          {"avatar_00", "avatar_11", "sound_on", "sound_off", "chip", "promotion",
           "promotion_banner", "DejaVuSans", "sfx_click", "sfx_deal", "sfx_drop", "sfx_win",
-          "sfx_lose", "music_loop", "help_howtoplay", "help_scoring"}},
+          "sfx_lose", "music_loop", "help_howtoplay", "help_showdown", "help_scoring"}},
     };
     for (const Expect& e : expects) {
         const auto bundle = Load(dir / NUX::UTILS::BundleFileName(e.bundle));
