@@ -162,29 +162,6 @@ void RowsDiagram(cairo_t* cr, double x, double y) {
     TextCentered(cr, "Back \u2265 Middle \u2265 Front", x + 110, y + 340, 19, 230);
 }
 
-// A sweep: the three rows each won, the points between the two seats doubled.
-void SweepDiagram(cairo_t* cr, double x, double y) {
-    const char* names[3] = {"Front", "Middle", "Back"};
-    for (int r = 0; r < 3; ++r) {
-        const double rowY = y + r * 64;
-        Pill(cr, x, rowY, 200, 46, palette::kNavy);
-        SetColor(cr, palette::kWhite);
-        TextLeft(cr, names[r], x + 22, rowY + 23, 20, Weight::Bold);
-        // A green tick: this row won.
-        cairo_new_path(cr);
-        cairo_move_to(cr, x + 150, rowY + 23);
-        cairo_line_to(cr, x + 160, rowY + 33);
-        cairo_line_to(cr, x + 178, rowY + 13);
-        SetColor(cr, palette::kGreen);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
-    SetColor(cr, palette::kOrange);
-    TextCentered(cr, "Sweep: points \u00d7 2", x + 100, y + 230, 22, 230, Weight::Bold);
-}
-
 void RowsPage(cairo_t* cr) {
     Page(cr, "How to play");
     Paragraphs(cr, kRows, std::size(kRows), 64, 104, 540);
@@ -193,8 +170,8 @@ void RowsPage(cairo_t* cr) {
 
 void ShowdownPage(cairo_t* cr) {
     Page(cr, "The showdown");
-    Paragraphs(cr, kShowdown, std::size(kShowdown), 64, 104, 540);
-    SweepDiagram(cr, 650, 112);
+    // The whole width: the keys take room of their own.
+    Paragraphs(cr, kShowdown, std::size(kShowdown), 64, 104, 780);
 }
 
 void ScoringPage(cairo_t* cr) {
@@ -268,9 +245,10 @@ std::string HelpText(int page) {
     std::string out;
     if (page == 0 || page == 1) {
         out = page == 0 ? "How to play\n\n" : "The showdown\n\n";
-        const auto& paragraphs = page == 0 ? kRows : kShowdown;
-        for (const char* p : paragraphs) {
-            out += std::string("- ") + p + "\n";
+        const char* const* paragraphs = page == 0 ? kRows : kShowdown;
+        const std::size_t count = page == 0 ? std::size(kRows) : std::size(kShowdown);
+        for (std::size_t i = 0; i < count; ++i) {
+            out += std::string("- ") + paragraphs[i] + "\n";
         }
         return out;
     }
