@@ -99,43 +99,39 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
     return out;
 }
 
-// A game that stays at its menu until the test lets it go: the frame it saves
-// goes into a pipe, which holds the game until someone reads it.
+// A game that plays on (a script of an hour's waiting) until the test ends it.
 class HeldGame {
   public:
-    HeldGame(const std::filesystem::path& data, const std::filesystem::path& folder) {
-        pipe_ = folder / "held.png";
-        ::mkfifo(pipe_.c_str(), 0600);
+    HeldGame(const std::filesystem::path& data, const std::filesystem::path& folder)
+        : said_(folder / "held.err") {
         const std::filesystem::path script = folder / "held.script";
-        std::ofstream(script) << "wait 3.5\nshot " << pipe_.string() << "\nquit\n";
+        std::ofstream(script) << "wait 3600\n";
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::setenv("TARVIO_DATA_DIR", data.c_str(), 1);
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 2);
+            const int err = ::open(said_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
             ::execl(TARVIO_PROGRAM, TARVIO_PROGRAM, "--script", script.c_str(), nullptr);
             ::_exit(127);
         }
-        // The game is at its menu (so it holds the folder) once it saved there.
+        // The game holds the folder once it saved there (a new file, also
+        // where one was left by an earlier game).
+        const std::string earlier = Stamp(data / "prefs.json");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!std::filesystem::exists(data / "prefs.json") &&
+        while (Stamp(data / "prefs.json") == earlier &&
                std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     ~HeldGame() {
         if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
+            Kill();
         }
     }
-    // Reads the frame, so the game goes on to its end; its exit status.
+    // Asks it to end (SIGTERM), as a desktop's log-out would; its exit status.
     int Release() {
-        std::ifstream frame(pipe_, std::ios::binary);
-        char chunk[4096];
-        while (frame.read(chunk, sizeof chunk) || frame.gcount() > 0) {
-        }
+        ::kill(pid_, SIGTERM);
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -147,11 +143,30 @@ class HeldGame {
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
+    // What the game said on its way.
+    std::string Said() const {
+        std::string text;
+        engine::ReadWholeFile(said_, &text);
+        return text;
+    }
 
   private:
-    std::filesystem::path pipe_;
+    // The file's inode and time of change; empty while there is none.
+    static std::string Stamp(const std::filesystem::path& file) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0) {
+            return {};
+        }
+        return std::to_string(st.st_ino) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+               std::to_string(st.st_mtim.tv_nsec);
+    }
+
+    std::filesystem::path said_;
     pid_t pid_ = -1;
 };
+
+// Ended by SIGTERM, the game saves and says which signal it was.
+constexpr int kEndedByTerm = 128 + SIGTERM;
 
 TEST_F(ProgramProcessTest, ASecondGameOnTheSameFolderSaysSoAndStops) {
     const std::filesystem::path data = temp_.path() / "data";
@@ -163,7 +178,7 @@ TEST_F(ProgramProcessTest, ASecondGameOnTheSameFolderSaysSoAndStops) {
         EXPECT_EQ(second.status, 1);
         EXPECT_NE(second.err.find("tarvio: Tarvio is already running"), std::string::npos)
             << second.err;
-        EXPECT_EQ(first.Release(), 0);
+        EXPECT_EQ(first.Release(), kEndedByTerm) << first.Said();
     }
     // Once the first is gone the folder is free again.
     Outcome next = Tarvio(data, quick);
@@ -203,7 +218,7 @@ TEST_F(ProgramProcessTest, TwoGamesOnTwoFoldersBothPlay) {
     HeldGame first(temp_.path() / "one", temp_.path());
     const Outcome second = Tarvio(temp_.path() / "two", Script("wait 0.1\nquit\n"));
     EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(first.Release(), 0);
+    EXPECT_EQ(first.Release(), kEndedByTerm) << first.Said();
 }
 
 }  // namespace
