@@ -67,6 +67,25 @@ void BM_ScoreShowdownArranged(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreShowdownArranged);
 
+// Seats looked up once (PrepareShowdown) and settled again and again, as the
+// analysis settles one arrangement against many sampled deals.
+void BM_ScoreShowdownPrepared(benchmark::State& state) {
+    static const std::vector<ShowdownTable> tables = [] {
+        std::vector<ShowdownTable> out;
+        for (const ShowdownInput& in : Tables(256, true)) {
+            out.push_back(PrepareShowdown(in));
+        }
+        return out;
+    }();
+    for (auto _ : state) {
+        for (const ShowdownTable& t : tables) {
+            benchmark::DoNotOptimize(ScoreShowdown(t));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tables.size()));
+}
+BENCHMARK(BM_ScoreShowdownPrepared);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -209,10 +209,28 @@ int CardValueOf(std::uint64_t mask) {
 }
 
 void SortDescending(std::uint64_t* masks, int count) {
+    // The robots sort a hand's cards this way thousands of times a second:
+    // each card's value is looked up once, not once per comparison.
+    constexpr int kLocal = 16;
+    if (count > kLocal) {
+        for (int i = 0; i + 1 < count; ++i) {
+            for (int j = i + 1; j < count; ++j) {
+                if (CardValueBelow(masks[i], masks[j])) {
+                    std::swap(masks[i], masks[j]);
+                }
+            }
+        }
+        return;
+    }
+    std::array<int, kLocal> values{};
+    for (int i = 0; i < count; ++i) {
+        values[i] = CardValueOf(masks[i]);
+    }
     for (int i = 0; i + 1 < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (CardValueBelow(masks[i], masks[j])) {
+            if (values[i] < values[j]) {
                 std::swap(masks[i], masks[j]);
+                std::swap(values[i], values[j]);
             }
         }
     }

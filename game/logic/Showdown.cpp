@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Saturating.h"
-#include "game/logic/ZANRules.h"
+#include "game/logic/RowKey.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/logic/ZANUtils.h"
 
@@ -29,68 +29,47 @@ constexpr std::array<std::array<int, 2>, 12> kSpecialPairs = {{
 // Rows are revealed front first.
 constexpr std::array<int, 3> kRevealOrder = {kRowFront, kRowMiddle, kRowBack};
 
-std::uint64_t RowMask(const Stage& stage, int row) {
-    switch (row) {
-        case kRowBack:
-            return stage.back.Mask();
-        case kRowMiddle:
-            return stage.middle.Mask();
-        default:
-            return stage.front.Mask();
-    }
-}
-
 bool IsArrangement(ZANSpecialType type) {
     return type == ZANSpecialType::ThreeStraight || type == ZANSpecialType::ThreeFlush;
 }
 
-std::array<ShowdownRole, kSeats> Roles(const ShowdownInput& in) {
+std::array<ShowdownRole, kSeats> Roles(const ShowdownTable& table) {
     std::array<ShowdownRole, kSeats> role{};
+    const ShowdownSeat& player = table.seats[0];
     const bool playerSpecial =
-        in.fullTypes[0] != ZANFullCardType::Unknown || IsArrangement(in.playerArrangement);
-    role[0] = playerSpecial     ? ShowdownRole::Special
-              : in.playerBusted ? ShowdownRole::Busted
-                                : ShowdownRole::Plain;
+        player.hand != ZANFullCardType::Unknown || IsArrangement(player.arrangement);
+    role[0] = playerSpecial        ? ShowdownRole::Special
+              : table.playerBusted ? ShowdownRole::Busted
+                                   : ShowdownRole::Plain;
     for (int s = 1; s < kSeats; ++s) {
-        role[s] = !in.robotPresent[s - 1]                       ? ShowdownRole::Absent
-                  : in.fullTypes[s] != ZANFullCardType::Unknown ? ShowdownRole::Special
-                                                                : ShowdownRole::Plain;
+        role[s] = !table.robotPresent[s - 1]                        ? ShowdownRole::Absent
+                  : table.seats[s].hand != ZANFullCardType::Unknown ? ShowdownRole::Special
+                                                                    : ShowdownRole::Plain;
     }
     return role;
 }
 
-// What one seat brings to the table, looked up once.
-struct Seat {
-    ShowdownRole role = ShowdownRole::Plain;
-    ZANFullCardType hand = ZANFullCardType::Unknown;
-    ZANSpecialType arrangement = ZANSpecialType::Unknown;  // the player's only
-    std::int32_t handPoints = 0;
-    std::int32_t arrangementPoints = 0;
-    std::array<std::int32_t, 3> rowPoints{};  // by row number
-};
-
 // Points player1 takes from player2 in the special settlement.
-std::int32_t SettleSpecial(const ShowdownInput& in, const std::array<Seat, kSeats>& seats,
+std::int32_t SettleSpecial(const ShowdownTable& table, const std::array<ShowdownRole, kSeats>& role,
                            int player1, int player2) {
-    const Seat& a = seats[player1];
-    const Seat& b = seats[player2];
-    if (a.role == ShowdownRole::Absent || b.role == ShowdownRole::Absent) {
+    const ShowdownSeat& a = table.seats[player1];
+    const ShowdownSeat& b = table.seats[player2];
+    const ShowdownRole ra = role[player1], rb = role[player2];
+    if (ra == ShowdownRole::Absent || rb == ShowdownRole::Absent) {
         return 0;
     }
     // A mis-set player's dealings are the flat penalty instead.
-    if (a.role == ShowdownRole::Busted || b.role == ShowdownRole::Busted) {
+    if (ra == ShowdownRole::Busted || rb == ShowdownRole::Busted) {
         return 0;
     }
-    if (a.role != ShowdownRole::Special && b.role != ShowdownRole::Special) {
+    if (ra != ShowdownRole::Special && rb != ShowdownRole::Special) {
         return 0;
     }
     if (a.hand != ZANFullCardType::Unknown || b.hand != ZANFullCardType::Unknown) {
         bool win = a.hand > b.hand;
         if (a.hand == b.hand) {
             // Same kind: the greater high-card score wins; a tie loses.
-            win =
-                ZANUtils::CalcalationScoreFullCard(Collection(in.stages[player1].Mask()), a.hand) >
-                ZANUtils::CalcalationScoreFullCard(Collection(in.stages[player2].Mask()), b.hand);
+            win = a.handScore > b.handScore;
         }
         return win ? a.handPoints : -b.handPoints;
     }
@@ -102,27 +81,45 @@ std::int32_t SettleSpecial(const ShowdownInput& in, const std::array<Seat, kSeat
 
 }  // namespace
 
-ShowdownResult ScoreShowdown(const ShowdownInput& in) {
-    ShowdownResult r;
-    r.role = Roles(in);
-
+ShowdownSeat PrepareSeat(const Stage& stage, ZANFullCardType hand, ZANSpecialType arrangement) {
     const ZANScoreCard points;
-    std::array<Seat, kSeats> seats{};
-    for (int s = 0; s < kSeats; ++s) {
-        Seat& seat = seats[s];
-        const Stage& stage = in.stages[s];
-        seat.role = r.role[s];
-        seat.hand = in.fullTypes[s];
-        if (s == 0 && seat.hand == ZANFullCardType::Unknown &&
-            IsArrangement(in.playerArrangement)) {
-            seat.arrangement = in.playerArrangement;
-        }
-        seat.handPoints = points._GetScoreCardFullType(seat.hand);
-        seat.arrangementPoints = points._GetScoreCardFullType(seat.arrangement);
-        seat.rowPoints[kRowBack] = points._GetScoreCardStageBack(stage.back);
-        seat.rowPoints[kRowMiddle] = points._GetScoreCardStageMiddle(stage.middle);
-        seat.rowPoints[kRowFront] = points._GetScoreCardStageFront(stage.front);
+    ShowdownSeat seat;
+    seat.cards = stage.Mask();
+    seat.rowKey = {RowKey(stage.back.Mask()), RowKey(stage.middle.Mask()),
+                   RowKey(stage.front.Mask())};
+    seat.rowPoints[kRowBack] = points._GetScoreCardStageBack(stage.back);
+    seat.rowPoints[kRowMiddle] = points._GetScoreCardStageMiddle(stage.middle);
+    seat.rowPoints[kRowFront] = points._GetScoreCardStageFront(stage.front);
+    seat.hand = hand;
+    seat.handPoints = points._GetScoreCardFullType(hand);
+    seat.handScore = ZANUtils::CalcalationScoreFullCard(Collection(seat.cards), hand);
+    if (hand == ZANFullCardType::Unknown && IsArrangement(arrangement)) {
+        seat.arrangement = arrangement;
+        seat.arrangementPoints = points._GetScoreCardFullType(arrangement);
     }
+    return seat;
+}
+
+ShowdownTable PrepareShowdown(const ShowdownInput& in) {
+    ShowdownTable table;
+    for (int s = 0; s < kSeats; ++s) {
+        table.seats[s] = PrepareSeat(in.stages[s], in.fullTypes[s],
+                                     s == 0 ? in.playerArrangement : ZANSpecialType::Unknown);
+    }
+    table.playerBusted = in.playerBusted;
+    table.robotPresent = in.robotPresent;
+    table.stake = in.stake;
+    return table;
+}
+
+ShowdownResult ScoreShowdown(const ShowdownInput& in) {
+    return ScoreShowdown(PrepareShowdown(in));
+}
+
+ShowdownResult ScoreShowdown(const ShowdownTable& table) {
+    ShowdownResult r;
+    r.role = Roles(table);
+    const std::array<ShowdownSeat, kSeats>& seats = table.seats;
 
     SeatPoints total{};
     auto take = [&](int seat, int from, std::int32_t amount) {
@@ -133,7 +130,7 @@ ShowdownResult ScoreShowdown(const ShowdownInput& in) {
     // Special hands and special arrangements.
     for (std::size_t k = 0; k < kSpecialPairs.size(); ++k) {
         const auto [p1, p2] = kSpecialPairs[k];
-        const std::int32_t moved = SettleSpecial(in, seats, p1, p2);
+        const std::int32_t moved = SettleSpecial(table, r.role, p1, p2);
         r.special[k] = {p1, p2, moved};
         take(p1, p2, moved);
     }
@@ -155,7 +152,6 @@ ShowdownResult ScoreShowdown(const ShowdownInput& in) {
     // Rows: every plain seat against every other plain seat. The side that
     // beats or ties takes its own row's points, the other side pays the
     // winner's; two rows of equal score each beat the other.
-    const ZANRules& rules = ZANRules::Instance();
     for (std::size_t k = 0; k < kRevealOrder.size(); ++k) {
         const int row = kRevealOrder[k];
         ShowdownRowStep& step = r.rows[k];
@@ -164,13 +160,13 @@ ShowdownResult ScoreShowdown(const ShowdownInput& in) {
             if (r.role[i] != ShowdownRole::Plain) {
                 continue;
             }
-            const std::uint64_t mine = RowMask(in.stages[i], row);
+            const std::uint64_t mine = seats[i].rowKey[row];
             for (int j = 0; j < kSeats; ++j) {
                 if (j == i || r.role[j] != ShowdownRole::Plain) {
                     continue;
                 }
                 std::int32_t moved = 0;
-                if (rules.IsBigger(mine, RowMask(in.stages[j], row))) {
+                if (KeyBeats(mine, seats[j].rowKey[row])) {
                     moved = seats[i].rowPoints[row];
                     ++r.winStage[row][i][j];
                     ++r.win3[i][j];
@@ -192,7 +188,7 @@ ShowdownResult ScoreShowdown(const ShowdownInput& in) {
                 r.role[l] != ShowdownRole::Plain) {
                 continue;
             }
-            const Seat& winner = seats[w];
+            const ShowdownSeat& winner = seats[w];
             const std::int32_t swept = winner.rowPoints[kRowBack] + winner.rowPoints[kRowMiddle] +
                                        winner.rowPoints[kRowFront];
             r.sweeps[r.sweepCount++] = {w, l, swept};
@@ -205,7 +201,7 @@ ShowdownResult ScoreShowdown(const ShowdownInput& in) {
 
     r.total = total;
     for (int s = 0; s < kSeats; ++s) {
-        r.chips[s] = ChipDelta(in.stake, total[s]);
+        r.chips[s] = ChipDelta(table.stake, total[s]);
     }
     return r;
 }
