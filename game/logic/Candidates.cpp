@@ -274,7 +274,9 @@ void FromTriples(std::uint64_t hand, Sink& sink) {
     sink(stage);
 }
 
-void FromPairs(std::uint64_t hand, Sink& sink) {
+namespace {
+
+void PairsWith(std::uint64_t hand, Sink& sink, const Draw* draw) {
     Groups pairs = PairsOf(hand);
     std::uint64_t b = 0, m = 0, f = 0;
     const int n = pairs.count;
@@ -287,7 +289,8 @@ void FromPairs(std::uint64_t hand, Sink& sink) {
     } else if (n == 4) {
         b = pairs.Take(true);
         b |= pairs.Take(false);
-        if (NUX::CORE::Hooks::Range(0, 2) == 1) {
+        const int coin = draw != nullptr ? (*draw)(0, 2) : NUX::CORE::Hooks::Range(0, 2);
+        if (coin == 1) {
             m = pairs.Take(true);
             f = pairs.Take(true);
         } else {
@@ -310,7 +313,7 @@ void FromPairs(std::uint64_t hand, Sink& sink) {
     sink(stage);
 }
 
-void All(std::uint64_t hand, Sink& sink) {
+void AllWith(std::uint64_t hand, Sink& sink, const Draw* draw) {
     for (Kind k :
          {Kind::StraightFlush, Kind::FourOfAKind, Kind::FullHouse, Kind::Flush, Kind::Straight}) {
         if (HasKind(k, hand)) {
@@ -319,8 +322,26 @@ void All(std::uint64_t hand, Sink& sink) {
     }
     FromTriples(hand, sink);
     if (!HasKind(Kind::Triples, hand)) {
-        FromPairs(hand, sink);
+        PairsWith(hand, sink, draw);
     }
+}
+
+}  // namespace
+
+void FromPairs(std::uint64_t hand, Sink& sink) {
+    PairsWith(hand, sink, nullptr);
+}
+
+void FromPairs(std::uint64_t hand, Sink& sink, const Draw& draw) {
+    PairsWith(hand, sink, &draw);
+}
+
+void All(std::uint64_t hand, Sink& sink) {
+    AllWith(hand, sink, nullptr);
+}
+
+void All(std::uint64_t hand, Sink& sink, const Draw& draw) {
+    AllWith(hand, sink, &draw);
 }
 
 }  // namespace NUX::TARVIO::Candidates

@@ -8,9 +8,7 @@
 #include "game/logic/Classify.h"
 #include "game/logic/RowKey.h"
 #include "game/logic/RowWeights.h"
-#include "game/logic/Score.h"
 #include "game/logic/ZANLogic.h"
-#include "game/logic/ZANRules.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -98,21 +96,49 @@ void ZANGameLogic::_MakeInstance() {
     NUX::CORE::ClaimInstance(instance, this);
 }
 
-Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {
+namespace {
+
+void AllOf(std::uint64_t hand, Candidates::Sink& sink, const Candidates::Draw* draw) {
+    if (draw != nullptr) {
+        Candidates::All(hand, sink, *draw);
+    } else {
+        Candidates::All(hand, sink);
+    }
+}
+
+Stage BestOf(std::uint64_t hand, const Candidates::Draw* draw) {
     BestSink sink;
-    Candidates::All(col13.Mask(), sink);
+    AllOf(hand, sink, draw);
     return sink.best;
 }
 
-std::vector<Stage> ZANGameLogic::_AllKindStage(const Collection& col13) const {
-    std::vector<Stage> list =
-        Collect([&](Candidates::Sink& s) { Candidates::All(col13.Mask(), s); });
+std::vector<Stage> ScreenedCandidates(std::uint64_t hand, const Candidates::Draw* draw) {
+    std::vector<Stage> list = Collect([&](Candidates::Sink& s) { AllOf(hand, s, draw); });
     for (Stage& stage : list) {
         if (!stage._IsCorrectForm()) {
             stage._RemoveStage();
         }
     }
     return list;
+}
+
+}  // namespace
+
+Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {
+    return BestOf(col13.Mask(), nullptr);
+}
+
+Stage ZANGameLogic::_AIGetStageMax(const Collection& col13, const Candidates::Draw& draw) const {
+    return BestOf(col13.Mask(), &draw);
+}
+
+std::vector<Stage> ZANGameLogic::_AllKindStage(const Collection& col13) const {
+    return ScreenedCandidates(col13.Mask(), nullptr);
+}
+
+std::vector<Stage> ZANGameLogic::_AllKindStage(const Collection& col13,
+                                               const Candidates::Draw& draw) const {
+    return ScreenedCandidates(col13.Mask(), &draw);
 }
 
 std::vector<Stage> ZANGameLogic::_GetStageFromStraightFlush(const Collection& col13) const {
