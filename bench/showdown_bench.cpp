@@ -86,6 +86,24 @@ void BM_ScoreShowdownPrepared(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreShowdownPrepared);
 
+// The player's part alone, as the analysis settles it.
+void BM_ScoreShowdownForPlayer(benchmark::State& state) {
+    static const std::vector<ShowdownTable> tables = [] {
+        std::vector<ShowdownTable> out;
+        for (const ShowdownInput& in : Tables(256, true)) {
+            out.push_back(PrepareShowdown(in));
+        }
+        return out;
+    }();
+    for (auto _ : state) {
+        for (const ShowdownTable& t : tables) {
+            benchmark::DoNotOptimize(ScoreShowdownFor(t, 0));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tables.size()));
+}
+BENCHMARK(BM_ScoreShowdownForPlayer);
+
 }  // namespace
 
 BENCHMARK_MAIN();

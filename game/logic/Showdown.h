@@ -166,6 +166,18 @@ ShowdownResult ScoreShowdown(const ShowdownInput& input);
 // The same on seats already looked up.
 ShowdownResult ScoreShowdown(const ShowdownTable& table);
 
+// One seat's part of a showdown: total[seat], role[seat], and whether a sweep
+// names it as winner or loser, as ScoreShowdown would give them. Only the
+// dealings that touch the seat are walked: the analysis settles one seat's
+// arrangements against thousands of tables.
+struct SeatOutcome {
+    std::int32_t points = 0;
+    ShowdownRole role = ShowdownRole::Plain;
+    bool swept = false;     // some seat swept this one
+    bool sweeping = false;  // this seat swept at least one other
+};
+SeatOutcome ScoreShowdownFor(const ShowdownTable& table, int seat);
+
 // Δ = stake x points, stopping at the 64-bit limits.
 std::int64_t ChipDelta(std::int64_t stake, std::int32_t points);
 // balance + delta, stopping at the 64-bit limits, then never below 0.

@@ -437,6 +437,51 @@ TEST_F(ShowdownTest, MatchesTheClosedFormOnRandomTables) {
     }
 }
 
+// One seat's outcome alone is that seat's part of the whole result, on tables
+// of every kind: special hands and arrangements, a mis-set player, empty seats.
+TEST_F(ShowdownTest, OneSeatsOutcomeIsItsPartOfTheWholeResult) {
+    std::mt19937_64 rng(31);
+    std::vector<int> deck(52);
+    for (int n = 0; n < 3000; ++n) {
+        std::iota(deck.begin(), deck.end(), 0);
+        std::shuffle(deck.begin(), deck.end(), rng);
+        Seats deal;
+        for (int s = 0; s < kSeats; ++s) {
+            std::uint64_t rows[3] = {0, 0, 0};
+            for (int k = 0; k < 13; ++k) {
+                rows[k < 5 ? 0 : k < 10 ? 1 : 2] |= 1ull << deck[13 * s + k];
+            }
+            deal[s] = Stage(rows[0], rows[1], rows[2]);
+        }
+        ShowdownInput in = Input(deal);
+        for (int s = 0; s < kSeats; ++s) {
+            if (rng() % 8 == 0) {
+                in.fullTypes[s] = kSpecialHands[rng() % std::size(kSpecialHands)];
+            }
+        }
+        in.playerBusted = rng() % 4 == 0;
+        in.playerArrangement =
+            rng() % 8 == 0 ? ZANSpecialType::ThreeFlush : ZANSpecialType::Unknown;
+        for (bool& present : in.robotPresent) {
+            present = rng() % 6 != 0;
+        }
+        const ShowdownTable table = PrepareShowdown(in);
+        const ShowdownResult r = ScoreShowdown(table);
+        for (int s = 0; s < kSeats; ++s) {
+            const SeatOutcome o = ScoreShowdownFor(table, s);
+            bool swept = false, sweeping = false;
+            for (int k = 0; k < r.sweepCount; ++k) {
+                swept = swept || r.sweeps[k].loser == s;
+                sweeping = sweeping || r.sweeps[k].winner == s;
+            }
+            ASSERT_EQ(o.points, r.total[s]) << "table " << n << " seat " << s;
+            ASSERT_EQ(o.role, r.role[s]) << "table " << n << " seat " << s;
+            ASSERT_EQ(o.swept, swept) << "table " << n << " seat " << s;
+            ASSERT_EQ(o.sweeping, sweeping) << "table " << n << " seat " << s;
+        }
+    }
+}
+
 TEST(SpecialArrangementTest, Rows) {
     const ZANGameLogic logic;
     struct Case {
