@@ -60,15 +60,18 @@ PointsEstimate EstimateOf(const Sums& s, bool exact) {
 
 }  // namespace
 
-struct PointsQuery::Work {
-    explicit Work(const PointsRequest& r) : request(r), sampler(r.known, r.seed) {
+namespace detail {
+
+// A query's deals and sums, shared by the pooled and the single-thread runs.
+struct PointsWork {
+    explicit PointsWork(const PointsRequest& r) : request(r), sampler(r.known, r.seed) {
         const int seat = request.seat;
         handType = ZANLogic::Instance().CheckTypeFullCards(request.known[seat]);
         for (const Stage& rows : request.arrangements) {
             played.push_back(PlayedSeat(seat, rows, handType, logic));
         }
         const std::uint64_t completions = sampler.Completions();
-        exhaustive = request.exhaustive &&
+        exhaustive = request.exhaustive && request.firstDeal == 0 &&
                      completions <= static_cast<std::uint64_t>(std::max(request.deals, 0));
         deals = exhaustive ? static_cast<std::int64_t>(completions) : std::max(request.deals, 0);
         blocks = static_cast<int>((deals + kBlockDeals - 1) / kBlockDeals);
@@ -92,9 +95,9 @@ struct PointsQuery::Work {
             if (cancelled.load(std::memory_order_relaxed)) {
                 return;  // a cancelled query's figures are dropped
             }
-            Stream stream = sampler.StreamOf(static_cast<std::uint64_t>(i));
-            const Hands hands = exhaustive ? sampler.Enumerate(static_cast<std::uint64_t>(i))
-                                           : sampler.Sample(stream);
+            const auto number = static_cast<std::uint64_t>(request.firstDeal + i);
+            Stream stream = sampler.StreamOf(number);
+            const Hands hands = exhaustive ? sampler.Enumerate(number) : sampler.Sample(stream);
             // The other seats' rows are worked out once per deal, shared by
             // every arrangement.
             for (int s = 0; s < kSeats; ++s) {
@@ -146,6 +149,8 @@ struct PointsQuery::Work {
     std::atomic<int> settled{0};  // blocks finished
 };
 
+}  // namespace detail
+
 std::optional<std::string> CheckRequest(const PointsRequest& request) {
     if (request.seat < 0 || request.seat >= kSeats) {
         return "no seat " + std::to_string(request.seat);
@@ -168,6 +173,9 @@ std::optional<std::string> CheckRequest(const PointsRequest& request) {
     if (request.deals < 1) {
         return "a query needs at least one deal";
     }
+    if (request.firstDeal < 0) {
+        return "deals are numbered from 0";
+    }
     return std::nullopt;
 }
 
@@ -176,8 +184,8 @@ PointsQuery::PointsQuery(WorkerPool& pool, PointsRequest request) {
         error_ = *problem;
         return;
     }
-    work_ = std::make_unique<Work>(request);
-    Work* work = work_.get();
+    work_ = std::make_unique<detail::PointsWork>(request);
+    detail::PointsWork* work = work_.get();
     work->Prepare(pool.Threads());
     batch_ =
         pool.Start(work->blocks, [work](int worker, int block) { work->Settle(worker, block); });
@@ -222,6 +230,18 @@ const std::vector<PointsEstimate>& PointsQuery::Results() {
         collected_ = true;
     }
     return results_;
+}
+
+std::vector<PointsEstimate> EstimatePointsHere(const PointsRequest& request) {
+    if (CheckRequest(request)) {
+        return {};
+    }
+    detail::PointsWork work(request);
+    work.Prepare(1);
+    for (int block = 0; block < work.blocks; ++block) {
+        work.Settle(0, block);
+    }
+    return work.Collect();
 }
 
 std::vector<PointsEstimate> EstimatePoints(WorkerPool& pool, const PointsRequest& request) {

@@ -30,10 +30,13 @@ struct PointsRequest {
     std::vector<Stage> arrangements;
     // Robot seat s sits at the table when robotPresent[s - 1].
     std::array<bool, kSeats - 1> robotPresent{true, true, true};
-    // Sampled deals per arrangement.
+    // Sampled deals per arrangement, numbered from firstDeal: a later query
+    // with the same seed can go on where an earlier one stopped.
     int deals = 2000;
+    std::int64_t firstDeal = 0;
     std::uint64_t seed = 0;
-    // Count every completion once instead when there are no more than `deals`.
+    // Count every completion once instead when there are no more than
+    // `deals` (and the numbering starts at 0).
     bool exhaustive = true;
 };
 
@@ -47,6 +50,10 @@ struct PointsEstimate {
     std::int64_t points = 0;   // their points added up: mean = points / deals
     bool exact = false;        // every possible deal counted once
 };
+
+namespace detail {
+struct PointsWork;
+}
 
 // Why a request cannot be answered, or nothing.
 std::optional<std::string> CheckRequest(const PointsRequest& request);
@@ -79,9 +86,8 @@ class PointsQuery {
     const std::vector<PointsEstimate>& Results();
 
   private:
-    struct Work;
     std::string error_;
-    std::unique_ptr<Work> work_;
+    std::unique_ptr<detail::PointsWork> work_;
     std::shared_ptr<WorkerPool::Batch> batch_;
     std::vector<PointsEstimate> results_;
     bool collected_ = false;
@@ -89,5 +95,8 @@ class PointsQuery {
 
 // A query run to the end on the calling thread's behalf.
 std::vector<PointsEstimate> EstimatePoints(WorkerPool& pool, const PointsRequest& request);
+// The same figures worked out on the calling thread alone (a worker of a
+// larger run); empty when the request is refused.
+std::vector<PointsEstimate> EstimatePointsHere(const PointsRequest& request);
 
 }  // namespace NUX::TARVIO::Analysis

@@ -5,71 +5,25 @@
 #include "game/logic/ZANScoreCard.h"
 
 namespace NUX::TARVIO::Analysis {
-namespace {
-
-// The k-of-n position sets as bit sets, ascending.
-std::vector<unsigned> SetsOf(int n, int k) {
-    std::vector<unsigned> sets;
-    for (unsigned s = 0; s < (1u << n); ++s) {
-        if (std::popcount(s) == k) {
-            sets.push_back(s);
+const Splits::Tables& Splits::TheTables() {
+    static const Tables tables = [] {
+        Tables t;
+        int backs = 0, threes = 0, picks = 0;
+        for (unsigned s = 0; s < (1u << 13); ++s) {
+            if (std::popcount(s) == 5) {
+                t.fiveIndex[s] = static_cast<std::uint16_t>(backs);
+                t.backSets[static_cast<std::size_t>(backs++)] = s;
+            } else if (std::popcount(s) == 3) {
+                t.threeIndex[s] = static_cast<std::uint16_t>(threes);
+                t.threeSets[static_cast<std::size_t>(threes++)] = s;
+            }
+            if (s < (1u << 8) && std::popcount(s) == 5) {
+                t.middlePicks[static_cast<std::size_t>(picks++)] = s;
+            }
         }
-    }
-    return sets;
-}
-
-// Position set -> its place among the sets of its size, for every 13-bit set.
-std::vector<std::uint16_t> IndexOf(const std::vector<unsigned>& sets) {
-    std::vector<std::uint16_t> index(1u << 13, 0);
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        index[sets[i]] = static_cast<std::uint16_t>(i);
-    }
-    return index;
-}
-
-const std::vector<unsigned>& Fives() {
-    static const std::vector<unsigned> sets = SetsOf(13, 5);
-    return sets;
-}
-
-const std::vector<unsigned>& Threes() {
-    static const std::vector<unsigned> sets = SetsOf(13, 3);
-    return sets;
-}
-
-}  // namespace
-
-const std::array<unsigned, Splits::kBacks>& Splits::kBackSets() {
-    static const std::array<unsigned, kBacks> sets = [] {
-        std::array<unsigned, kBacks> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            out[i] = Fives()[i];
-        }
-        return out;
+        return t;
     }();
-    return sets;
-}
-
-const std::array<unsigned, Splits::kMiddles>& Splits::kMiddlePicks() {
-    static const std::array<unsigned, kMiddles> picks = [] {
-        std::array<unsigned, kMiddles> out{};
-        const std::vector<unsigned> sets = SetsOf(8, 5);
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            out[i] = sets[i];
-        }
-        return out;
-    }();
-    return picks;
-}
-
-std::size_t Splits::FiveIndex(unsigned positions) {
-    static const std::vector<std::uint16_t> index = IndexOf(Fives());
-    return index[positions];
-}
-
-std::size_t Splits::ThreeIndex(unsigned positions) {
-    static const std::vector<std::uint16_t> index = IndexOf(Threes());
-    return index[positions];
+    return tables;
 }
 
 Splits::Splits(std::uint64_t hand13, int seat, const ZANGameLogic& logic)
@@ -85,9 +39,10 @@ Splits::Splits(std::uint64_t hand13, int seat, const ZANGameLogic& logic)
          {ZANSpecialType::Unknown, ZANSpecialType::ThreeStraight, ZANSpecialType::ThreeFlush}) {
         arrangementPoints_[static_cast<std::size_t>(t)] = points._GetScoreCardFullType(t);
     }
+    const Tables& t = TheTables();
     backs_.reserve(kBacks);
     middles_.reserve(kBacks);
-    for (unsigned positions : Fives()) {
+    for (unsigned positions : t.backSets) {
         const std::uint64_t cards = CardsAt(positions);
         const Collection row(cards);
         Row r{cards, RowKey5(cards), points._GetScoreCardStageBack(row), FiveCardFacts(row)};
@@ -95,8 +50,8 @@ Splits::Splits(std::uint64_t hand13, int seat, const ZANGameLogic& logic)
         r.points = points._GetScoreCardStageMiddle(row);
         middles_.push_back(r);
     }
-    fronts_.reserve(Threes().size());
-    for (unsigned positions : Threes()) {
+    fronts_.reserve(t.threeSets.size());
+    for (unsigned positions : t.threeSets) {
         const std::uint64_t cards = CardsAt(positions);
         const Collection row(cards);
         fronts_.push_back(

@@ -39,29 +39,30 @@ class Splits {
     Splits(std::uint64_t hand13, int seat, const ZANGameLogic& logic);
 
     std::uint64_t Hand() const { return hand_; }
+    int Seat() const { return seat_; }
     ZANFullCardType HandType() const { return base_.seat.hand; }
 
     // Calls visit(i, back, middle, front) for every split of the backs
     // [firstBack, lastBack), in split order.
     template <class Visit>
     void ForEach(int firstBack, int lastBack, Visit&& visit) const {
+        const Tables& t = TheTables();
         for (int b = firstBack; b < lastBack; ++b) {
-            const unsigned back = kBackSets()[static_cast<std::size_t>(b)];
+            const unsigned eight = 0x1FFFu & ~t.backSets[static_cast<std::size_t>(b)];
             std::array<unsigned, 8> left{};
             int n = 0;
-            for (unsigned rest = 0x1FFFu & ~back; rest != 0; rest &= rest - 1) {
+            for (unsigned rest = eight; rest != 0; rest &= rest - 1) {
                 left[static_cast<std::size_t>(n++)] = rest & (0u - rest);
             }
             const Row& backRow = backs_[static_cast<std::size_t>(b)];
-            const unsigned eight = 0x1FFFu & ~back;
             for (int m = 0; m < kMiddles; ++m) {
                 unsigned middle = 0;
-                for (unsigned pick = kMiddlePicks()[static_cast<std::size_t>(m)]; pick != 0;
+                for (unsigned pick = t.middlePicks[static_cast<std::size_t>(m)]; pick != 0;
                      pick &= pick - 1) {
                     middle |= left[static_cast<std::size_t>(std::countr_zero(pick))];
                 }
-                visit(b * kMiddles + m, backRow, middles_[FiveIndex(middle)],
-                      fronts_[ThreeIndex(eight & ~middle)]);
+                visit(b * kMiddles + m, backRow, middles_[t.fiveIndex[middle]],
+                      fronts_[t.threeIndex[eight & ~middle]]);
             }
         }
     }
@@ -71,14 +72,20 @@ class Splits {
     SeatPlay Play(const Row& back, const Row& middle, const Row& front) const;
     // Split i's rows.
     Stage StageOf(int i) const;
+    // Back row number b (the back of splits b * 56 to b * 56 + 55).
+    const Row& BackRow(int b) const { return backs_[static_cast<std::size_t>(b)]; }
 
   private:
-    // The 5-of-13 position sets in order, and the 5-of-8 picks.
-    static const std::array<unsigned, kBacks>& kBackSets();
-    static const std::array<unsigned, kMiddles>& kMiddlePicks();
-    // Where a 5-of-13 or 3-of-13 position set sits in the tables.
-    static std::size_t FiveIndex(unsigned positions);
-    static std::size_t ThreeIndex(unsigned positions);
+    // Position sets: the 5-of-13 backs in order, the 5-of-8 picks of a
+    // middle, and where each 5-of-13 and 3-of-13 set sits in the row tables.
+    struct Tables {
+        std::array<unsigned, kBacks> backSets{};
+        std::array<unsigned, kMiddles> middlePicks{};
+        std::array<std::uint16_t, 8192> fiveIndex{};
+        std::array<std::uint16_t, 8192> threeIndex{};
+        std::array<unsigned, 286> threeSets{};
+    };
+    static const Tables& TheTables();
 
     std::uint64_t CardsAt(unsigned positions) const;
 
