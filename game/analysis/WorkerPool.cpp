@@ -50,6 +50,11 @@ void WorkerPool::Wait(Batch& batch) {
     batch.doneSignal_.wait(lock, [&] { return batch.Done(); });
 }
 
+bool WorkerPool::WaitFor(Batch& batch, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(batch.doneMutex_);
+    return batch.doneSignal_.wait_for(lock, timeout, [&] { return batch.Done(); });
+}
+
 void WorkerPool::Run(int count, Task task) {
     const std::shared_ptr<Batch> batch = Start(count, std::move(task));
     Wait(*batch);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -69,6 +70,8 @@ class WorkerPool {
     std::shared_ptr<Batch> Start(int count, Task task);
     // Blocks until every task of the batch has ended.
     static void Wait(Batch& batch);
+    // Waits at most `timeout`; true when every task has ended.
+    static bool WaitFor(Batch& batch, std::chrono::milliseconds timeout);
     // Start, then Wait.
     void Run(int count, Task task);
 
