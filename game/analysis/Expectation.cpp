@@ -107,9 +107,13 @@ struct PointsWork {
                 const ZANFullCardType type = classify.CheckTypeFullCards(hands[s]);
                 seats[s] = PlayedSeat(s, RobotRows(hands[s], type, logic, stream), type, logic);
             }
+            ShowdownTable table = TableOf(seats, request.robotPresent);
             for (std::size_t a = 0; a < played.size(); ++a) {
-                seats[seat] = played[a];
-                const SeatOutcome o = ScoreShowdownFor(TableOf(seats, request.robotPresent), seat);
+                table.seats[seat] = played[a].seat;
+                if (seat == 0) {
+                    table.playerBusted = played[a].busted;
+                }
+                const SeatOutcome o = ScoreShowdownFor(table, seat);
                 Sums& sum = out[a];
                 const std::int64_t points = o.points;
                 ++sum.deals;

@@ -72,6 +72,11 @@ std::vector<int> WorthALook(const Splits& splits) {
         const std::uint64_t ka = splits.BackRow(a).key, kb = splits.BackRow(b).key;
         return ka != kb ? ka > kb : a < b;
     });
+    // No front row of this hand is stronger than this.
+    std::uint64_t strongestFront = 0;
+    for (int f = 0; f < Splits::kFronts; ++f) {
+        strongestFront = std::max(strongestFront, splits.FrontRow(f).key);
+    }
     int special = -1;
     Staircase stronger;
     std::vector<int> kept;
@@ -80,6 +85,18 @@ std::vector<int> WorthALook(const Splits& splits) {
     for (std::size_t g = 0; g < order.size();) {
         const std::uint64_t backKey = splits.BackRow(order[g]).key;
         group.clear();
+        // Its rows are at best a middle as strong as the back and the
+        // strongest front: when stronger backs cover that, skip the group
+        // (a special arrangement among them is found on a stronger back
+        // too, or the group's backs are too weak to hold flushes).
+        if (!arrangements || special >= 0) {
+            if (stronger.Covers(backKey, std::min(backKey, strongestFront))) {
+                while (g < order.size() && splits.BackRow(order[g]).key == backKey) {
+                    ++g;
+                }
+                continue;
+            }
+        }
         std::uint64_t bestMiddle = 0, bestFront = 0;
         std::size_t end = g;
         for (; end < order.size() && splits.BackRow(order[end]).key == backKey; ++end) {

@@ -26,6 +26,7 @@ class Splits {
     static constexpr int kBacks = 1287;
     static constexpr int kMiddles = 56;
     static constexpr int kCount = kBacks * kMiddles;
+    static constexpr int kFronts = 286;
 
     // One possible row of the hand, looked up.
     struct Row {
@@ -74,6 +75,8 @@ class Splits {
     Stage StageOf(int i) const;
     // Back row number b (the back of splits b * 56 to b * 56 + 55).
     const Row& BackRow(int b) const { return backs_[static_cast<std::size_t>(b)]; }
+    // Three-card row number f of the hand.
+    const Row& FrontRow(int f) const { return fronts_[static_cast<std::size_t>(f)]; }
 
   private:
     // Position sets: the 5-of-13 backs in order, the 5-of-8 picks of a
@@ -83,7 +86,7 @@ class Splits {
         std::array<unsigned, kMiddles> middlePicks{};
         std::array<std::uint16_t, 8192> fiveIndex{};
         std::array<std::uint16_t, 8192> threeIndex{};
-        std::array<unsigned, 286> threeSets{};
+        std::array<unsigned, kFronts> threeSets{};
     };
     static const Tables& TheTables();
 

@@ -26,12 +26,19 @@ Stage StrongRobotStage(std::uint64_t hand13, int seat, std::uint64_t seed,
         Stream stream(StreamSeed(seed, kRobotSalt, 0));
         return RobotRows(hand13, hand, logic, stream);
     }
-    const Splits splits(hand13, seat, logic);
-    const std::vector<int> look = WorthALook(splits);
     std::vector<Stage> candidates;
-    candidates.reserve(look.size());
-    for (int i : look) {
-        candidates.push_back(splits.StageOf(i));
+    if (settings.everySplit) {
+        const Splits splits(hand13, seat, logic);
+        for (int i : WorthALook(splits)) {
+            candidates.push_back(splits.StageOf(i));
+        }
+    } else {
+        Stream stream(StreamSeed(seed, kRobotSalt, 0));
+        const Candidates::Draw draw = [&stream](int lo, int hi) { return stream.Range(lo, hi); };
+        candidates = QuickChoiceList(logic._AllKindStage(Collection(hand13), draw));
+        if (candidates.empty()) {
+            return RobotRows(hand13, hand, logic, stream);
+        }
     }
     if (candidates.size() == 1) {
         return candidates[0];

@@ -16,6 +16,9 @@ struct StrongRobotSettings {
     int deals = 200;
     int firstRound = 48;
     int finalists = 6;
+    // Look at every legal split worth a look (WorthALook); false keeps to the
+    // game's own candidates (_AllKindStage), for comparison.
+    bool everySplit = true;
 };
 
 // The strong robot's rows for a thirteen-card hand in `seat` (0 the player's,
