@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -58,8 +59,17 @@ class IOManager {
     bool Delete(const std::string& keyInput);
     // Writes every cached entry (integers, then floats, then strings, so a
     // string wins over an integer under the same name) and flushes the store.
-    // False when the flush failed.
+    // False when the flush failed. While a SaveBatch is open (a frame) the
+    // process-wide instance only notes the wish and saves once at its end.
     bool SaveAll();
+
+    // How the saves went: the number that failed so far, and whether the
+    // last one made failed (its reason and whether the disk was full are the
+    // store's). A later save tries again with everything.
+    std::uint64_t FailedSaves() const { return failedSaves_; }
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    std::string LastSaveError() const { return store_->LastSaveError(); }
+    bool LastSaveFoundDiskFull() const { return store_->LastSaveFoundDiskFull(); }
 
     // The scrambled form of a plain name, computed once per name.
     std::string ParseKey(const std::string& keyInput);
@@ -86,6 +96,8 @@ class IOManager {
 
     PreferencesStore* store_;
     std::string applicationId_;
+    std::uint64_t failedSaves_ = 0;
+    bool lastSaveFailed_ = false;
     std::map<std::string, int> _dicInt;
     std::map<std::string, float> _dicFloat;
     std::map<std::string, std::string> _dicString;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Hooks.h"
+#include "core/SaveBatch.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
@@ -40,7 +41,8 @@ App::App(AppConfig config)
     : window_(config.window),
       renderer_(config.renderer),
       audio_(config.audio),
-      clock_(config.clock) {
+      clock_(config.clock),
+      drawEachFrame_(config.drawEachFrame) {
     if (!window_) {
         ownWindow_ = std::make_unique<HeadlessWindow>();
         window_ = ownWindow_.get();
@@ -399,54 +401,6 @@ void App::StartAndUpdate() {
     }
 }
 
-namespace {
-
-// True when the object is `root` or lies below it.
-bool InSubtree(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-        if (o == root)
-            return true;
-    return false;
-}
-
-}  // namespace
-
-// A raycast target that covers the point where it is not clipped away.
-bool App::Hits(const DrawOrder::Drawn& d, Vec2 world) const {
-    const Graphic* g = d.graphic();
-    const Rect* clip = hitOrder_.ClipOf(d);
-    return g->raycastTarget && (!clip || clip->Contains(world)) && g->Contains(world);
-}
-
-Graphic* App::HitTest(Vec2 world, const GameObject* skip) const {
-    hitOrder_.Build(roots_, panels_);
-    const auto& order = hitOrder_.graphics();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = it->graphic();
-        if (Hits(*it, world) && !(skip && InSubtree(&g->gameObject(), skip)))
-            return const_cast<Graphic*>(g);
-    }
-    return nullptr;
-}
-
-std::vector<GameObject*> App::HitTestAll(Vec2 world, const GameObject* skip) const {
-    hitOrder_.Build(roots_, panels_);
-    const auto& order = hitOrder_.graphics();
-    const Panel* top = TopPanel();
-    std::vector<GameObject*> out;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Graphic* g = it->graphic();
-        if (!Hits(*it, world))
-            continue;
-        GameObject* o = &g->gameObject();
-        if (!(skip && InSubtree(o, skip)) && std::find(out.begin(), out.end(), o) == out.end())
-            out.push_back(o);
-        if (g == top)
-            break;  // what lies under the top dialog is out of reach
-    }
-    return out;
-}
-
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
     spriteResolver_ = std::move(resolver);
 }
@@ -489,9 +443,12 @@ void App::BuildDrawList() {
             }
         }
     }
+    focus().AppendRim(*this, items);
 }
 
 void App::RunFrame() {
+    // Every save the frame asks for is made once, as it ends.
+    const NUX::CORE::SaveBatch saves;
     inFrame_ = true;
     if (!pendingScene_.empty())
         PerformSceneLoad();  // asked for between frames
@@ -514,10 +471,15 @@ void App::RunFrame() {
     if (!pendingScene_.empty())
         PerformSceneLoad();
 
+    if (drawEachFrame_)
+        DrawFrame();
+    inFrame_ = false;
+}
+
+void App::DrawFrame() {
     BuildDrawList();
     if (renderer_)
         renderer_->Render(drawList_);
-    inFrame_ = false;
 }
 
 void App::Run() {

@@ -1,5 +1,7 @@
 #include "game/menu/ZANMainMenu.h"
 
+#include <algorithm>
+
 #include "core/Instance.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/Animator.h"
@@ -43,7 +45,7 @@ void ZANMainMenu::Awake() {
     CORE::ClaimInstance(instance, this);
     ZANGameManager& gm = GameManager();
     if (gm._GetPlaying() == 1 && _AlertDialogText != nullptr) {
-        _AlertDialogText->text = "If you play a new game\nyou will lost 10k chips";
+        _AlertDialogText->text = NewGameAlertText(ZANChipManager::_GetChipPlayer(0));
     }
     SetShown(hintCheck, gm.GetHint());
     if (sideMenu.animatorSlide != nullptr) {
@@ -121,6 +123,15 @@ void ZANMainMenu::QuitGame() {
     app().Quit();
 }
 
+std::int64_t ZANMainMenu::NewGameFee(std::int64_t balance) {
+    return std::clamp<std::int64_t>(balance, 0, kNewGameCharge);
+}
+
+std::string ZANMainMenu::NewGameAlertText(std::int64_t balance) {
+    return "Start a new game instead?\nYou will lose " +
+           ZANScoreHelper::FormatMoneyMenu(NewGameFee(balance)) + " chips.";
+}
+
 void ZANMainMenu::_PlayButton() {
     ui::PlayClick();
     ZANGameManager& gm = GameManager();
@@ -129,6 +140,10 @@ void ZANMainMenu::_PlayButton() {
         SetShown(bettingDialog, true);
         SetInteractable(bettingPlayButton, true);
     } else {
+        // The balance may have moved since the menu opened (the daily gift).
+        if (_AlertDialogText != nullptr) {
+            _AlertDialogText->text = NewGameAlertText(ZANChipManager::_GetChipPlayer(0));
+        }
         SetShown(_AlertDialog, true);
     }
 }
@@ -143,9 +158,10 @@ void ZANMainMenu::_NewGameButtonEvent() {
     ZANGameManager& gm = GameManager();
     gm._SetChanged(true);
     ui::PlayClick();
-    gm._SetPlaying(0);
+    // The cleared match and its fee are one save.
+    gm._SetPlaying(0, false);
     const std::int64_t balance = ZANChipManager::_GetChipPlayer(0);
-    ZANChipManager::_SetChipPlayer(0, balance > kNewGameCharge ? balance - kNewGameCharge : 0);
+    ZANChipManager::_SetChipPlayer(0, balance - NewGameFee(balance));
     SetShown(_AlertDialog, false);
     SetShown(bettingDialog, true);
     SetInteractable(bettingPlayButton, true);
@@ -170,7 +186,7 @@ void ZANMainMenu::_AdsButtonClick() {
 void ZANMainMenu::RewardComplete(bool value) {
     if (value) {
         GrantRewardVideoChips(true);
-        ShowPopup("You have received 200 CHIPs");
+        ShowPopup("You have received 200 chips");
     } else {
         ShowPopup("Video not complete");
     }

@@ -122,6 +122,11 @@ class ZANMainMenu : public engine::Component {
     ZANGamePlayRecords::StatisticScoreBot StatisticScoreBot;
     ZANGamePlayRecords::ListStatisticMainPlayer ListStatisticMainPlayer;
 
+    // What abandoning the saved match costs at this balance (never more than it).
+    static std::int64_t NewGameFee(std::int64_t balance);
+    // The alert's message for that fee: "... You will lose 1.000 chips."
+    static std::string NewGameAlertText(std::int64_t balance);
+
     // --- Operations ---
     void _PlayButton();
     void _ContinueButtonEvent();

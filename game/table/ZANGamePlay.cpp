@@ -53,7 +53,6 @@ ZANGamePlay::ZANGamePlay() {
         {"RoyalStraightFlush", "Royal Straight Flush"},
     };
     slotCard_.fill(-1);
-    slotOrder_.fill(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -63,11 +62,7 @@ void ZANGamePlay::Awake() {
     if (!instance.alive()) {
         instance = this;
     }
-    const bool classic = GameManager()._GetIndexCardIcon() == 0;
-    const std::vector<std::string>& faces = classic ? listClassicCard : listBigCard;
-    for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
-        list[c] = faces[c];
-    }
+    UseFaceStyle(GameManager()._GetIndexCardIcon());
     CheckSavedMatch();
     CommonSetUp();
     if (GameManager()._GetPlaying() == 0 && NewMatchCheck()) {
@@ -238,11 +233,6 @@ void ZANGamePlay::ShowTableState() {
     for (std::size_t i = 0; i < cardInPanel.size(); ++i) {
         if (cardInPanel[i] != nullptr) {
             _Positions[i] = cardInPanel[i]->gameObject().WorldPosition();
-        }
-    }
-    for (std::size_t slot = 0; slot < cardShow.size(); ++slot) {
-        if (cardShow[slot] != nullptr) {
-            slotOrder_[slot] = cardShow[slot]->order;
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
@@ -65,7 +66,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Pictures by index (sprite names) ---
     std::array<std::string, 52> list;  // the face of card c
-    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard;
+    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard,
+        listFourColourCard;
     std::vector<std::string> listRankCard;
     std::array<std::string, 2> confirm;      // 0 wrong, 1 right
     std::array<std::string, 2> winLose;      // 0 lose, 1 win
@@ -90,10 +92,18 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     std::array<engine::Button*, 6> FastChooseButton{};
     std::array<engine::Text*, 6> FastChooseText{};
     engine::GameObject* _FastChoosePopup = nullptr;
+    // Asks before a mis-set arrangement goes to the showdown.
+    engine::GameObject* misSetDialog = nullptr;
+    // "Drag a card onto another to swap them", until the player first does.
+    engine::GameObject* dragHint = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
+    // The player's points breakdown: its lines by BreakdownLine, each a plate
+    // with a caption and a value; the row lines' texts are the row results.
     engine::GameObject* mainPlayerCalPoint = nullptr;
+    std::array<engine::GameObject*, kBreakdownLines> breakdownLine{};
+    std::array<engine::Text*, kBreakdownLines> breakdownValue{};
     // 0 front, 1 middle, 2 back.
     std::array<engine::Text*, 3> mainPlayerPointStage{}, mainPlayerTextStage{};
     std::array<engine::GameObject*, kSeats> setOfTotalPointPlayer{};
@@ -146,8 +156,14 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _GroupCardDoneButton();
     void _GroupAgainButton();
     void _GroupDoneButton();
+    // The mis-set prompt's answers: the showdown as the rows stand, or back
+    // to the panel (also the back key and the close button).
+    void MisSetPlayAnyway();
+    void MisSetFixRows();
     void _SwapMidBotButton();
     void SwapSprite(int a, int b);
+    // A card dropped on another, by drag or by keys: the drop sound and the swap.
+    void SwapPanelCards(int a, int b);
     void ResetCardsPosition();
     int GetObjectIndex(const engine::GameObject* obj) const;
     void _UpdateRankRulesGroupPanel();
@@ -157,12 +173,15 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _TurnOffListFastChooseButton(int sizeOfStage);
     // The player's rows as the panel holds them.
     Stage PanelStage() const;
+    // The quick choice last taken while the panel still holds its rows, or -1.
+    int ChosenQuickChoice() const { return chosenQuick_; }
 
     // --- Showdown and settlement ---
     engine::Routine _ShowAndCompareCard();
     engine::Routine _CheckWin3Stage(int player);
     engine::Routine _CompareComplete();
     void _ScoreWin3Stage(int playerWin, int playerLose);
+    // Some seat swept another in this showdown.
     bool _ContainWin3Stage() const;
     // What the showdown of this match scores (filled when it starts).
     const ShowdownResult& showdown() const { return showdown_; }
@@ -230,6 +249,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // Panel pieces.
     void ShowPanelCard(int position);
+    void ShowChosenQuickChoice();
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 
@@ -240,10 +260,17 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void ShowRowResult(int row);
     void RevealSpecialSeats();
     void ApplyMisSet();
+    // Writes the breakdown's values and stacks the lines this match needs, all hidden.
+    void PrepareBreakdown();
+    void ShowBreakdownLine(BreakdownLine line);
+    // The sweep labels: large while the sweeps are shown, as built otherwise.
+    void SetSweepLabelSize(bool large);
     // One atomic write of everything the settlement stores.
     void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
 
     // Presentation pieces.
+    // `list` takes the faces of a stored face style.
+    void UseFaceStyle(int style);
     std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);
@@ -254,9 +281,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void LoadScene(bool menu);
 
     ShowdownResult showdown_{};
+    std::vector<BreakdownEntry> breakdown_;
     std::array<int, 52> slotCard_{};
-    std::array<int, 52> slotOrder_{};  // each slot's resting drawing order
     bool leaving_ = false;
+    int chosenQuick_ = -1;
+    bool swappingRows_ = false;    // the swap button's five swaps are no drag
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
 };
 

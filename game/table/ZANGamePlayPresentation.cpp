@@ -212,13 +212,20 @@ void ZANGamePlay::_SetRankImage() {
 // ---------------------------------------------------------------------------
 // Settings choices
 
-void ZANGamePlay::_SubCardIcon(int index) {
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexCardIcon(index);
-    const std::vector<std::string>& faces = index == 0 ? listClassicCard : listBigCard;
+void ZANGamePlay::UseFaceStyle(int style) {
+    const int shown = ui::ShownFaceStyle(style);
+    const std::vector<std::string>& faces = shown == 0   ? listClassicCard
+                                            : shown == 2 ? listFourColourCard
+                                                         : listBigCard;
     for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
         list[c] = faces[c];
     }
+}
+
+void ZANGamePlay::_SubCardIcon(int index) {
+    PlayEffect(SoundClips::kClick);
+    GameManager()._SetIndexCardIcon(index);
+    UseFaceStyle(index);
     // Face-up cards keep their cards in the new style; backs stay backs.
     for (int slot = 0; slot < 52; ++slot) {
         if (slotCard_[static_cast<std::size_t>(slot)] >= 0) {

@@ -15,6 +15,7 @@
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
 #include "game/table/Shown.h"
+#include "game/table/TableLayout.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Widgets.h"
 
@@ -26,10 +27,20 @@ constexpr int kRaise = 11;
 constexpr int LayerStage(int row) {
     return 3 - row;
 }
-// mainPlayerPointStage holds front, middle, back.
-constexpr std::size_t ResultText(int row) {
-    return static_cast<std::size_t>(2 - row);
+// Gains gold, losses red, nothing white: a loss never reads like a win.
+engine::Color ResultColor(std::int64_t amount) {
+    return amount > 0 ? ui::kGold : amount < 0 ? ui::kRed : ui::kWhite;
 }
+
+BreakdownLine LineOfRow(int row) {
+    return row == kRowFront    ? BreakdownLine::Front
+           : row == kRowMiddle ? BreakdownLine::Middle
+                               : BreakdownLine::Back;
+}
+
+// The back-row labels as built, and while a sweep is shown (the labels' own size).
+constexpr engine::Vec2 kLabelSize = ui::Px(150, 35);
+constexpr engine::Vec2 kSweepLabelSize = ui::Px(240, 56);
 
 }  // namespace
 
@@ -45,15 +56,7 @@ bool ZANGamePlay::IsPresent(int seat) const {
 }
 
 bool ZANGamePlay::_ContainWin3Stage() const {
-    for (int i = 0; i < kSeats; ++i) {
-        for (int j = 0; j < kSeats; ++j) {
-            if (i != j &&
-                _Win3Stage[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 3) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return showdown_.sweepCount > 0;
 }
 
 void ZANGamePlay::AddToDisplay(int seat, std::int32_t points) {
@@ -89,24 +92,61 @@ void ZANGamePlay::ShowRowLabels(int row, bool on) {
 }
 
 void ZANGamePlay::ShowRowResult(int row) {
-    // The rows' wins are counted as each row is revealed.
-    const SeatMatrix& won = showdown_.winStage[static_cast<std::size_t>(row)];
-    SeatMatrix& counter = row == kRowBack     ? _WinStageBack
-                          : row == kRowMiddle ? _WinStageMiddle
-                                              : _WinStageFront;
-    for (std::size_t i = 0; i < kSeats; ++i) {
-        for (std::size_t j = 0; j < kSeats; ++j) {
-            counter[i][j] = won[i][j];
-            _Win3Stage[i][j] += won[i][j];
-        }
-    }
     const ShowdownRowStep& step = showdown_.rows[static_cast<std::size_t>(2 - row)];
     for (int s = 0; s < kSeats; ++s) {
         AddToDisplay(s, step.added[static_cast<std::size_t>(s)]);
     }
     if (showdown_.role[0] == ShowdownRole::Plain) {
-        SetShownOf(mainPlayerPointStage[ResultText(row)], true);
-        SetShownOf(mainPlayerTextStage[ResultText(row)], true);
+        ShowBreakdownLine(LineOfRow(row));
+    }
+}
+
+void ZANGamePlay::PrepareBreakdown() {
+    breakdown_ = PlayerBreakdown(showdown_);
+    for (engine::GameObject* line : breakdownLine) {
+        ui::SetShown(line, false);
+    }
+    // The first line on top, the last at the bottom.
+    const auto count = static_cast<float>(breakdown_.size());
+    for (std::size_t k = 0; k < breakdown_.size(); ++k) {
+        const auto i = static_cast<std::size_t>(breakdown_[k].line);
+        if (engine::Text* value = breakdownValue[i]) {
+            value->text = ShowdownTexts::RowResultText(breakdown_[k].points);
+            value->color = ResultColor(breakdown_[k].points);
+        }
+        if (engine::GameObject* line = breakdownLine[i]) {
+            const float y = layout::kBreakdownBottomY +
+                            (count - 1 - static_cast<float>(k)) * layout::kBreakdownLineStep;
+            line->localPosition = {0, y, 0};
+        }
+    }
+    for (engine::Text* t : mainPlayerTextStage) {
+        SetShownOf(t, true);
+    }
+    for (engine::Text* t : mainPlayerPointStage) {
+        SetShownOf(t, true);
+    }
+}
+
+void ZANGamePlay::ShowBreakdownLine(BreakdownLine line) {
+    for (const BreakdownEntry& entry : breakdown_) {
+        if (entry.line == line) {
+            ui::SetShown(breakdownLine[static_cast<std::size_t>(line)], true);
+        }
+    }
+}
+
+void ZANGamePlay::SetSweepLabelSize(bool large) {
+    for (int s = 0; s < kSeats; ++s) {
+        engine::Image* label = _RankBack[static_cast<std::size_t>(s)];
+        if (label == nullptr) {
+            continue;
+        }
+        label->size = large ? kSweepLabelSize : kLabelSize;
+        // Grown upwards from the row's lower half, so the player's stays in view.
+        const engine::Vec2 c = layout::RowCentre(s, kRowBack);
+        const float y = c.y - ui::Px(20) + (large ? ui::Px(12) : 0);
+        label->gameObject().localPosition = {c.x, y, 0};
     }
 }
 
@@ -156,19 +196,17 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     input.stake = GameManager()._GetMoneyBetting();
     showdown_ = ScoreShowdown(input);
+    _Win3Stage = showdown_.win3;
+    _WinStageBack = showdown_.winStage[kRowBack];
+    _WinStageMiddle = showdown_.winStage[kRowMiddle];
+    _WinStageFront = showdown_.winStage[kRowFront];
 
     for (const SpecialSettlement& pair : showdown_.special) {
         AddToDisplay(pair.player1, pair.points);
     }
     _SetRankImage();
-    if (showdown_.role[0] == ShowdownRole::Plain) {
-        for (int row = 0; row < 3; ++row) {
-            if (engine::Text* t = mainPlayerPointStage[ResultText(row)]) {
-                t->text = ShowdownTexts::RowResultText(
-                    showdown_.rowResult[static_cast<std::size_t>(row)]);
-            }
-        }
-    }
+    // The row results are written with the rest of the breakdown.
+    PrepareBreakdown();
     co_await engine::WaitSeconds{0.5};
 
     // 2. The front rows, after the mis-set penalty and the special hands.
@@ -180,11 +218,10 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     _SetOpacity100();
     RevealSpecialSeats();
-    // The row results only mean something for rows that were compared.
-    ui::SetShown(mainPlayerCalPoint, showdown_.role[0] == ShowdownRole::Plain);
-    for (engine::Text* t : mainPlayerPointStage) {
-        SetShownOf(t, false);
-    }
+    // The breakdown lists what the total is made of, line by line as it comes.
+    ui::SetShown(mainPlayerCalPoint, !breakdown_.empty());
+    ShowBreakdownLine(BreakdownLine::Special);
+    ShowBreakdownLine(BreakdownLine::MisSet);
     for (engine::GameObject* display : setOfTotalPointPlayer) {
         ui::SetShown(display, true);
     }
@@ -218,14 +255,18 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     co_await engine::WaitSeconds{0.5};
 
-    // 8. Sweeps, each winner's routine side by side.
+    // 8. Sweeps, each winner's routine side by side. Their labels are drawn
+    // large and stay for the whole wait: a sweep's moment of its own.
+    const bool sweeps = _ContainWin3Stage();
+    SetSweepLabelSize(sweeps);
     StartRoutine(_CheckWin3Stage(0));
     for (int s = 1; s <= 3; ++s) {
         if (IsPresent(s)) {
             StartRoutine(_CheckWin3Stage(s));
         }
     }
-    if (_ContainWin3Stage()) {
+    ShowBreakdownLine(BreakdownLine::Sweeps);
+    if (sweeps) {
         co_await engine::WaitSeconds{1};
         co_await engine::WaitSeconds{0.5};
     } else {
@@ -233,6 +274,10 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
 
     // 9.
+    for (engine::Image* label : _RankBack) {
+        SetShownOf(label, false);
+    }
+    SetSweepLabelSize(false);
     _SetOpacityDefault();
     StartRoutine(_CompareComplete());
 }
@@ -267,26 +312,24 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
             SetShownOf(lost, true);
         }
     }
-    co_await engine::WaitSeconds{1};
-    for (engine::Image* label : _RankBack) {
-        SetShownOf(label, false);
-    }
+    // The labels stay up until the showdown's sweep wait is over.
+    co_return;
 }
 
 engine::Routine ZANGamePlay::_CompareComplete() {
-    // 1. Each seat's chips.
-    if (showdown_.role[0] == ShowdownRole::Plain) {
-        for (engine::Text* t : mainPlayerTextStage) {
-            SetShownOf(t, true);
-        }
+    // 1. Each seat's chips: what its balance really moves, which is less than
+    // stake x points when a loser's balance stops at 0.
+    for (const BreakdownEntry& entry : breakdown_) {
+        ShowBreakdownLine(entry.line);
     }
     for (int s = 0; s < kSeats; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const std::int64_t delta = showdown_.chips[i];
         if (engine::Text* t = winLoseText[i]) {
+            const std::int64_t moved = ChipsMoved(ZANChipManager::_GetChipPlayer(s), delta);
             t->gameObject().SetActive(true);
-            t->text = ShowdownTexts::ChipResultText(delta);
-            t->color = delta < 0 ? ui::kGrey : ui::kGold;
+            t->text = delta < 0 && moved == 0 ? "0" : ShowdownTexts::ChipResultText(moved);
+            t->color = delta < 0 ? ui::kRed : ui::kGold;
         }
         if (playerWin[i] != nullptr) {
             playerWin[i]->SetSprite(winLose[delta < 0 ? 0 : 1]);

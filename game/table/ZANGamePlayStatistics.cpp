@@ -35,9 +35,14 @@ void ZANGamePlay::_UpdateHistory() {
 
 void ZANGamePlay::_UpdateStaticMainPlayer() {
     ZANGameManager& m = GameManager();
+    const std::int64_t now = app().LocalNowTicks();
     ListStatisticMainPlayer list = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
-    MatchRecords::PrependStatistic(
-        list, MatchRecords::PlayerResult(showdown_.chips[0], app().LocalNowTicks()));
+    MatchRecords::PrependStatistic(list, MatchRecords::PlayerResult(showdown_.chips[0], now));
+    // The list stays what the boards show; the rest goes into the totals.
+    StatisticMainPlayer totals = StatisticMainPlayer::FromJson(m.GetStatisticMainPlayerTotal());
+    if (MatchRecords::FoldStatistics(list, totals, now)) {
+        m.SetStatisticMainPlayerTotal(totals.ToJson(), false);
+    }
     m.SetStatisticMainPlayer(list.ToJson(), false);
 }
 

@@ -62,7 +62,7 @@ void ShowCardBackChoice(const SettingsDialogWidgets& w, int index) {
 }
 
 void ShowCardFaceChoice(const SettingsDialogWidgets& w, int style) {
-    ShowChoice(w._CardIconChoose, style != 0 ? 1 : 0);
+    ShowChoice(w._CardIconChoose, ShownFaceStyle(style));
 }
 
 void ShowSwitch(engine::App& app, const SettingsDialogWidgets& w, const SlideSwitch& s, bool on,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/SaveBatch.h"
 #include "tests/core/io/FakePreferencesStore.h"
 
 namespace NUX::CORE {
@@ -204,9 +205,13 @@ TEST_F(IOManagerTest, AFailedFlushIsReported) {
     store_.failSave = true;
     EXPECT_FALSE(io.SaveAll());
     EXPECT_FALSE(io.Set("KEY_A", 1, true));
+    EXPECT_TRUE(io.LastSaveFailed());
+    EXPECT_EQ(io.FailedSaves(), 2u);
     EXPECT_TRUE(io.Set("KEY_A", 1, false));
     store_.failSave = false;
     EXPECT_TRUE(io.Set("KEY_A", 1, true));
+    EXPECT_FALSE(io.LastSaveFailed()) << "the next save tried again and made it";
+    EXPECT_EQ(io.FailedSaves(), 2u);
 }
 
 TEST(IOManagerInstance, StartsInMemoryUntilAStoreIsInstalled) {
@@ -224,6 +229,44 @@ TEST(IOManagerInstance, StartsInMemoryUntilAStoreIsInstalled) {
     EXPECT_EQ(io.ApplicationId(), IOManager::DefaultApplicationId());
 
     static FakePreferencesStore after;  // outlives the instance's last use
+    io.SetStore(after);
+}
+
+// The saves a batch (a frame) asks for are made once, as its outermost level
+// ends, with everything set by then; outside a batch they are made at once.
+TEST(IOManagerInstance, SavesAskedForInABatchAreMadeOnceAtItsEnd) {
+    IOManager& io = IOManager::Instance();
+    FakePreferencesStore store;
+    io.SetStore(store);
+    {
+        const SaveBatch frame;
+        io.Set("KEY_FIRST", 1, true);
+        {
+            const SaveBatch inner;
+            io.Set("KEY_SECOND", 2, true);
+        }
+        EXPECT_TRUE(io.SaveAll()) << "asked for, not yet failed";
+        io.Set("KEY_LATE", 3, false);
+        EXPECT_EQ(store.saves, 0);
+    }
+    EXPECT_EQ(store.saves, 1);
+    EXPECT_EQ(store.Flushed().count(io.ParseKey("KEY_LATE")), 1u) << "what was set by the end";
+    {
+        const SaveBatch quiet;  // nothing asked for: nothing written
+    }
+    EXPECT_EQ(store.saves, 1);
+    io.SaveAll();
+    EXPECT_EQ(store.saves, 2) << "outside a batch at once";
+
+    // A store a test opens itself is no frame's: it saves at once.
+    FakePreferencesStore own;
+    IOManager direct(own);
+    {
+        const SaveBatch frame;
+        direct.SaveAll();
+        EXPECT_EQ(own.saves, 1);
+    }
+    static FakePreferencesStore after;
     io.SetStore(after);
 }
 

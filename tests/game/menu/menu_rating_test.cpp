@@ -147,7 +147,7 @@ TEST_F(MenuRewardVideoTest, AWatchedVideoGivesTwoHundredChips) {
     EXPECT_FALSE(h().IsVisible("_PopupAdsImage"));
     h().AdvanceSeconds(6);
     EXPECT_TRUE(h().IsVisible("_PopupAdsImage"));
-    EXPECT_EQ(menu().popupText->text, "You have received 200 CHIPs");
+    EXPECT_EQ(menu().popupText->text, "You have received 200 chips");
     EXPECT_EQ(Balance(), 1200);
     Press("PopupOkButton");
     EXPECT_FALSE(h().IsVisible("_PopupAdsImage"));

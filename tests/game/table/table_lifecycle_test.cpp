@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Installed.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdsProvider.h"
 #include "game/table/ZANDealCard.h"
 #include "tests/game/table/TableFixture.h"
@@ -190,6 +191,28 @@ TEST_F(TableFixture, ADamagedPlayingFlagResumesAWholeDealOrStartsANewMatch) {
     }
 }
 
+// A table scene run on its own (a tool, a test) has no surviving game
+// manager: the deal and the table must still meet on the same one.
+TEST_F(TableFixture, WithoutASurvivingGameManagerTheDealStillHandsOver) {
+    app().Destroy(h().Find("GameManager"));
+    h().Advance(1);
+    ASSERT_FALSE(ZANGameManager::instance.alive());
+    GameManager()._SetMoneyBetting(100);
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+}
+
+TEST_F(TableFixture, ADamagedStakeIsDealtAtTheFirstTable) {
+    ChooseTable(100);
+    io().Set(Keys::KEY_SELECT_TABLE, "-100", true);
+    LoadTable();
+    h().Advance(1);
+    EXPECT_EQ(h().TextOf("MoneyText"), "10");
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->moneyBet, 10);
+}
+
 TEST_F(TableFixture, APlayerWhoCannotSitIsSentToTheMenuWithNothingSaved) {
     ChooseTable(1000);  // 5 000 needed, 1 000 held
     const std::string before = manager_->_GetCardSaving();
@@ -242,6 +265,28 @@ TEST_F(TableFixture, ContinueShowsAnInterstitialOnEverySecondPressAndGameOverWhe
             ZANChipManager::_SetChipPlayer(0, 100000);
         }
     }
+}
+
+// The desktop's own ads provider: nothing comes between the matches or over
+// the way back to the menu.
+TEST_F(TableFixture, OnTheDesktopNoAdComesAfterContinueOrReturn) {
+    ChooseTable(100);
+    ZANChipManager::_SetChipPlayer(0, 100000);  // rich enough to go on
+    LoadTable();
+    for (int press = 1; press <= 2; ++press) {
+        UntilArranging();
+        Confirm();
+        UntilSettled();
+        ASSERT_TRUE(h().Click("ContinueButton"));
+        h().Advance(2);
+        EXPECT_EQ(app().activeScene(), "GamePlay");
+        EXPECT_FALSE(h().IsVisible(engine::AdOverlay::kRootName)) << press;
+    }
+    ASSERT_TRUE(h().Click("ReturnButton"));
+    h().Advance(2);
+    EXPECT_EQ(app().activeScene(), "Menu");
+    EXPECT_FALSE(h().IsVisible(engine::AdOverlay::kRootName));
+    EXPECT_EQ(app().timeScale(), 1);
 }
 
 }  // namespace
