@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 
+#include "bench/AnalysisCorpus.h"
 #include "bench/Corpus.h"
 #include "game/analysis/Expectation.h"
 #include "game/analysis/Hindsight.h"
@@ -38,20 +39,10 @@ const std::vector<std::uint64_t>& Hands() {
 void BM_PointsQuery(benchmark::State& state) {
     WorkerPool pool(static_cast<int>(state.range(0)));
     const ZANGameLogic logic;
-    const Candidates::Draw one = [](int, int) { return 1; };
     std::size_t i = 0;
     for (auto _ : state) {
-        const std::uint64_t hand = Hands()[i++ % Hands().size()];
-        PointsRequest r;
-        r.known[0] = hand;
-        r.seed = i;
-        r.deals = 2000;
-        for (const Stage& s : logic._AllKindStage(Collection(hand), one)) {
-            if (!s._IsNull()) {
-                r.arrangements.push_back(s);
-            }
-        }
-        r.arrangements.push_back(Stage(Collection(hand)));
+        const PointsRequest r = benchcorpus::CandidatesQuery(Hands()[i % Hands().size()], i, logic);
+        ++i;
         benchmark::DoNotOptimize(EstimatePoints(pool, r));
     }
     state.SetItemsProcessed(state.iterations());
@@ -67,24 +58,10 @@ BENCHMARK(BM_PointsQuery)
 void BM_FindBestSplit(benchmark::State& state) {
     WorkerPool pool(static_cast<int>(state.range(0)));
     const ZANGameLogic logic;
-    const Candidates::Draw one = [](int, int) { return 1; };
     std::mt19937_64 rng(7);
     std::vector<HindsightInput> deals;
     for (int d = 0; d < 32; ++d) {
-        std::vector<int> deck(52);
-        std::iota(deck.begin(), deck.end(), 0);
-        std::shuffle(deck.begin(), deck.end(), rng);
-        HindsightInput in;
-        for (int s = 0; s < kSeats; ++s) {
-            for (int k = 0; k < 13; ++k) {
-                in.hands[s] |= 1ull << deck[13 * s + k];
-            }
-        }
-        in.playerRows = logic._AIGetStageMax(Collection(in.hands[0]), one);
-        for (int s = 1; s < kSeats; ++s) {
-            in.robotRows[s - 1] = logic._AIGetStageMax(Collection(in.hands[s]), one);
-        }
-        deals.push_back(in);
+        deals.push_back(benchcorpus::FinishedDeal(rng, logic));
     }
     std::size_t i = 0;
     for (auto _ : state) {

@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/AnalysisCorpus.h"
 #include "bench/Corpus.h"
 #include "game/analysis/Expectation.h"
 #include "game/analysis/Hindsight.h"
@@ -51,42 +52,6 @@ Spread SpreadOf(std::vector<double> v) {
     return s;
 }
 
-// The player's side of a dealt hand: the candidates of _AllKindStage that
-// are not empty, and the cards as dealt (ascending) for one more.
-PointsRequest QueryFor(std::uint64_t hand, std::uint64_t seed, const ZANGameLogic& logic) {
-    PointsRequest r;
-    r.known[0] = hand;
-    r.seed = seed;
-    r.deals = 2000;
-    const Candidates::Draw one = [](int, int) { return 1; };
-    for (const Stage& s : logic._AllKindStage(Collection(hand), one)) {
-        if (!s._IsNull()) {
-            r.arrangements.push_back(s);
-        }
-    }
-    r.arrangements.push_back(Stage(Collection(hand)));
-    return r;
-}
-
-// The robots' rows as the game makes them, the rest of the deck dealt.
-HindsightInput DealFor(std::mt19937_64& rng, const ZANGameLogic& logic) {
-    std::vector<int> deck(52);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), rng);
-    HindsightInput in;
-    for (int s = 0; s < kSeats; ++s) {
-        for (int k = 0; k < 13; ++k) {
-            in.hands[s] |= 1ull << deck[13 * s + k];
-        }
-    }
-    const Candidates::Draw one = [](int, int) { return 1; };
-    in.playerRows = logic._AIGetStageMax(Collection(in.hands[0]), one);
-    for (int s = 1; s < kSeats; ++s) {
-        in.robotRows[s - 1] = logic._AIGetStageMax(Collection(in.hands[s]), one);
-    }
-    return in;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +74,7 @@ int main(int argc, char** argv) {
         WorkerPool pool(4);
         std::vector<double> wall, se, arrangements;
         for (std::size_t i = 0; i < corpus.size(); ++i) {
-            const PointsRequest r = QueryFor(corpus[i], i, logic);
+            const PointsRequest r = benchcorpus::CandidatesQuery(corpus[i], i, logic);
             const auto start = Clock::now();
             const std::vector<PointsEstimate> e = EstimatePoints(pool, r);
             wall.push_back(Millis(Clock::now() - start));
@@ -142,7 +107,7 @@ int main(int argc, char** argv) {
             WorkerPool pool(threads);
             std::vector<double> wall;
             for (std::size_t i = 0; i < some; ++i) {
-                const PointsRequest r = QueryFor(corpus[i], i, logic);
+                const PointsRequest r = benchcorpus::CandidatesQuery(corpus[i], i, logic);
                 const auto start = Clock::now();
                 (void)EstimatePoints(pool, r);
                 wall.push_back(Millis(Clock::now() - start));
@@ -157,35 +122,29 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Hindsight over every split of finished deals, 4 threads.
+    // Hindsight over every split of finished deals: 4 threads, then 1 and 8.
     {
-        std::mt19937_64 rng(20261226);
-        WorkerPool pool(4);
-        std::vector<double> wall;
         const int deals = std::max(hands / 5, 10);
-        for (int d = 0; d < deals; ++d) {
-            const HindsightInput in = DealFor(rng, logic);
-            const auto start = Clock::now();
-            (void)FindBestSplit(pool, in);
-            wall.push_back(Millis(Clock::now() - start));
-        }
-        const Spread w = SpreadOf(wall);
+        auto time = [&](int threads, int count) {
+            std::mt19937_64 rng(20261226);
+            WorkerPool pool(threads);
+            std::vector<double> wall;
+            for (int d = 0; d < count; ++d) {
+                const HindsightInput in = benchcorpus::FinishedDeal(rng, logic);
+                const auto start = Clock::now();
+                (void)FindBestSplit(pool, in);
+                wall.push_back(Millis(Clock::now() - start));
+            }
+            return SpreadOf(wall);
+        };
+        const Spread w = time(4, deals);
         std::printf(
             "hindsight, %d deals, 72072 splits, 4 threads: median %.2f ms, p95 %.2f ms,"
             " slowest %.2f ms\n",
             deals, w.median, w.p95, w.slowest);
         for (int threads : {1, 8}) {
-            WorkerPool other(threads);
-            std::vector<double> t;
-            std::mt19937_64 again(20261226);
-            for (int d = 0; d < std::min(deals, 50); ++d) {
-                const HindsightInput in = DealFor(again, logic);
-                const auto start = Clock::now();
-                (void)FindBestSplit(other, in);
-                t.push_back(Millis(Clock::now() - start));
-            }
             std::printf("  %d thread%s: median %.2f ms\n", threads, threads == 1 ? " " : "s",
-                        SpreadOf(t).median);
+                        time(threads, std::min(deals, 50)).median);
         }
     }
 

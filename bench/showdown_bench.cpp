@@ -67,9 +67,8 @@ void BM_ScoreShowdownArranged(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreShowdownArranged);
 
-// Seats looked up once (PrepareShowdown) and settled again and again, as the
-// analysis settles one arrangement against many sampled deals.
-void BM_ScoreShowdownPrepared(benchmark::State& state) {
+// The arranged tables with their seats looked up once (PrepareShowdown).
+const std::vector<ShowdownTable>& PreparedTables() {
     static const std::vector<ShowdownTable> tables = [] {
         std::vector<ShowdownTable> out;
         for (const ShowdownInput& in : Tables(256, true)) {
@@ -77,6 +76,13 @@ void BM_ScoreShowdownPrepared(benchmark::State& state) {
         }
         return out;
     }();
+    return tables;
+}
+
+// Seats looked up once and settled again and again, as the analysis settles
+// one arrangement against many sampled deals.
+void BM_ScoreShowdownPrepared(benchmark::State& state) {
+    const std::vector<ShowdownTable>& tables = PreparedTables();
     for (auto _ : state) {
         for (const ShowdownTable& t : tables) {
             benchmark::DoNotOptimize(ScoreShowdown(t));
@@ -88,13 +94,7 @@ BENCHMARK(BM_ScoreShowdownPrepared);
 
 // The player's part alone, as the analysis settles it.
 void BM_ScoreShowdownForPlayer(benchmark::State& state) {
-    static const std::vector<ShowdownTable> tables = [] {
-        std::vector<ShowdownTable> out;
-        for (const ShowdownInput& in : Tables(256, true)) {
-            out.push_back(PrepareShowdown(in));
-        }
-        return out;
-    }();
+    const std::vector<ShowdownTable>& tables = PreparedTables();
     for (auto _ : state) {
         for (const ShowdownTable& t : tables) {
             benchmark::DoNotOptimize(ScoreShowdownFor(t, 0));
