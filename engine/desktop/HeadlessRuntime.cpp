@@ -54,6 +54,7 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
     h.framesPerSecond = options.framesPerSecond;
     h.seed = options.seed;
     h.startTicks = options.startTicks;
+    h.fixedMilliseconds = options.fixedMilliseconds;
     h.renderer = renderer_.get();
     h.drawEachFrame = options.drawEachFrame;
     h.preferences = options.preferences;

@@ -28,6 +28,9 @@ struct HeadlessOptions {
     bool drawEachFrame = true;
     double framesPerSecond = 60;
     std::uint64_t seed = 0x5EED;
+    // A startup counter that stands still at this reading, as a seeded
+    // window's does (the deals follow from it); none: it counts with the steps.
+    std::optional<std::int64_t> fixedMilliseconds;
     // Local date and time of the first frame (ticks of 100 ns since year 1).
     std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
     RendererOptions renderer;

@@ -19,6 +19,9 @@ Harness::Harness(Options options)
     config.audio = &audio_;
     config.clock = &clock_;
     config.randomSeed = options.seed;
+    if (options.fixedMilliseconds) {
+        clock_.FixMilliseconds(*options.fixedMilliseconds);
+    }
     app_ = std::make_unique<App>(config);
 }
 

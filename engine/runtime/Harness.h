@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ class Harness {
         // False: frames draw nothing; SaveFramePng draws the frame it writes.
         bool drawEachFrame = true;
         std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
+        // A startup counter that stands still at this reading (a seeded
+        // program run); none: it counts on from a fixed start with the steps.
+        std::optional<std::int64_t> fixedMilliseconds;
         // The store to launch on (a fake, or what an earlier launch left);
         // null: a fresh in-memory one. It must outlive the harness.
         NUX::CORE::PreferencesStore* preferences = nullptr;

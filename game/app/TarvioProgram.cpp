@@ -191,6 +191,8 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     }
     engine::HeadlessOptions options;
     options.seed = line.seed.value_or(engine::FreshRandomSeed());
+    // The deals follow the seed as in a window (a fresh one without --seed).
+    options.fixedMilliseconds = engine::SeededStartupMilliseconds(options.seed);
     options.startTicks = engine::RealClock().LocalNowTicks();
     options.preferences = &preferences;
     options.dataFolder = engine::DataFolder();

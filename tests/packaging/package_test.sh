@@ -10,6 +10,7 @@ build="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
+source "$source/tests/support/play_script.sh"
 
 deb="$(bash "$source/scripts/package.sh" --from "$build" --out "$tmp" --compression gzip --lint \
        2> "$tmp/package.log" | tail -n 1)" || fail "package.sh failed: $(cat "$tmp/package.log")"
@@ -72,11 +73,6 @@ wait 4
 click MenuPlayButton
 shot $tmp/menu.png
 SCRIPT
-status=0
-env -u TARVIO_APP_DIR -u TARVIO_DATA_DIR -u DISPLAY -u WAYLAND_DISPLAY \
-  "$usr/games/tarvio" --data-dir "$tmp/data" --script "$tmp/run.script" \
-  > "$tmp/out.txt" 2> "$tmp/err.txt" || status=$?
-[ "$status" -eq 0 ] || fail "the unpacked program ended with status $status: $(cat "$tmp/err.txt")"
-[ ! -s "$tmp/err.txt" ] || fail "the unpacked program complained: $(cat "$tmp/err.txt")"
+play_script unpacked "$usr/games/tarvio" "$tmp/data" "$tmp/run.script" "$tmp"
 [ -f "$tmp/menu.png" ] || fail "no screenshot was written"
 echo "package test: passed"

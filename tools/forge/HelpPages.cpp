@@ -29,9 +29,8 @@ const char* const kShowdown[] = {
     "points, lose it and you pay the winner's points.",
     "Win all three rows against a seat and you sweep it: the points between you double.",
     "Your points times the table's stake are the chips you win or lose.",
-    "Keys: Tab or the arrows move between buttons, Enter or Space presses. On the cards the "
-    "arrows move, Space picks and swaps, 1-6 quick choices, S swaps back and middle, Enter is "
-    "done.",
+    "Keys: Tab or the arrows move, Enter or Space presses. On the cards: Space picks and "
+    "swaps, 1-6 quick choices, S swaps rows, Enter is done.",
 };
 
 struct Row {

@@ -195,13 +195,8 @@ Picture CardFocusRim() {
                 // over the card's rim, the glow outside it.
                 const double inset = m - 3;
                 RoundedRect(cr, inset, inset, kCardWidth + 6, kCardHeight + 6, kRadius + 3);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                SetColor(cr, palette::kGold, 0.35);
-                cairo_set_line_width(cr, 22);
-                cairo_stroke_preserve(cr);
-                SetColor(cr, palette::kGold);
-                cairo_set_line_width(cr, 10);
-                cairo_stroke(cr);
+                StrokeGoldRim(cr, 22, 10);
+                cairo_new_path(cr);
             }};
 }
 

@@ -63,6 +63,9 @@ struct Box {
 };
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// The selection pictures' gold rim along the current path, kept: a faint
+// glow `glow` wide under a solid line `line` wide.
+void StrokeGoldRim(cairo_t* cr, double glow, double line);
 
 // Path of a rectangle with rounded corners.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius = kRadius);

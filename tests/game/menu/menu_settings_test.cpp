@@ -22,6 +22,15 @@ class MenuSettingsTest : public MenuFixture {
         return list.entries[i]->children()[0]->activeSelf();
     }
     int Stored(const char* key) { return io().GetInt(key, -1); }
+    // Closes the settings and plays the first table the balance affords.
+    ZANGamePlay& ToTheTable() {
+        Press("SettingDialogClose");
+        Press("MenuPlayButton");
+        Press("PlayButton");
+        EXPECT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
+        h().Advance(2);
+        return *ZANGamePlay::instance.get();
+    }
     void OpenSideMenu() {
         Press("SmenuButton");
         h().AdvanceSeconds(0.4);
@@ -75,12 +84,7 @@ TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
     Press("BackGround3");
     Press("CardBack1");
     Press("CardIcon0");
-    Press("SettingDialogClose");
-    Press("MenuPlayButton");
-    Press("PlayButton");
-    ASSERT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
-    h().Advance(2);
-    ZANGamePlay& table = *ZANGamePlay::instance.get();
+    ZANGamePlay& table = ToTheTable();
     EXPECT_EQ(table._BackGroundGamePlay->sprite(), "background_3");
     EXPECT_EQ(table.avatarMainPlayer->sprite(), "avatar_08");
     // The table's own settings dialog marks the same choices.
@@ -101,12 +105,7 @@ TEST_F(MenuSettingsTest, TheFourColourDeckIsStoredAndDealt) {
     EXPECT_TRUE(Covered(w()._CardIconChoose, 0));
     EXPECT_TRUE(Covered(w()._CardIconChoose, 1));
     EXPECT_FALSE(Covered(w()._CardIconChoose, 2));
-    Press("SettingDialogClose");
-    Press("MenuPlayButton");
-    Press("PlayButton");
-    ASSERT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
-    h().Advance(2);
-    ZANGamePlay& table = *ZANGamePlay::instance.get();
+    ZANGamePlay& table = ToTheTable();
     EXPECT_EQ(table.list[0], "fourcolour_00");
     EXPECT_EQ(table.list[51], "fourcolour_51");
     EXPECT_FALSE(Covered(table.setting._CardIconChoose, 2));
