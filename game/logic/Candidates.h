@@ -42,6 +42,10 @@ void FromPairs(std::uint64_t hand, Sink& sink, const Draw& draw);
 // Everything, in list order.
 void All(std::uint64_t hand, Sink& sink);
 void All(std::uint64_t hand, Sink& sink, const Draw& draw);
+// Every split of the hand into 5 + 5 + 3 cards, legal or not: 72,072 of
+// them for thirteen cards, none for any other count. Slow; the last resort
+// for the few hands whose candidates are all out of order.
+void EverySplit(std::uint64_t hand, Sink& sink);
 
 // Card value of a single-card mask; 0 for anything else.
 int CardValueOf(std::uint64_t mask);

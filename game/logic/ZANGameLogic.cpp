@@ -109,6 +109,11 @@ void AllOf(std::uint64_t hand, Candidates::Sink& sink, const Candidates::Draw* d
 Stage BestOf(std::uint64_t hand, const Candidates::Draw* draw) {
     BestSink sink;
     AllOf(hand, sink, draw);
+    if (sink.best._IsNull()) {
+        // Every thirteen cards have a legal arrangement, but about one hand
+        // in 45,000 gets no candidate in order: weigh every split instead.
+        Candidates::EverySplit(hand, sink);
+    }
     return sink.best;
 }
 

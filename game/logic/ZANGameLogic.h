@@ -34,7 +34,9 @@ class ZANGameLogic {
     void _MakeInstance();
 
     // The robot's arrangement: greatest type weight, then greatest fine
-    // score, then earliest candidate; an empty record when none is valid.
+    // score, then earliest candidate. When no candidate is in order, the
+    // legal split of the thirteen cards that weighs most the same way; an
+    // empty record only for a collection that is not thirteen cards.
     Stage _AIGetStageMax(const Collection& col13) const;
     // The same with the four-pair coin drawn from `draw` instead of the
     // shared generator, for searches off the main thread.
