@@ -11,6 +11,7 @@
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/StatisticsBoard.h"
@@ -122,6 +123,7 @@ void BuildMenu(engine::App& app) {
     menu::WireSettings(m);
     m.howtoplay = &BuildHowToPlay(app, dialogs);
     menu::BuildSmallDialogs(app, dialogs, m);
+    m.notice = &ui::BuildNotice(app, dialogs, "MenuNotice");
 }
 
 }  // namespace NUX::TARVIO

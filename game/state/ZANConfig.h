@@ -31,6 +31,10 @@ struct ZANConfig {
         NUX_STORED_KEY(KEY_ZAN_HISTORY);
         NUX_STORED_KEY(KEY_ZAN_STATISTIC_SCORE_BOT);
         NUX_STORED_KEY(KEY_ZAN_STATISTIC_MAIN_PLAYER);
+        // The all-time totals of the player's results the statistics list
+        // no longer holds (older than its 30 days); absent until the first
+        // result is folded into them.
+        NUX_STORED_KEY(KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL);
         NUX_STORED_KEY(KEY_ZAN_EXIT_BUTTON);
         NUX_STORED_KEY(KEY_ZAN_RATE_NOW);
         NUX_STORED_KEY(KEY_ZAN_NO_THANKS);

@@ -297,6 +297,12 @@ std::string ZANGameManager::GetStatisticMainPlayer() {
 void ZANGameManager::SetStatisticMainPlayer(const std::string& json, bool save) {
     Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, json, save);
 }
+std::string ZANGameManager::GetStatisticMainPlayerTotal() {
+    return Store().GetString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, "");
+}
+void ZANGameManager::SetStatisticMainPlayerTotal(const std::string& json, bool save) {
+    Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, json, save);
+}
 
 int ZANGameManager::DrawFreeRobotIndex() {
     const int count = static_cast<int>(ZANConfig::KEY_ZAN_NAME_BOT::KEY_ZAN_LIST_NAME_BOT.size());

@@ -93,6 +93,9 @@ class ZANGameManager : public engine::Component {
     void SetStatisticScoreBot(const std::string& json, bool save = true);
     std::string GetStatisticMainPlayer();
     void SetStatisticMainPlayer(const std::string& json, bool save = true);
+    // The totals of the results folded out of that list.
+    std::string GetStatisticMainPlayerTotal();
+    void SetStatisticMainPlayerTotal(const std::string& json, bool save = true);
 
     // New identities for the three robots, each different from its old one and
     // from the others; name and avatar share the drawn index.
