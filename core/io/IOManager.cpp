@@ -142,6 +142,32 @@ bool IOManager::Set(const std::string& keyInput, const char* val, bool save) {
     return Set(keyInput, std::string(val ? val : ""), save);
 }
 
+bool IOManager::SetTogether(const std::vector<Value>& values) {
+    // The new caches are built aside, so a throw leaves the live ones alone;
+    // swapping them in cannot throw.
+    std::map<std::string, int> ints = _dicInt;
+    std::map<std::string, std::string> strings = _dicString;
+    for (const Value& v : values) {
+        const std::string key = ParseKey(v.key);
+        if (const int* i = std::get_if<int>(&v.value)) {
+            ints[key] = *i;
+        } else {
+            strings[key] = std::get<std::string>(v.value);
+        }
+    }
+    _dicInt.swap(ints);
+    _dicString.swap(strings);
+    try {
+        // Written now, not at the end of an open batch: a write that throws
+        // then reaches the caller, with the caches put back.
+        return WriteAll();
+    } catch (...) {
+        _dicInt.swap(ints);
+        _dicString.swap(strings);
+        throw;
+    }
+}
+
 int IOManager::GetInt(const std::string& keyInput, int defaultValue) {
     const std::string key = ParseKey(keyInput);
     if (const auto it = _dicInt.find(key); it != _dicInt.end()) {
@@ -196,6 +222,10 @@ bool IOManager::SaveAll() {
         SaveBatch::Defer([] { IOManager::Instance().SaveAll(); });
         return true;
     }
+    return WriteAll();
+}
+
+bool IOManager::WriteAll() {
     // Deleting first lets an entry change its stored type.
     for (const auto& [key, value] : _dicInt) {
         if (store_->HasKey(key)) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "core/PreferencesStore.h"
 #include "core/io/IOPlayer.h"
@@ -45,6 +47,18 @@ class IOManager {
     bool Set(const std::string& keyInput, float val, bool save);
     bool Set(const std::string& keyInput, const std::string& val, bool save);
     bool Set(const std::string& keyInput, const char* val, bool save);
+
+    // One value of a group that is stored together.
+    struct Value {
+        std::string key;
+        std::variant<int, std::string> value;
+    };
+    // Puts every value into its cache and writes them with one save, made at
+    // once even inside a batch: all of them or none, in memory as on disk.
+    // Should anything throw on the way, the caches are as they were before
+    // and the exception goes on (the store replaces its file whole, so that
+    // holds the old state or the new). True, unless the save failed.
+    bool SetTogether(const std::vector<Value>& values);
 
     // Cached value, else the store's, else defaultValue; the result is cached,
     // so from then on HasKey reports the name and SaveAll writes it.
@@ -94,6 +108,8 @@ class IOManager {
     IORobot _ROBOT08;
 
   private:
+    // SaveAll's write, made at once whether or not a batch is open.
+    bool WriteAll();
     // Builds the player's and the robots' records, reading their keys.
     void Initialize();
 

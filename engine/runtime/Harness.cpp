@@ -19,6 +19,9 @@ Harness::Harness(Options options)
     config.audio = &audio_;
     config.clock = &clock_;
     config.randomSeed = options.seed;
+    if (options.fixedMilliseconds) {
+        clock_.FixMilliseconds(*options.fixedMilliseconds);
+    }
     app_ = std::make_unique<App>(config);
 }
 
@@ -155,6 +158,16 @@ bool Harness::SaveFramePng(const std::string& path) {
         app_->DrawFrame();  // nothing changed since the frame ended
     }
     return options_.renderer->SaveFramePng(path);
+}
+
+std::vector<std::uint8_t> Harness::FramePng() {
+    if (!options_.renderer) {
+        return {};
+    }
+    if (!options_.drawEachFrame) {
+        app_->DrawFrame();
+    }
+    return options_.renderer->FramePng();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Installed.h"
 #include "engine/runtime/App.h"
@@ -33,6 +35,9 @@ class Harness {
         // False: frames draw nothing; SaveFramePng draws the frame it writes.
         bool drawEachFrame = true;
         std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
+        // A startup counter that stands still at this reading (a seeded
+        // program run); none: it counts on from a fixed start with the steps.
+        std::optional<std::int64_t> fixedMilliseconds;
         // The store to launch on (a fake, or what an earlier launch left);
         // null: a fresh in-memory one. It must outlive the harness.
         NUX::CORE::PreferencesStore* preferences = nullptr;
@@ -99,6 +104,9 @@ class Harness {
     // (drawing it first when frames are not drawn as they run); false
     // without a renderer or when it fails.
     bool SaveFramePng(const std::string& path);
+    // The same frame as the bytes of a PNG file; empty without a renderer
+    // or when it fails.
+    std::vector<std::uint8_t> FramePng();
 
   private:
     // Declaration order: the app goes first, while its store is installed.

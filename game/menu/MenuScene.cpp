@@ -13,6 +13,7 @@
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/StoredRecordsTidy.h"
+#include "game/ui/Notice.h"
 #include "game/ui/NoticeBoard.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
@@ -130,6 +131,7 @@ void BuildMenu(engine::App& app) {
     menu::WireSettings(m);
     m.howtoplay = &BuildHowToPlay(app, dialogs);
     menu::BuildSmallDialogs(app, dialogs, m);
+    m.notice = &ui::BuildNotice(app, dialogs, "MenuNotice");
 }
 
 }  // namespace NUX::TARVIO

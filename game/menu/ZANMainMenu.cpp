@@ -6,7 +6,6 @@
 #include "core/io/IOManager.h"
 #include "engine/runtime/Animator.h"
 #include "engine/runtime/App.h"
-#include "engine/services/OpenUrl.h"
 #include "game/app/RewardVideoChips.h"
 #include "game/menu/ZANMoneyBettingChoose.h"
 #include "game/menu/ZANScoreHelper.h"
@@ -15,6 +14,7 @@
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "game/ui/Click.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -247,8 +247,7 @@ void ZANMainMenu::ShowHelp() {
 }
 
 void ZANMainMenu::FaceBookButton() {
-    // Only an http(s) address is handed to the browser.
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK);
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK, notice);
 }
 
 }  // namespace NUX::TARVIO

@@ -247,6 +247,9 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     fix.AddListener([&t] { t.MisSetFixRows(); });
     misSet.close->AddListener([&t] { t.MisSetFixRows(); });
     t.misSetDialog = misSet.root;
+
+    // Above every other dialog: it may come up while one is open.
+    t.notice = &ui::BuildNotice(app, &canvas, "TableNotice");
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {

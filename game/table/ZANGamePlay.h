@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Card.h"
@@ -22,6 +25,7 @@
 #include "game/logic/ZANSpecialType.h"
 #include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -36,6 +40,12 @@ class ZANHowtoplay;
 // next one. The match's state lives in the plain fields below; routines only
 // sequence what the player sees. The showdown's figures come from
 // ScoreShowdown (game/logic/Showdown.h) and are only displayed here.
+//
+// A match confirmed with "done" is saved with the player's rows, so leaving
+// and coming back settles it as confirmed. Should a match routine fail (throw),
+// the table stops there with a notice and goes back to the menu; the settlement
+// stores its whole result in one step or nothing, so the saved match is then
+// either still to play or settled, never half paid.
 //
 // The builder (GamePlayScene.h) fills the scene references before the scene
 // wakes. Seats: 0 the player, 1 left, 2 top, 3 right; rows 0 back, 1 middle,
@@ -136,6 +146,17 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     ui::StatisticsBoardWidgets statistic;
     engine::Animator* animatorSlide = nullptr;
     ZANHowtoplay* howToPlay = nullptr;
+    ui::Notice* notice = nullptr;  // what went wrong
+
+    // Said when the table cannot go on.
+    static constexpr const char* kFailureText = "Something went wrong. Your match is saved.";
+
+    // Test seam: when set, called with the name of each step of the match
+    // routines and the settlement just before it runs ("split", "robot",
+    // "score", "reveal", "sweep", "results", "balances", "history",
+    // "statistics", "robot statistics", "store", "end"), so that a test can
+    // make that step fail. The game never sets it.
+    static inline std::function<void(std::string_view step)> stepHookForTest;
 
     ZANGamePlay();
 
@@ -189,9 +210,12 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     bool IsPresent(int seat) const;
 
     // --- Records ---
-    void _UpdateHistory();
-    void _UpdateStaticMainPlayer();
-    void _UpdateStaticScoreBot();
+    // What each stored record becomes with this match added; nothing is
+    // stored here (the settlement stores all of it in one step). The player's
+    // list also gives the totals its oldest entries fold into, when they do.
+    std::string _UpdateHistory(const std::array<std::int64_t, kSeats>& balances);
+    std::string _UpdateStaticMainPlayer(std::optional<std::string>* total);
+    std::string _UpdateStaticScoreBot();
     void _UpdateStatistic();
     void _UpdateStatisticBoard(const StatisticMainPlayer& statistic, int index);
     void _ShowStatisticDialog();
@@ -253,6 +277,22 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 
+    // Failure pieces.
+    // Starts a routine of the match under a guard: should it throw, the
+    // match stops with the notice (FailMatch).
+    void StartMatchRoutine(engine::Routine routine);
+    engine::Routine Guarded(engine::Routine routine);
+    void FailMatch(std::string_view what);
+    // The notice; closed, it leads back to the menu when `thenMenu`.
+    void ShowFailure(bool thenMenu);
+    void Step(std::string_view name) const;
+
+    // Panel pieces again: the confirmed rows.
+    void LayRowsOnTable();
+    void SaveConfirmedRows();
+    // The rows are confirmed: saved with the deal, then the showdown.
+    void StartShowdown();
+
     // Showdown pieces.
     void AddToDisplay(int seat, std::int32_t points);
     void RaiseRows(int row, int layer);
@@ -265,8 +305,16 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void ShowBreakdownLine(BreakdownLine line);
     // The sweep labels: large while the sweeps are shown, as built otherwise.
     void SetSweepLabelSize(bool large);
-    // One atomic write of everything the settlement stores.
-    void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
+    // Everything the settlement stores, worked out before any of it is.
+    struct Settlement {
+        std::array<std::int64_t, kSeats> balances{};
+        std::string history, statistics, robots;
+        std::optional<std::string> statisticsTotal;  // only when entries folded into it
+    };
+    Settlement ComputeSettlement(const std::array<std::int64_t, kSeats>& balances);
+    // Stores it all with the cleared playing flag in one step (one save),
+    // or, should that throw, nothing.
+    void StoreSettlement(const Settlement& settled);
 
     // Presentation pieces.
     // `list` takes the faces of a stored face style.
@@ -284,9 +332,14 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     std::vector<BreakdownEntry> breakdown_;
     std::array<int, 52> slotCard_{};
     bool leaving_ = false;
+    bool refused_ = false;  // the player cannot sit; the menu is asked for
+    bool failed_ = false;   // a match routine failed: only the notice is left
     int chosenQuick_ = -1;
     bool swappingRows_ = false;    // the swap button's five swaps are no drag
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
+    // A resumed match's rows as the player confirmed them (panel positions
+    // 0-12); empty for a match still to arrange.
+    std::vector<std::int32_t> confirmed_;
 };
 
 }  // namespace NUX::TARVIO

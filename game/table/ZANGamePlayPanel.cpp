@@ -60,6 +60,12 @@ void ZANGamePlay::_GroupCardButton() {
 
 void ZANGamePlay::_GroupCardDoneButton() {
     PlayEffect(SoundClips::kClick);
+    LayRowsOnTable();
+    ui::SetShown(GroupAgainButton, true);
+    ui::SetShown(GroupDoneButton, true);
+}
+
+void ZANGamePlay::LayRowsOnTable() {
     for (int j = 0; j < 13; ++j) {
         ShowSlot(j, _DicIndexCardIndex[j]);
         if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
@@ -74,8 +80,6 @@ void ZANGamePlay::_GroupCardDoneButton() {
     for (int row = 0; row < 3; ++row) {
         _SortBelongStage(row);
     }
-    ui::SetShown(GroupAgainButton, true);
-    ui::SetShown(GroupDoneButton, true);
 }
 
 void ZANGamePlay::_GroupAgainButton() {
@@ -92,17 +96,32 @@ void ZANGamePlay::_GroupDoneButton() {
         misSetDialog->SetActive(true);
         return;
     }
+    StartShowdown();
+}
+
+void ZANGamePlay::StartShowdown() {
     ui::SetShown(GroupAgainButton, false);
     ui::SetShown(GroupDoneButton, false);
-    StartRoutine(_ShowAndCompareCard());
+    SaveConfirmedRows();
+    StartMatchRoutine(_ShowAndCompareCard());
+}
+
+void ZANGamePlay::SaveConfirmedRows() {
+    // From here the match is settled as confirmed, whenever it is left.
+    CardSave save(card);
+    save.moneyBet = GameManager()._GetMoneyBetting();
+    for (int p = 0; p < 13; ++p) {
+        save.indexConfirmed.push_back(_DicIndexCardIndex[p]);
+    }
+    if (save.Count() == NUX::CORE::kCardCount) {
+        GameManager()._SetCardSaving(save.ToJson());
+    }
 }
 
 void ZANGamePlay::MisSetPlayAnyway() {
     PlayEffect(SoundClips::kClick);
     ui::SetShown(misSetDialog, false);
-    ui::SetShown(GroupAgainButton, false);
-    ui::SetShown(GroupDoneButton, false);
-    StartRoutine(_ShowAndCompareCard());
+    StartShowdown();
 }
 
 void ZANGamePlay::MisSetFixRows() {

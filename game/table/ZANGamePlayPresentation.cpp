@@ -2,7 +2,6 @@
 // labels, and the in-game settings (avatar, card pack, sound) that store the
 // same choices as the menu's.
 #include "engine/runtime/App.h"
-#include "engine/services/OpenUrl.h"
 #include "game/menu/SoundClips.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
@@ -10,6 +9,7 @@
 #include "game/table/TableLayout.h"
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -392,12 +392,12 @@ void ZANGamePlay::_BackGroundButton() {
 
 void ZANGamePlay::FaceBookButton() {
     PlayEffect(SoundClips::kClick);
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK);
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK, notice);
 }
 
 void ZANGamePlay::_RatingButton() {
     PlayEffect(SoundClips::kClick);
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID, notice);
 }
 
 void ZANGamePlay::_HelpButton() {

@@ -15,6 +15,7 @@ using NUX::CORE::StoredJson;
 using Records = ZANGamePlayRecords;
 
 constexpr int kDealSize = 52;
+constexpr std::size_t kHandSize = 13;
 constexpr std::size_t kSeatCount = 4;
 
 // An integer member that fits T; floats, text and out-of-range numbers do not.
@@ -89,6 +90,24 @@ bool IsDeal(const std::vector<std::int32_t>& indexes) {
             return false;
         }
         seen |= 1ull << i;
+    }
+    return true;
+}
+
+// The player's 13 cards of the deal, each once, in any order.
+bool IsPlayersRows(const std::vector<std::int32_t>& rows, const std::vector<std::int32_t>& deal) {
+    if (rows.size() != kHandSize || deal.size() < kHandSize) {
+        return false;
+    }
+    std::uint64_t hand = 0, seen = 0;
+    for (std::size_t i = 0; i < kHandSize; ++i) {
+        hand |= 1ull << deal[i];
+    }
+    for (const std::int32_t c : rows) {
+        if (!NUX::CORE::Card::ValidIndex(c) || (seen >> c & 1u) || !(hand >> c & 1u)) {
+            return false;
+        }
+        seen |= 1ull << c;
     }
     return true;
 }
@@ -218,6 +237,9 @@ std::string Records::CardSave::ToJson() const {
     StoredJson j;
     j["indexCard"] = indexCard;
     j["moneyBet"] = moneyBet;
+    if (Confirmed()) {
+        j["indexConfirmed"] = indexConfirmed;
+    }
     return NUX::CORE::ToStoredText(j);
 }
 
@@ -230,6 +252,10 @@ std::optional<Records::CardSave> Records::CardSave::FromJson(std::string_view te
         save.moneyBet <= 0) {
         Tell(state, text, false);
         return std::nullopt;
+    }
+    if (!ReadList(*j, "indexConfirmed", save.indexConfirmed) ||
+        !IsPlayersRows(save.indexConfirmed, save.indexCard)) {
+        save.indexConfirmed.clear();
     }
     Tell(state, text, true);
     return save;

@@ -30,7 +30,10 @@ struct ZANGamePlayRecords {
     enum class StoredState { Absent, Whole, Damaged };
 
     // The saved match: the 52 cards in deal order (seat s got entries 13s to
-    // 13s + 12) and the stake it was dealt at.
+    // 13s + 12), the stake it was dealt at, and, once the player confirmed
+    // them with "done", the player's rows (the card at each panel position:
+    // 0-4 back, 5-9 middle, 10-12 front), so that the match is settled as
+    // confirmed.
     struct CardSave {
         CardSave() = default;
         // indexCard = the cards' indexes, in list order.
@@ -38,19 +41,25 @@ struct ZANGamePlayRecords {
 
         int Count() const { return static_cast<int>(indexCard.size()); }
 
-        // {"indexCard":[...],"moneyBet":...}
+        bool Confirmed() const { return !indexConfirmed.empty(); }
+
+        // {"indexCard":[...],"moneyBet":...}, then "indexConfirmed":[...]
+        // once confirmed.
         std::string ToJson() const;
         // The saved deal, or nullopt ("no saved match") unless text holds 52
-        // distinct card indexes from 0 to 51 and a positive stake.
+        // distinct card indexes from 0 to 51 and a positive stake. Confirmed
+        // rows that are not the player's 13 cards read as none (the player
+        // arranges again).
         static std::optional<CardSave> FromJson(std::string_view text,
                                                 StoredState* state = nullptr);
 
-        // A whole deal takes some 200 bytes and 60 values.
+        // A whole deal with its confirmed rows takes some 250 bytes and 80 values.
         static constexpr std::size_t kMaxStoredBytes = 4096;
         static constexpr std::size_t kMaxStoredValues = 512;
 
         std::vector<std::int32_t> indexCard;
         std::int64_t moneyBet = 0;
+        std::vector<std::int32_t> indexConfirmed;  // empty until confirmed
     };
 
     // One finished match.

@@ -5,12 +5,14 @@
 // each step, as the figures say.
 #include "core/Saturating.h"
 #include "core/io/IOManager.h"
+#include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANLogic.h"
 #include "game/menu/SoundClips.h"
 #include "game/menu/ZANScoreHelper.h"
 #include "game/state/ZANChipManager.h"
+#include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
@@ -195,6 +197,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
         input.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
     }
     input.stake = GameManager()._GetMoneyBetting();
+    Step("score");
     showdown_ = ScoreShowdown(input);
     _Win3Stage = showdown_.win3;
     _WinStageBack = showdown_.winStage[kRowBack];
@@ -210,6 +213,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     co_await engine::WaitSeconds{0.5};
 
     // 2. The front rows, after the mis-set penalty and the special hands.
+    Step("reveal");
     if (showdown_.role[0] == ShowdownRole::Busted) {
         ApplyMisSet();
     }
@@ -259,10 +263,10 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     // large and stay for the whole wait: a sweep's moment of its own.
     const bool sweeps = _ContainWin3Stage();
     SetSweepLabelSize(sweeps);
-    StartRoutine(_CheckWin3Stage(0));
+    StartMatchRoutine(_CheckWin3Stage(0));
     for (int s = 1; s <= 3; ++s) {
         if (IsPresent(s)) {
-            StartRoutine(_CheckWin3Stage(s));
+            StartMatchRoutine(_CheckWin3Stage(s));
         }
     }
     ShowBreakdownLine(BreakdownLine::Sweeps);
@@ -279,7 +283,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     SetSweepLabelSize(false);
     _SetOpacityDefault();
-    StartRoutine(_CompareComplete());
+    StartMatchRoutine(_CompareComplete());
 }
 
 void ZANGamePlay::_ScoreWin3Stage(int playerWin, int playerLose) {
@@ -293,6 +297,7 @@ void ZANGamePlay::_ScoreWin3Stage(int playerWin, int playerLose) {
 }
 
 engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
+    Step("sweep");
     for (int k = 0; k < showdown_.sweepCount; ++k) {
         const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
         if (sweep.winner != player) {
@@ -319,6 +324,7 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
 engine::Routine ZANGamePlay::_CompareComplete() {
     // 1. Each seat's chips: what its balance really moves, which is less than
     // stake x points when a loser's balance stops at 0.
+    Step("results");
     for (const BreakdownEntry& entry : breakdown_) {
         ShowBreakdownLine(entry.line);
     }
@@ -337,19 +343,27 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     }
     co_await engine::WaitSeconds{0.3};
 
-    // 2. The new balances, never below 0, and the records: one atomic write.
+    // 2. The new balances, never below 0, and the records, all worked out
+    // first and then stored in one step.
+    Step("balances");
     std::array<std::int64_t, kSeats> balances{};
     for (int s = 0; s < kSeats; ++s) {
         const auto i = static_cast<std::size_t>(s);
         balances[i] = SettledBalance(ZANChipManager::_GetChipPlayer(s), showdown_.chips[i]);
+    }
+    StoreSettlement(ComputeSettlement(balances));
+    for (int s = 0; s < kSeats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
         if (engine::Text* t = chipPlayerHave[i]) {
             t->text = balances[i] <= 0 ? "0" : ZANScoreHelper::MoneyFormat(balances[i]);
         }
     }
-    StoreSettlement(balances);
+    ListStatistic = ListStatisticMainPlayer::FromJson(GameManager().GetStatisticMainPlayer());
+    _UpdateStatistic();
     co_await engine::WaitSeconds{0.1};
 
     // 3. The end of the match.
+    Step("end");
     for (engine::Image* picture : playerWin) {
         SetShownOf(picture, true);
     }
@@ -371,18 +385,35 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     }
 }
 
-void ZANGamePlay::StoreSettlement(const std::array<std::int64_t, kSeats>& balances) {
-    // Nothing below saves on its own: the balances, the records and the
-    // cleared playing flag reach the file together, or not at all, so a
-    // crash never leaves new balances beside a match still to be paid.
+ZANGamePlay::Settlement ZANGamePlay::ComputeSettlement(
+    const std::array<std::int64_t, kSeats>& balances) {
+    Settlement settled;
+    settled.balances = balances;
+    settled.history = _UpdateHistory(balances);
+    settled.statistics = _UpdateStaticMainPlayer(&settled.statisticsTotal);
+    settled.robots = _UpdateStaticScoreBot();
+    return settled;
+}
+
+void ZANGamePlay::StoreSettlement(const Settlement& settled) {
+    // The balances, the records and the cleared playing flag go into memory
+    // and onto the disk together, or not at all: never new balances beside a
+    // match still to be paid, nor a match paid and still to play.
+    using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+    std::vector<CORE::IOManager::Value> values;
     for (int s = 0; s < kSeats; ++s) {
-        ZANChipManager::_SetChipPlayer(s, balances[static_cast<std::size_t>(s)], false);
+        values.push_back({ZANChipManager::ChipKey(s),
+                          CORE::FormatStoredInt64(settled.balances[static_cast<std::size_t>(s)])});
     }
-    _UpdateHistory();
-    _UpdateStaticMainPlayer();
-    _UpdateStaticScoreBot();
-    GameManager()._SetPlaying(0, false);
-    CORE::IOManager::Instance().SaveAll();
+    values.push_back({Keys::KEY_ZAN_HISTORY, settled.history});
+    values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, settled.statistics});
+    values.push_back({Keys::KEY_ZAN_STATISTIC_SCORE_BOT, settled.robots});
+    if (settled.statisticsTotal) {
+        values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, *settled.statisticsTotal});
+    }
+    values.push_back({Keys::KEY_ZAN_PLAYING, 0});
+    Step("store");
+    CORE::IOManager::Instance().SetTogether(values);
 }
 
 }  // namespace NUX::TARVIO

@@ -6,8 +6,6 @@
 #include "core/io/IOManager.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/App.h"
-#include "game/ui/Click.h"
-#include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::ui {
 
@@ -28,22 +26,9 @@ std::string SaveFailureNotice(bool diskFull) {
 
 void ZANNoticeBoard::Awake() {
     CORE::ClaimInstance(instance, this);
-    engine::App& a = app();
-    dialog_ = BuildDialog(a, &gameObject(), kDialogName, "Notice", DialogSize::Medium);
-    message_ = &Label(a, dialog_.frame, "NoticeMessage", "", Px(0, 40), Px(28), kWhite,
-                      engine::TextAlign::Center, Font::Regular);
-    message_->maxWidth = Px(600);
-    engine::Button& ok =
-        CaptionButton(a, dialog_.frame, kOkName, "button_green", "OK", Px(0, -150), Px(240, 68));
-    engine::Handle<ZANNoticeBoard> self(this);
-    auto dismiss = [self] {
-        if (ZANNoticeBoard* board = self.get()) {
-            PlayClick();
-            board->Dismiss();
-        }
-    };
-    ok.AddListener(dismiss);
-    dialog_.close->AddListener(dismiss);
+    notice_ = &BuildNotice(app(), &gameObject(), kDialogName, DialogSize::Medium);
+    // Its own name: the board outlives the scenes, whose notices say "Message" too.
+    notice_->message->gameObject().SetName("BoardNoticeMessage");
 }
 
 void ZANNoticeBoard::Post(std::string text) {
@@ -59,10 +44,15 @@ void ZANNoticeBoard::Update() {
     }
     showing_ = std::move(queue_.front());
     queue_.pop_front();
-    message_->text = showing_;
     const engine::Vec2 centre = app().camera().center;
-    dialog_.root->localPosition = {centre.x, centre.y, 0};
-    dialog_.root->SetActive(true);  // opens on top of every dialog open now
+    notice_->dialog.root->localPosition = {centre.x, centre.y, 0};
+    // Opens on top of every dialog open now; closing it lets the next come.
+    engine::Handle<ZANNoticeBoard> self(this);
+    ShowNotice(*notice_, showing_, [self] {
+        if (ZANNoticeBoard* board = self.get()) {
+            board->showing_.clear();
+        }
+    });
 }
 
 void ZANNoticeBoard::WatchSaves() {
@@ -77,11 +67,6 @@ void ZANNoticeBoard::WatchSaves() {
                              "; trying again at the next save");
         Post(SaveFailureNotice(io.LastSaveFoundDiskFull()));
     }
-}
-
-void ZANNoticeBoard::Dismiss() {
-    showing_.clear();
-    dialog_.root->SetActive(false);
 }
 
 }  // namespace NUX::TARVIO::ui

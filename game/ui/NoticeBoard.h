@@ -6,18 +6,17 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
-#include "game/ui/Dialog.h"
+#include "game/ui/Notice.h"
 
 namespace NUX::TARVIO::ui {
 
 // What the player must be told even in the middle of play: data that was
-// damaged and put aside, a save that failed. Each notice shows once, in a
-// small dialog of the game's look with an OK button, above every other
-// dialog and through scene loads; notices posted while one shows wait their
-// turn. The board also watches the saves: the first one that fails after a
-// good one is told ("Your progress could not be saved: the disk is full."),
-// the game trying again at its next save, and told again only should that
-// fail after another good one.
+// damaged and put aside, a save that failed. Each notice shows once, on a
+// Notice of its own (Notice.h) above every other dialog and through scene
+// loads; notices posted while one shows wait their turn. The board also watches the saves: the
+// first one that fails after a good one is told ("Your progress could not be saved: the disk is
+// full."), the game trying again at its next save, and told again only should that fail after
+// another good one.
 class ZANNoticeBoard : public engine::Component {
   public:
     static engine::Handle<ZANNoticeBoard> instance;
@@ -31,8 +30,8 @@ class ZANNoticeBoard : public engine::Component {
     // The notice on screen, "" when none.
     const std::string& Showing() const { return showing_; }
 
-    static constexpr const char* kDialogName = "NoticeDialog";
-    static constexpr const char* kOkName = "NoticeOkButton";
+    static constexpr const char* kDialogName = "BoardNotice";
+    static constexpr const char* kOkName = "BoardNoticeOk";
 
   protected:
     void Awake() override;
@@ -40,10 +39,8 @@ class ZANNoticeBoard : public engine::Component {
 
   private:
     void WatchSaves();
-    void Dismiss();
 
-    Dialog dialog_;
-    engine::Text* message_ = nullptr;
+    Notice* notice_ = nullptr;
     std::deque<std::string> queue_;
     std::string showing_;
     bool failureTold_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -212,6 +213,42 @@ TEST_F(IOManagerTest, AFailedFlushIsReported) {
     EXPECT_TRUE(io.Set("KEY_A", 1, true));
     EXPECT_FALSE(io.LastSaveFailed()) << "the next save tried again and made it";
     EXPECT_EQ(io.FailedSaves(), 2u);
+}
+
+TEST_F(IOManagerTest, ValuesSetTogetherReachTheStoreInOneSave) {
+    IOManager& io = Launch();
+    io.Set("KEY_KEPT", 7, false);
+    const int saves = store_.saves;
+    EXPECT_TRUE(io.SetTogether({{"KEY_A", 1}, {"KEY_B", std::string("two")}}));
+    EXPECT_EQ(store_.saves, saves + 1);
+    IOManager& next = Restart();
+    EXPECT_EQ(next.GetInt("KEY_A", 0), 1);
+    EXPECT_EQ(next.GetString("KEY_B", ""), "two");
+    EXPECT_EQ(next.GetInt("KEY_KEPT", 0), 7) << "the save writes every cached value";
+}
+
+// A store that throws while it is written, as a full memory would.
+struct ThrowingStore : FakePreferencesStore {
+    void SetString(const std::string& key, const std::string& value) override {
+        if (value == "boom") {
+            throw std::bad_alloc();
+        }
+        FakePreferencesStore::SetString(key, value);
+    }
+};
+
+TEST(IOManagerTogether, AThrowOnTheWayLeavesTheCachesAsTheyWere) {
+    ThrowingStore store;
+    IOManager io(store, "test.app");
+    io.Set("KEY_A", 1, false);
+    io.Set("KEY_B", "old", false);
+    EXPECT_THROW(io.SetTogether(
+                     {{"KEY_A", 2}, {"KEY_B", std::string("new")}, {"KEY_C", std::string("boom")}}),
+                 std::bad_alloc);
+    EXPECT_EQ(io.GetInt("KEY_A", 0), 1);
+    EXPECT_EQ(io.GetString("KEY_B", ""), "old");
+    EXPECT_FALSE(io.HasKey("KEY_C"));
+    EXPECT_TRUE(store.Flushed().empty()) << "nothing reached the disk";
 }
 
 TEST(IOManagerInstance, StartsInMemoryUntilAStoreIsInstalled) {

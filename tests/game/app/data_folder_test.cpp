@@ -135,7 +135,7 @@ TEST_F(ProgramTest, ADamagedFileIsKeptAsideItsBalanceKeptAndThePlayerTold) {
     const std::string shot = (temp_.path() / "notice.png").string();
     const Outcome run = Tarvio(
         {DataArg(), "--script",
-         Script("wait 3.5\nshot " + shot + "\nclick NoticeOkButton\nclick DailyRewardPanelClose\n")
+         Script("wait 3.5\nshot " + shot + "\nclick BoardNoticeOk\nclick DailyRewardPanelClose\n")
              .string()});
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::filesystem::path> aside;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/io/IOManager.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/app/ZANAdsManager.h"
 #include "game/menu/ZANSoundManager.h"
@@ -23,6 +24,27 @@
 #include "tests/support/TableSession.h"
 
 namespace NUX::TARVIO::testing {
+
+// An ads provider that always has an interstitial and counts them.
+struct CountingAds : engine::AdsProvider {
+    int interstitials = 0;
+    void Initialize() override {}
+    void ShowBanner(engine::BannerPosition, engine::BannerType) override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return true; }
+    void ShowInterstitial(engine::InterstitialClosed closed) override {
+        ++interstitials;
+        if (closed) {
+            closed("test");
+        }
+    }
+    bool IsRewardVideoAvailable() override { return false; }
+    void ShowRewardVideo(engine::RewardVideoDone done) override {
+        if (done) {
+            done(false, "test");
+        }
+    }
+};
 
 // The table scene over the real bundles in a headless runtime with a fixed
 // seed and clock, after the menu's table choice: a stake, three robots with

@@ -84,13 +84,22 @@ TEST_F(SettingsDialogTest, ChoicesCoverAllButTheChosen) {
               w_._AvatarMainPlayer[7]->gameObject().localPosition);
 }
 
-TEST_F(SettingsDialogTest, DamagedStoredChoicesShowTheFirstPicture) {
+// A damaged stored index means entry 0, in the tab's picture and in its list alike.
+TEST_F(SettingsDialogTest, DamagedStoredChoicesShowTheFirstEntryChosen) {
     ui::ShowAvatarChoice(w_, 57);
     EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_00");
-    ui::ShowBackgroundChoice(w_, -3);
-    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_0");
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_TRUE(CoverShown(w_._BackGroundIconGamePlay, i));
+    EXPECT_EQ(w_.avatarSelected->localPosition,
+              w_._AvatarMainPlayer[0]->gameObject().localPosition);
+    for (const int damaged : {-3, 4, 1000}) {
+        ui::ShowBackgroundChoice(w_, damaged);
+        EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_0");
+        ui::ShowCardBackChoice(w_, damaged);
+        for (const ui::ChoiceList* list : {&w_._BackGroundIconGamePlay, &w_._CardBackChoose}) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(CoverShown(*list, i), i != 0) << damaged << " " << i;
+                EXPECT_EQ(FrameShown(*list, i), i == 0) << damaged << " " << i;
+            }
+        }
     }
 }
 
