@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/media/Viewport.h"
+#include "engine/media/WindowManager.h"
 #include "engine/media/WindowPlacement.h"
 
 namespace engine {
@@ -82,7 +84,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     pointerPoint_ = {placed.width * 0.5f, placed.height * 0.5f};
     windowedSize_ = PointSize();
     if (options.fullscreen) {
-        SetFullscreen(true);
+        if (DisplayHasWindowManager(window_.get())) {
+            SetFullscreen(true);
+        } else {
+            coverPending_ = true;
+        }
     }
 }
 
@@ -97,18 +103,50 @@ bool SdlWindow::SetIcon(std::span<const std::uint8_t> png) {
 }
 
 void SdlWindow::SetFullscreen(bool on) {
-    if (on != IsFullscreen()) {
+    if (on == IsFullscreen()) {
+        return;
+    }
+    if (coverPending_) {
+        coverPending_ = false;  // back to the window before it ever left it
+    } else if (covering_) {
+        Uncover();
+    } else if (on && !DisplayHasWindowManager(window_.get())) {
+        CoverDisplay();
+    } else {
         SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 }
 
+void SdlWindow::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &display) !=
+        0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_.get(), &uncovered_.x, &uncovered_.y);
+    SDL_GetWindowSize(window_.get(), &uncovered_.w, &uncovered_.h);
+    covering_ = true;
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), display.x, display.y);
+    SDL_SetWindowSize(window_.get(), display.w, display.h);
+}
+
+void SdlWindow::Uncover() {
+    SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+    SDL_SetWindowSize(window_.get(), uncovered_.w, uncovered_.h);
+    SDL_SetWindowPosition(window_.get(), uncovered_.x, uncovered_.y);
+    covering_ = false;
+}
+
 bool SdlWindow::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return covering_ || coverPending_ ||
+           (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::RememberWindowedSize() {
     const std::uint32_t flags = SDL_GetWindowFlags(window_.get());
-    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0) {
+    if (!covering_ && !coverPending_ &&
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0) {
         windowedSize_ = PointSize();
     }
 }
@@ -132,6 +170,10 @@ InputFrame SdlWindow::PollInput(const Camera& camera) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         OnEvent(event, frame);
+    }
+    if (coverPending_) {
+        coverPending_ = false;
+        CoverDisplay();
     }
     frame.pointerHeld = held_;
     const Vec2 pixels = PixelSize();
