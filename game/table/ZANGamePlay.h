@@ -245,6 +245,9 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _SoundButton();
     void _SoundEffectSlideBox();
     void _SoundBackGroundSlideBox();
+    // The game tab's switches: "Show expected points", "Strong robots".
+    void ExpectedPointsSwitch();
+    void StrongRobotsSwitch();
     void _SmenuButton();
     void _SlideFunction();
     void _BackGroundButton();

@@ -313,6 +313,7 @@ void ZANGamePlay::ShowSoundButton() {
 }
 
 void ZANGamePlay::RedrawSwitches(float knobSeconds) {
+    ui::ShowGameSwitches(app(), setting, knobSeconds);
     ZANSoundManager* sound = ZANSoundManager::instance.get();
     if (sound == nullptr || setting._SlideBoxEffectSoundButton.root == nullptr) {
         return;
@@ -365,6 +366,17 @@ void ZANGamePlay::_SoundBackGroundSlideBox() {
     } else {
         sound->_StopBackGroundMusic();
     }
+}
+
+void ZANGamePlay::ExpectedPointsSwitch() {
+    PlayEffect(SoundClips::kClick);
+    ui::FlipGameSwitch(app(), setting, setting.expectedPointsSwitch, 0);
+}
+
+void ZANGamePlay::StrongRobotsSwitch() {
+    PlayEffect(SoundClips::kClick);
+    // The robots of a match already dealt keep the rows they have.
+    ui::FlipGameSwitch(app(), setting, setting.strongRobotsSwitch, 0);
 }
 
 // ---------------------------------------------------------------------------
