@@ -11,6 +11,7 @@
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/RankLabels.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
@@ -253,6 +254,9 @@ void ZANGamePlay::Update() {
         pressedReturn = true;
     }
     if (pressedReturn) {
+        if (expectation != nullptr) {
+            expectation->Close();
+        }
         // Leaving keeps the saved match: the next visit replays it.
         IOManager::Instance().SaveAll();
         LoadScene(true);

@@ -23,6 +23,7 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
@@ -106,6 +107,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::GameObject* misSetDialog = nullptr;
     // "Drag a card onto another to swap them", until the player first does.
     engine::GameObject* dragHint = nullptr;
+    // The expected points of the quick choices and of the current rows.
+    PanelExpectation* expectation = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
@@ -277,6 +280,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // Panel pieces.
     void ShowPanelCard(int position);
     void ShowChosenQuickChoice();
+    // What the panel's expected points are worked out for.
+    PanelExpectation::Hand ExpectationHand() const;
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 

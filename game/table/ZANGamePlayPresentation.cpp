@@ -5,6 +5,7 @@
 #include "game/menu/SoundClips.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
 #include "game/table/ZANDealCard.h"
@@ -371,6 +372,9 @@ void ZANGamePlay::_SoundBackGroundSlideBox() {
 void ZANGamePlay::ExpectedPointsSwitch() {
     PlayEffect(SoundClips::kClick);
     ui::FlipGameSwitch(app(), setting, setting.expectedPointsSwitch, 0);
+    if (expectation != nullptr) {
+        expectation->Refresh();
+    }
 }
 
 void ZANGamePlay::StrongRobotsSwitch() {
