@@ -2,26 +2,53 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/media/GpuDrawing.h"
 #include "engine/media/Viewport.h"
 
 namespace engine {
 
-SdlWindow::SdlWindow(const WindowOptions& options) {
-    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden) {
+    // Hidden until the first frame is drawn, full screen from the start when
+    // asked, and with OpenGL from the start when it will draw: a renderer that
+    // needs it would otherwise destroy the window and make a new one.
+    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    const auto make = [&options](std::uint32_t f) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, f);
+    };
+    if (options.gpu.value_or(GpuDrawingLikely())) {
+        window_.reset(make(flags | SDL_WINDOW_OPENGL));
+    }
+    if (!window_) {
+        window_.reset(make(flags));  // no OpenGL here: SDL's software renderer draws it
+    }
     if (!window_) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     // Small enough for any laptop, large enough that the table stays readable.
     SDL_SetWindowMinimumSize(window_.get(), 480, 270);
     pointerPoint_ = {options.width * 0.5f, options.height * 0.5f};
-    windowedSize_ = PointSize();
-    if (options.fullscreen) {
-        SetFullscreen(true);
+    windowedSize_ = {static_cast<float>(options.width), static_cast<float>(options.height)};
+}
+
+void SdlWindow::Show() {
+    if (!neverShown_) {
+        SDL_ShowWindow(window_.get());
+    }
+}
+
+void SdlWindow::WaitForInput(double seconds) {
+    if (seconds > 0) {
+        // Rounded up: waking a little early would only find the timer not yet due.
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000)));
     }
 }
 
@@ -93,6 +120,11 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
                 frame.quitRequested = true;
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RememberWindowedSize();
+                frame.redraw = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                frame.redraw = true;  // what was on screen may be gone
             }
             break;
         case SDL_KEYDOWN:

@@ -141,6 +141,7 @@ void ZANShowGameOther::Update() {
         reachable_ = isReachable && isReachable();
         reachableAsked_ = now;
     }
+    app().WakeWithin(kReachabilitySeconds - (now - reachableAsked_));
     const bool visible = reachable_ && tagGame.has_value();
     button->SetActive(visible);
     if (auto* animator = button->GetComponent<engine::Animator>()) {
