@@ -1,5 +1,6 @@
 #include "game/app/TarvioProgram.h"
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -61,14 +62,29 @@ bool HasDisplay() {
     return false;
 }
 
-std::int64_t MonotonicNanoseconds() {
+std::int64_t Nanoseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+std::int64_t MonotonicNanoseconds() {
+    return Nanoseconds(CLOCK_MONOTONIC);
+}
+
+// CPU of every thread of the process, those that ended included.
+std::int64_t ProcessCpuNanoseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
 // One run of the game on a runtime: its scenes, the start-up's report, and
-// the timings line of the benchmark.
+// the timings lines of the benchmark (TARVIO_TIMINGS): when the first frame
+// was out, and at the end what the run cost from there.
 class Session {
   public:
     Session(std::ostream& err, const ProgramHooks& hooks)
@@ -90,14 +106,35 @@ class Session {
     }
 
     // After each frame: the timings line once the first frame is out.
-    void FrameDone() {
+    void FrameDone(const engine::App& app) {
         if (!timings_ || reported_) {
             return;
         }
         reported_ = true;
-        std::fprintf(stderr, "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%.3f\n",
-                     static_cast<long long>(MonotonicNanoseconds()),
-                     std::chrono::duration<double, std::milli>(bundles_).count());
+        first_ = {MonotonicNanoseconds(), ProcessCpuNanoseconds(),
+                  Nanoseconds(CLOCK_THREAD_CPUTIME_ID), app.frameCount(), app.framesPresented()};
+        std::fprintf(stderr,
+                     "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%.3f "
+                     "process-cpu-ms=%.1f\n",
+                     static_cast<long long>(first_.wall),
+                     std::chrono::duration<double, std::milli>(bundles_).count(),
+                     static_cast<double>(first_.processCpu) / 1e6);
+        std::fflush(stderr);
+    }
+
+    // When the run ends: its cost after the first frame, all threads and the main one.
+    void Finished(const engine::App& app) {
+        if (!timings_ || !reported_) {
+            return;
+        }
+        std::fprintf(
+            stderr,
+            "tarvio timings: after-first-frame seconds=%.3f frames=%lld presented=%lld "
+            "process-cpu-ms=%.1f main-cpu-ms=%.1f\n",
+            static_cast<double>(MonotonicNanoseconds() - first_.wall) / 1e9,
+            app.frameCount() - first_.frames, app.framesPresented() - first_.presented,
+            static_cast<double>(ProcessCpuNanoseconds() - first_.processCpu) / 1e6,
+            static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - first_.mainCpu) / 1e6);
         std::fflush(stderr);
     }
 
@@ -111,6 +148,10 @@ class Session {
     bool reported_ = false;
     bool failed_ = false;
     std::chrono::nanoseconds bundles_{0};
+    struct Mark {
+        std::int64_t wall = 0, processCpu = 0, mainCpu = 0;
+        long long frames = 0, presented = 0;
+    } first_;
 };
 
 int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
@@ -155,11 +196,12 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     Session session(err, hooks);
     session.Begin(runtime->app());
     const bool saved = runtime->Run([&] {
-        session.FrameDone();
+        session.FrameDone(runtime->app());
         if (session.failed()) {
             runtime->SetSaveOnExit(false);
         }
     });
+    session.Finished(runtime->app());
     if (session.failed() || !saved) {
         return kExitCannotStart;  // the log said why the data was not saved
     }
@@ -198,7 +240,7 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     Session session(err, hooks);
     session.Begin(runtime->app());
     runtime->harness().Advance(1);  // the start-up scene's first frame
-    session.FrameDone();
+    session.FrameDone(runtime->app());
     const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value());
     if (outcome.failed()) {
         err << "tarvio: " << outcome.error << std::endl;
