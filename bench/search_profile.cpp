@@ -18,6 +18,7 @@
 #include "bench/Corpus.h"
 #include "core/Bits.h"
 #include "core/Hooks.h"
+#include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANController.h"
 #include "game/logic/ZANGameLogic.h"
@@ -96,47 +97,25 @@ std::vector<std::uint64_t> Adversarial() {
 }
 
 // Every split of the hand into 5 + 5 + 3: the legal one with the greatest type
-// weight, ties broken by the greater fine score.
+// weight, ties broken by the greater fine score, weighed the slow way.
 Stage Exhaustive(std::uint64_t hand) {
-    std::array<std::uint64_t, 13> cards{};
-    int n = 0;
-    for (std::uint64_t x = hand; x != 0; x &= x - 1)
-        cards[n++] = NUX::CORE::Lowest(x);
-    Stage best;
-    float bestWeight = -1;
-    std::uint64_t bestFine = 0;
-    auto consider = [&](std::uint64_t back, std::uint64_t middle) {
-        const Stage s(back, middle, hand & ~back & ~middle);
-        if (!s._IsCorrectForm())
-            return;
-        const float w = s._GetScoreTypeCard();
-        if (w > bestWeight || (w == bestWeight && s._GetScore() > bestFine)) {
-            best = s;
-            bestWeight = w;
-            bestFine = s._GetScore();
+    struct Heaviest : Candidates::Sink {
+        void operator()(const Stage& s) override {
+            if (!s._IsCorrectForm())
+                return;
+            const float w = s._GetScoreTypeCard();
+            if (w > bestWeight || (w == bestWeight && s._GetScore() > bestFine)) {
+                best = s;
+                bestWeight = w;
+                bestFine = s._GetScore();
+            }
         }
-    };
-    for (int a = 0; a < 13; ++a)
-        for (int b = a + 1; b < 13; ++b)
-            for (int c = b + 1; c < 13; ++c)
-                for (int d = c + 1; d < 13; ++d)
-                    for (int e = d + 1; e < 13; ++e) {
-                        const std::uint64_t back =
-                            cards[a] | cards[b] | cards[c] | cards[d] | cards[e];
-                        std::array<std::uint64_t, 8> rest{};
-                        int k = 0;
-                        for (int i = 0; i < 13; ++i)
-                            if (!(back & cards[i]))
-                                rest[k++] = cards[i];
-                        for (int p = 0; p < 8; ++p)
-                            for (int q = p + 1; q < 8; ++q)
-                                for (int r = q + 1; r < 8; ++r)
-                                    for (int s = r + 1; s < 8; ++s)
-                                        for (int t = s + 1; t < 8; ++t)
-                                            consider(back, rest[p] | rest[q] | rest[r] | rest[s] |
-                                                               rest[t]);
-                    }
-    return best;
+        Stage best;
+        float bestWeight = -1;
+        std::uint64_t bestFine = 0;
+    } sink;
+    Candidates::EverySplit(hand, sink);
+    return sink.best;
 }
 
 std::string Describe(std::uint64_t m) {

@@ -182,6 +182,9 @@ void BM_TableLongestFrame(benchmark::State& state) {
         }
         h.Click("GroupCardDoneButton");
         h.Click("GroupDoneButton");
+        if (h.IsVisible("MisSetDialog")) {
+            h.Click("MisSetPlayAnyway");
+        }
         for (int i = 0; i < 600 && !h.IsVisible("ContinueButton"); ++i) {
             timed([&] { h.Advance(1); });
         }

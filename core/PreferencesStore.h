@@ -25,6 +25,10 @@ class PreferencesStore {
 
     // Writes everything to durable storage; false when that failed.
     virtual bool Save() = 0;
+    // Why the last Save() failed ("" after a success or when not told), and
+    // whether it was for want of space on the disk.
+    virtual std::string LastSaveError() const { return {}; }
+    virtual bool LastSaveFoundDiskFull() const { return false; }
 };
 
 }  // namespace NUX::CORE

@@ -12,6 +12,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth python3 desktop-file-utils
+  # the Debian package: its dependencies, checks and the tools that build it
+  dpkg-dev appstream lintian
   # what the game runs to open a store or social page, and to show a reminder
   xdg-utils libnotify-bin
 )

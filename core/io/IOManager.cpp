@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Installed.h"
+#include "core/SaveBatch.h"
 #include "core/crypto/Encrypt.h"
 #include "core/crypto/Utf16.h"
 #include "core/io/PackageId.h"
@@ -60,11 +61,16 @@ class MemoryOnlyStore : public PreferencesStore {
     std::unordered_map<std::string, std::string> strings_;
 };
 
+// The process-wide instance once made: the only one whose saves wait for the
+// end of a batch (a store a test made for itself saves at once).
+const IOManager* g_instance = nullptr;
+
 }  // namespace
 
 IOManager& IOManager::Instance() {
     static MemoryOnlyStore memory;
     static IOManager instance(memory);
+    g_instance = &instance;
     static std::uint64_t seen = 0;  // the generation while nothing was ever installed
     if (const std::uint64_t now = Installed<PreferencesStore>::Generation(); now != seen) {
         // Another store came or went: a new launch on whatever is current now,
@@ -134,6 +140,32 @@ bool IOManager::Set(const std::string& keyInput, const char* val, bool save) {
     return Set(keyInput, std::string(val ? val : ""), save);
 }
 
+bool IOManager::SetTogether(const std::vector<Value>& values) {
+    // The new caches are built aside, so a throw leaves the live ones alone;
+    // swapping them in cannot throw.
+    std::map<std::string, int> ints = _dicInt;
+    std::map<std::string, std::string> strings = _dicString;
+    for (const Value& v : values) {
+        const std::string key = ParseKey(v.key);
+        if (const int* i = std::get_if<int>(&v.value)) {
+            ints[key] = *i;
+        } else {
+            strings[key] = std::get<std::string>(v.value);
+        }
+    }
+    _dicInt.swap(ints);
+    _dicString.swap(strings);
+    try {
+        // Written now, not at the end of an open batch: a write that throws
+        // then reaches the caller, with the caches put back.
+        return WriteAll();
+    } catch (...) {
+        _dicInt.swap(ints);
+        _dicString.swap(strings);
+        throw;
+    }
+}
+
 int IOManager::GetInt(const std::string& keyInput, int defaultValue) {
     const std::string key = ParseKey(keyInput);
     if (const auto it = _dicInt.find(key); it != _dicInt.end()) {
@@ -184,6 +216,14 @@ bool IOManager::Delete(const std::string& keyInput) {
 }
 
 bool IOManager::SaveAll() {
+    if (this == g_instance && SaveBatch::IsOpen()) {
+        SaveBatch::Defer([] { IOManager::Instance().SaveAll(); });
+        return true;
+    }
+    return WriteAll();
+}
+
+bool IOManager::WriteAll() {
     // Deleting first lets an entry change its stored type.
     for (const auto& [key, value] : _dicInt) {
         if (store_->HasKey(key)) {
@@ -203,7 +243,11 @@ bool IOManager::SaveAll() {
         }
         store_->SetString(key, value);
     }
-    return store_->Save();
+    lastSaveFailed_ = !store_->Save();
+    if (lastSaveFailed_) {
+        ++failedSaves_;
+    }
+    return !lastSaveFailed_;
 }
 
 std::string IOManager::ParseKey(const std::string& keyInput) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "core/PreferencesStore.h"
 #include "core/io/IOPlayer.h"
@@ -45,6 +48,18 @@ class IOManager {
     bool Set(const std::string& keyInput, const std::string& val, bool save);
     bool Set(const std::string& keyInput, const char* val, bool save);
 
+    // One value of a group that is stored together.
+    struct Value {
+        std::string key;
+        std::variant<int, std::string> value;
+    };
+    // Puts every value into its cache and writes them with one save, made at
+    // once even inside a batch: all of them or none, in memory as on disk.
+    // Should anything throw on the way, the caches are as they were before
+    // and the exception goes on (the store replaces its file whole, so that
+    // holds the old state or the new). True, unless the save failed.
+    bool SetTogether(const std::vector<Value>& values);
+
     // Cached value, else the store's, else defaultValue; the result is cached,
     // so from then on HasKey reports the name and SaveAll writes it.
     int GetInt(const std::string& keyInput, int defaultValue);
@@ -58,8 +73,17 @@ class IOManager {
     bool Delete(const std::string& keyInput);
     // Writes every cached entry (integers, then floats, then strings, so a
     // string wins over an integer under the same name) and flushes the store.
-    // False when the flush failed.
+    // False when the flush failed. While a SaveBatch is open (a frame) the
+    // process-wide instance only notes the wish and saves once at its end.
     bool SaveAll();
+
+    // How the saves went: the number that failed so far, and whether the
+    // last one made failed (its reason and whether the disk was full are the
+    // store's). A later save tries again with everything.
+    std::uint64_t FailedSaves() const { return failedSaves_; }
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    std::string LastSaveError() const { return store_->LastSaveError(); }
+    bool LastSaveFoundDiskFull() const { return store_->LastSaveFoundDiskFull(); }
 
     // The scrambled form of a plain name, computed once per name.
     std::string ParseKey(const std::string& keyInput);
@@ -81,11 +105,15 @@ class IOManager {
     IORobot _ROBOT08;
 
   private:
+    // SaveAll's write, made at once whether or not a batch is open.
+    bool WriteAll();
     // Builds the player's and the robots' records, reading their keys.
     void Initialize();
 
     PreferencesStore* store_;
     std::string applicationId_;
+    std::uint64_t failedSaves_ = 0;
+    bool lastSaveFailed_ = false;
     std::map<std::string, int> _dicInt;
     std::map<std::string, float> _dicFloat;
     std::map<std::string, std::string> _dicString;

@@ -9,7 +9,12 @@ std::string ToStoredText(const StoredJson& record) {
 }
 
 std::optional<StoredJson> FromStoredText(std::string_view text) {
-    if (text.empty() || !FitsJsonLimits(text, {.maxDepth = kMaxStoredDepth})) {
+    return FromStoredText(text, {.maxBytes = text.size(), .maxValues = text.size() + 1});
+}
+
+std::optional<StoredJson> FromStoredText(std::string_view text, const StoredLimits& limits) {
+    if (text.empty() || text.size() > limits.maxBytes ||
+        !FitsJsonLimits(text, {.maxDepth = kMaxStoredDepth, .maxValues = limits.maxValues})) {
         return std::nullopt;
     }
     StoredJson parsed = StoredJson::parse(text, nullptr, /*allow_exceptions=*/false);

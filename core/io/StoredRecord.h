@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,5 +26,13 @@ inline constexpr int kMaxStoredDepth = 8;
 // damaged text (malformed, or nested deeper than kMaxStoredDepth) both give
 // nullopt, never an exception.
 std::optional<StoredJson> FromStoredText(std::string_view text);
+
+// A record's own bounds: the most bytes its text may take and the most JSON
+// values it may hold (JsonLimits' count). Text beyond either is damaged.
+struct StoredLimits {
+    std::size_t maxBytes;
+    std::size_t maxValues;
+};
+std::optional<StoredJson> FromStoredText(std::string_view text, const StoredLimits& limits);
 
 }  // namespace NUX::CORE

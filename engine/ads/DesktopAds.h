@@ -17,8 +17,10 @@ struct DesktopAdsConfig {
     double rewardVideoSeconds = 5;
     // Reported to the callbacks as the advertiser.
     std::string advertiser = "house";
-    // Switch these off to have no ad to show (tests, or a player who opted out).
-    bool interstitialAvailable = true;
+    // A desktop game has no ad network: nothing interrupts play unasked.
+    // Interstitials are there only for a config that turns them on (tests);
+    // the reward video the player asks for stays (switch it off to have none).
+    bool interstitialAvailable = false;
     bool rewardVideoAvailable = true;
 };
 

@@ -57,6 +57,11 @@ void DesktopNotifications::Load() {
     const std::int64_t now = now_();
     const std::size_t before = read.size();
     std::erase_if(read, [now](const PendingReminder& r) { return r.dueTicks <= now; });
+    if (read.size() > kMaxPendingReminders) {
+        Log::Warning("notifications", file_.string(), " lists ", read.size(),
+                     " reminders; keeping the newest");
+        read.erase(read.begin(), read.end() - kMaxPendingReminders);
+    }
     pending_ = std::move(read);
     if (pending_.size() != before) {
         Store();
@@ -87,6 +92,9 @@ void DesktopNotifications::CancelAll() {
 void DesktopNotifications::SendAfter(std::int64_t delaySeconds,
                                      const LocalNotification& notification) {
     pending_.push_back({notification, AddSeconds(now_(), delaySeconds)});
+    if (pending_.size() > kMaxPendingReminders) {
+        pending_.erase(pending_.begin(), pending_.end() - kMaxPendingReminders);
+    }
     Store();
 }
 
@@ -108,12 +116,18 @@ int DesktopNotifications::Poll() {
     // same reminder pop up every second.
     pending_ = std::move(later);
     Store();
+    int shown = 0;
     for (const PendingReminder& r : due) {
+        if (shown_ >= kMaxShownPerStart) {
+            break;
+        }
+        ++shown_;
+        ++shown;
         if (show_) {
             show_(r.notification);
         }
     }
-    return static_cast<int>(due.size());
+    return shown;
 }
 
 }  // namespace engine

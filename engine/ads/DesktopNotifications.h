@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,8 +17,16 @@ namespace engine {
 // is shown through `show` (the desktop's notification service) by Poll.
 // Reminders whose time passed while the game was closed are dropped when the
 // file is loaded: the player is back already.
+//
+// The game schedules one reminder, replacing the last one, so at most
+// kMaxPendingReminders are kept (the newest; a file listing more is cut down
+// when it is read) and one start shows at most kMaxShownPerStart: whatever a
+// file holds, it cannot start a program per entry.
 class DesktopNotifications : public NotificationProvider {
   public:
+    static constexpr std::size_t kMaxPendingReminders = 1;
+    static constexpr int kMaxShownPerStart = 1;
+
     // Local time now, in ticks of 100 ns since 1 January of year 1.
     using NowTicks = std::function<std::int64_t()>;
     // Shows one notification now; false when it could not.
@@ -33,7 +42,8 @@ class DesktopNotifications : public NotificationProvider {
     void CancelAll() override;
     void SendAfter(std::int64_t delaySeconds, const LocalNotification& notification) override;
 
-    // Shows and forgets every reminder that is due; returns how many.
+    // Forgets every reminder that is due and shows it while this start has
+    // shown fewer than kMaxShownPerStart; returns how many it showed.
     int Poll();
 
     const std::vector<PendingReminder>& pending() const { return pending_; }
@@ -49,6 +59,7 @@ class DesktopNotifications : public NotificationProvider {
     NowTicks now_;
     Show show_;
     std::vector<PendingReminder> pending_;
+    int shown_ = 0;
     std::string lastError_;
 };
 

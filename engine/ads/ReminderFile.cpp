@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonLimits.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,11 @@ std::string EncodeReminders(const std::vector<PendingReminder>& reminders) {
 bool DecodeReminders(std::string_view text, std::vector<PendingReminder>* reminders,
                      std::string* error) {
     reminders->clear();
+    // The file nests three deep (file, list, colour); the stored files' depth bound.
+    if (!NUX::CORE::FitsJsonLimits(text, {.maxDepth = 8})) {
+        *error = "nested too deeply";
+        return false;
+    }
     const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
     if (file.is_discarded() || !file.is_object()) {
         *error = "not a JSON object";

@@ -38,12 +38,7 @@ std::uint64_t FreshRandomSeed() {
 
 DesktopRuntime::GameClock::GameClock(std::optional<std::uint64_t> seed) {
     if (seed) {
-        // Mixed, so that neighbouring seeds do not deal each other's matches
-        // one deal apart (each shuffle adds one to what this answers).
-        std::uint64_t z = *seed + 0x9E3779B97F4A7C15ULL;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        dealMilliseconds_ = static_cast<std::int64_t>((z ^ (z >> 31)) & 0x7FFFFFFF);
+        dealMilliseconds_ = SeededStartupMilliseconds(*seed);
     }
 }
 

@@ -54,7 +54,9 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
     h.framesPerSecond = options.framesPerSecond;
     h.seed = options.seed;
     h.startTicks = options.startTicks;
+    h.fixedMilliseconds = options.fixedMilliseconds;
     h.renderer = renderer_.get();
+    h.drawEachFrame = options.drawEachFrame;
     h.preferences = options.preferences;
     harness_ = std::make_unique<Harness>(h);
     harness_->window().size = {static_cast<float>(options.width),
@@ -76,7 +78,7 @@ Result<const AssetBundle*> HeadlessRuntime::AddBundle(std::vector<std::uint8_t> 
 }
 
 bool HeadlessRuntime::SaveFramePng(const std::string& path) {
-    return renderer_ && renderer_->SaveFramePng(path);
+    return renderer_ && harness_->SaveFramePng(path);
 }
 
 }  // namespace engine

@@ -22,8 +22,15 @@ struct HeadlessOptions {
     int height = 720;
     // Off: no SDL at all, nothing is drawn and sprites resolve to 0 (fastest).
     bool draw = true;
+    // With draw on, off: textures and text metrics are real but a frame is
+    // drawn only when SaveFramePng asks for it (a script run, many times
+    // faster; the frames run exactly as they would).
+    bool drawEachFrame = true;
     double framesPerSecond = 60;
     std::uint64_t seed = 0x5EED;
+    // A startup counter that stands still at this reading, as a seeded
+    // window's does (the deals follow from it); none: it counts with the steps.
+    std::optional<std::int64_t> fixedMilliseconds;
     // Local date and time of the first frame (ticks of 100 ns since year 1).
     std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
     RendererOptions renderer;
@@ -60,7 +67,8 @@ class HeadlessRuntime {
 
     // Loads unscrambled bundle bytes and makes their scenes loadable.
     Result<const AssetBundle*> AddBundle(std::vector<std::uint8_t> bytes);
-    // Writes the last frame to a PNG file; false when not drawing or on failure.
+    // Writes the last frame to a PNG file (drawing it now when frames are
+    // not drawn as they run); false when not drawing or on failure.
     bool SaveFramePng(const std::string& path);
 
     Harness& harness() { return *harness_; }

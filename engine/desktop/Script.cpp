@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
             return fail(wrong);
         }
         if (!ParseSeconds(words[1], command.seconds)) {
-            return fail("bad number \"" + words[1] + "\": wait takes seconds from 0 to " +
+            return fail("bad number " + Quoted(words[1]) + ": wait takes seconds from 0 to " +
                         std::to_string(static_cast<int>(kScriptMaxWaitSeconds)));
         }
         command.kind = Kind::Wait;
@@ -99,19 +100,24 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
         command.first = words[1];
         command.second = words[2];
     } else if (verb == "key") {
-        if (auto wrong = expect(1, "key back"); !wrong.empty()) {
+        if (auto wrong = expect(1, "key NAME"); !wrong.empty()) {
             return fail(wrong);
         }
-        if (words[1] != "back") {
-            return fail("unknown key \"" + words[1] + "\": the only key is back");
+        if (words[1] == "back") {
+            command.kind = Kind::KeyBack;
+        } else if (const std::optional<KeyPress> key = KeyNamed(words[1])) {
+            command.kind = Kind::Key;
+            command.key = *key;
+        } else {
+            return fail("unknown key " + Quoted(words[1]) + " (keys: back, " +
+                        std::string(kScriptKeyNames) + ")");
         }
-        command.kind = Kind::KeyBack;
     } else if (verb == "shot") {
         if (auto wrong = expect(1, "shot FILE.png"); !wrong.empty()) {
             return fail(wrong);
         }
         if (!EndsWithPng(words[1])) {
-            return fail("shot writes PNG files: \"" + words[1] + "\" does not end in .png");
+            return fail("shot writes PNG files: " + Quoted(words[1]) + " does not end in .png");
         }
         command.kind = Kind::Shot;
         command.first = words[1];
@@ -121,8 +127,8 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
         }
         command.kind = Kind::Quit;
     } else {
-        return fail("unknown command \"" + verb +
-                    "\" (commands: wait, click, drag, key, shot, quit)");
+        return fail("unknown command " + Quoted(verb) +
+                    " (commands: wait, click, drag, key, shot, quit)");
     }
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i].empty()) {
@@ -133,6 +139,40 @@ Result<ScriptCommand> ParseCommand(const Words& words) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script's key names, each with the press it makes.
+constexpr struct {
+    const char* name;
+    KeyPress key;
+} kKeyNames[] = {
+    {"tab", {Key::Tab, false}},     {"shift+tab", {Key::Tab, true}}, {"left", {Key::Left, false}},
+    {"right", {Key::Right, false}}, {"up", {Key::Up, false}},        {"down", {Key::Down, false}},
+    {"enter", {Key::Enter, false}}, {"space", {Key::Space, false}},  {"1", {Key::Digit1, false}},
+    {"2", {Key::Digit2, false}},    {"3", {Key::Digit3, false}},     {"4", {Key::Digit4, false}},
+    {"5", {Key::Digit5, false}},    {"6", {Key::Digit6, false}},     {"s", {Key::S, false}},
+};
+
+}  // namespace
+
+std::optional<KeyPress> KeyNamed(std::string_view name) {
+    for (const auto& k : kKeyNames) {
+        if (name == k.name) {
+            return k.key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view KeyName(KeyPress press) {
+    for (const auto& k : kKeyNames) {
+        if (k.key.key == press.key && k.key.shift == press.shift) {
+            return k.name;
+        }
+    }
+    return {};
+}
 
 Result<Script> ParseScript(std::string_view text, std::string file) {
     Script script;
@@ -171,17 +211,94 @@ Result<Script> ParseScript(std::string_view text, std::string file) {
 }
 
 Result<Script> LoadScript(const std::filesystem::path& file) {
+    using Loaded = Result<Script>;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        const bool exists = std::filesystem::exists(file, ec);
-        return Result<Script>::Failure(file.string() +
-                                       (exists ? ": not a file" : ": no such file"));
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return Loaded::Failure(file.string() + ": no such file");
+    }
+    if (ec) {
+        return Loaded::Failure(file.string() + ": " + ec.message());
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return Loaded::Failure(file.string() + ": not a file");
+    }
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxScriptBytes) {
+        return Loaded::Failure(file.string() + ": " + std::to_string(size) +
+                               " bytes, more than the " + std::to_string(kMaxScriptBytes >> 20) +
+                               " MiB a script may hold");
     }
     std::string text;
-    if (!ReadWholeFile(file, &text)) {
-        return Result<Script>::Failure(file.string() + ": cannot be read");
+    std::string error;
+    if (!ReadWholeFile(file, &text, kMaxScriptBytes, &error)) {
+        return Loaded::Failure(error);
     }
     return ParseScript(text, file.string());
+}
+
+namespace {
+
+// A name as a line holds it: in double quotes when it has a space or a tab,
+// or would start a quote or a comment. ParseScript never gives a name that
+// needs quotes and holds a quote itself.
+void AppendName(std::string& line, const std::string& name) {
+    line += ' ';
+    const bool bare = !name.empty() && name.find_first_of(" \t") == std::string::npos &&
+                      name.front() != '"' && name.front() != '#';
+    if (bare) {
+        line += name;
+    } else {
+        line += '"';
+        line += name;
+        line += '"';
+    }
+}
+
+}  // namespace
+
+std::string FormatScript(const std::vector<ScriptCommand>& commands) {
+    using Kind = ScriptCommand::Kind;
+    std::string text;
+    for (const ScriptCommand& command : commands) {
+        std::string line;
+        switch (command.kind) {
+            case Kind::Wait: {
+                char number[32];
+                const auto written = std::to_chars(number, number + sizeof number, command.seconds);
+                line = "wait " + std::string(number, written.ptr);
+                break;
+            }
+            case Kind::Click:
+                line = "click";
+                AppendName(line, command.first);
+                break;
+            case Kind::Drag:
+                line = "drag";
+                AppendName(line, command.first);
+                AppendName(line, command.second);
+                break;
+            case Kind::KeyBack:
+                line = "key back";
+                break;
+            case Kind::Key:
+                line = "key " + std::string(KeyName(command.key));
+                break;
+            case Kind::Shot:
+                line = "shot";
+                AppendName(line, command.first);
+                break;
+            case Kind::Quit:
+                line = "quit";
+                break;
+        }
+        // A carriage return that ends a line is read as part of a CRLF.
+        if (line.back() == '\r') {
+            line += ' ';
+        }
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace engine

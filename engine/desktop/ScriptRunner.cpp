@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/log/Quoted.h"
 #include "engine/runtime/Math.h"
 #include "engine/services/Quit.h"
 
@@ -73,9 +74,12 @@ class Player {
             case ScriptCommand::Kind::KeyBack:
                 h.PressBack();
                 return {};
+            case ScriptCommand::Kind::Key:
+                h.PressKey(command.key);
+                return {};
             case ScriptCommand::Kind::Shot:
                 if (!rt_.SaveFramePng(command.first)) {
-                    return "shot: cannot write \"" + command.first + "\"";
+                    return "shot: cannot write " + Quoted(command.first);
                 }
                 return {};
             case ScriptCommand::Kind::Quit:
@@ -114,7 +118,7 @@ class Player {
     }
 
     static std::string NoObject(const char* verb, const std::string& name) {
-        return std::string(verb) + ": no live object named \"" + name + "\"";
+        return std::string(verb) + ": no live object named " + Quoted(name);
     }
 
     HeadlessRuntime& rt_;

@@ -4,15 +4,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonLimits.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/PlatformFolders.h"
 
 namespace engine {
 namespace {
 
-bool SaneSize(int width, int height) {
+bool SaneSize(long long width, long long height) {
     return width >= 320 && height >= 180 && width <= 16384 && height <= 16384;
 }
+
+// The file holds one object of three values; the depth is the stored files' own.
+constexpr NUX::CORE::JsonLimits kWindowJsonLimits{.maxDepth = 8, .maxValues = 64};
 
 }  // namespace
 
@@ -20,10 +24,9 @@ std::filesystem::path WindowState::DefaultFile() {
     return DataFolder() / "window.json";
 }
 
-WindowState LoadWindowState(const std::filesystem::path& file) {
+WindowState DecodeWindowState(std::string_view text) {
     WindowState state;
-    std::string text;
-    if (!ReadWholeFile(file, &text)) {
+    if (text.size() > kMaxWindowStateBytes || !NUX::CORE::FitsJsonLimits(text, kWindowJsonLimits)) {
         return state;
     }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
@@ -34,10 +37,16 @@ WindowState LoadWindowState(const std::filesystem::path& file) {
     const auto height = json.find("height");
     if (width != json.end() && height != json.end() && width->is_number_integer() &&
         height->is_number_integer()) {
-        const auto w = width->get<long long>();
-        const auto h = height->get<long long>();
-        if (SaneSize(static_cast<int>(std::clamp(w, 0LL, 1LL << 20)),
-                     static_cast<int>(std::clamp(h, 0LL, 1LL << 20)))) {
+        // Read as unsigned when it is one: a value past the signed range
+        // must not wrap into a sane-looking size.
+        const auto read = [](const nlohmann::json& v) {
+            return v.is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(
+                                                v.get<std::uint64_t>(), 1ULL << 40))
+                                          : v.get<long long>();
+        };
+        const long long w = read(*width);
+        const long long h = read(*height);
+        if (SaneSize(w, h)) {
             state.width = static_cast<int>(w);
             state.height = static_cast<int>(h);
         }
@@ -49,11 +58,23 @@ WindowState LoadWindowState(const std::filesystem::path& file) {
     return state;
 }
 
-bool SaveWindowState(const std::filesystem::path& file, const WindowState& state,
-                     std::string* error) {
+std::string EncodeWindowState(const WindowState& state) {
     const nlohmann::json json = {
         {"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
-    return WriteFileAtomically(file, json.dump(2) + "\n", error);
+    return json.dump(2) + "\n";
+}
+
+WindowState LoadWindowState(const std::filesystem::path& file) {
+    std::string text;
+    if (!ReadWholeFile(file, &text, kMaxWindowStateBytes)) {
+        return {};
+    }
+    return DecodeWindowState(text);
+}
+
+bool SaveWindowState(const std::filesystem::path& file, const WindowState& state,
+                     std::string* error) {
+    return WriteFileAtomically(file, EncodeWindowState(state), error);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,10 +17,23 @@ struct WindowState {
 
     // "window.json" in the persistent data folder.
     static std::filesystem::path DefaultFile();
+
+    friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
-// The state stored in `file`; the defaults when it is missing or unreadable,
-// and sizes outside 320x180 .. 16384x16384 are put back to the default size.
+// Largest window file read: the game writes some 50 bytes.
+inline constexpr std::size_t kMaxWindowStateBytes = 4096;
+
+// The state a window file's text holds. Anything but a JSON object within
+// the stored files' limits (depth 8, kMaxWindowStateBytes) gives the
+// defaults; a missing or mistyped value keeps its default, and sizes outside
+// 320x180 .. 16384x16384 are put back to the default size.
+WindowState DecodeWindowState(std::string_view text);
+// The text SaveWindowState writes.
+std::string EncodeWindowState(const WindowState& state);
+
+// The state stored in `file`; the defaults when it is missing, unreadable,
+// larger than kMaxWindowStateBytes or not a window file (DecodeWindowState).
 WindowState LoadWindowState(const std::filesystem::path& file);
 
 // Replaces `file` atomically; false (and error) when that failed.

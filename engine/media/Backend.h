@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/media/DrawList.h"
+#include "engine/media/Keys.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct InputFrame {
     bool pointerHeld = false;    // primary button is down now
     bool pointerUp = false;      // primary button went up this frame
     bool backPressed = false;    // Escape / device back key
+    KeyPresses keys;             // the other keys that went down this frame
     float wheel = 0;             // mouse-wheel notches this frame; positive: away from the player
     bool quitRequested = false;  // window closed
     bool redraw = false;         // the window was shown, uncovered or resized: draw it again

@@ -4,12 +4,66 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/media/GpuDrawing.h"
 #include "engine/media/Viewport.h"
+#include "engine/media/WindowPlacement.h"
 
 namespace engine {
+
+namespace {
+
+// The game key of an SDL key, if it is one (the keypad's too).
+std::optional<Key> GameKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return Key::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5:
+            return Key::Digit5;
+        case SDLK_6:
+        case SDLK_KP_6:
+            return Key::Digit6;
+        case SDLK_s:
+            return Key::S;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool Repeats(Key key) {
+    return key == Key::Tab || key == Key::Left || key == Key::Right || key == Key::Up ||
+           key == Key::Down;
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden) {
     // Hidden until the first frame is drawn, full screen from the start when
@@ -19,9 +73,16 @@ SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden)
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    const auto make = [&options](std::uint32_t f) {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height, f);
+    // A remembered size may be from a larger screen, or written by hand:
+    // the window opens inside the display's usable area.
+    ScreenRect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                      options.height};
+    if (const auto usable = UsableDisplayArea()) {
+        placed = FitWindow(options.width, options.height, *usable);
+    }
+    const auto make = [&options, &placed](std::uint32_t f) {
+        return SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
+                                placed.height, f);
     };
     if (options.gpu.value_or(GpuDrawingLikely())) {
         window_.reset(make(flags | SDL_WINDOW_OPENGL));
@@ -33,9 +94,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden)
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     // Small enough for any laptop, large enough that the table stays readable.
-    SDL_SetWindowMinimumSize(window_.get(), 480, 270);
-    pointerPoint_ = {options.width * 0.5f, options.height * 0.5f};
-    windowedSize_ = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    SDL_SetWindowMinimumSize(window_.get(), kMinimumWindowWidth, kMinimumWindowHeight);
+    pointerPoint_ = {placed.width * 0.5f, placed.height * 0.5f};
+    windowedSize_ = {static_cast<float>(placed.width), static_cast<float>(placed.height)};
 }
 
 void SdlWindow::Show() {
@@ -127,16 +188,21 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
                 frame.redraw = true;  // what was on screen may be gone
             }
             break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat != 0) {
+        case SDL_KEYDOWN: {
+            const std::optional<Key> key = GameKey(event.key.keysym.sym);
+            // A held arrow or Tab keeps moving the focus; nothing else repeats.
+            if (event.key.repeat != 0 && !(key && Repeats(*key))) {
                 break;
             }
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 frame.backPressed = true;
             } else if (event.key.keysym.sym == SDLK_F11) {
                 SetFullscreen(!IsFullscreen());
+            } else if (key) {
+                frame.keys.Add({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
             }
             break;
+        }
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && !touchActive_) {
                 PointerAt({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});

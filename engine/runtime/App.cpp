@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Hooks.h"
+#include "core/SaveBatch.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
@@ -29,7 +30,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 // only moves is not: nothing follows it unless it is held.
 bool Acts(const InputFrame& in) {
     return in.pointerDown || in.pointerHeld || in.pointerUp || in.backPressed || in.wheel != 0 ||
-           in.quitRequested || in.redraw;
+           !in.keys.empty() || in.quitRequested || in.redraw;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ App::App(AppConfig config)
     : window_(config.window),
       renderer_(config.renderer),
       audio_(config.audio),
-      clock_(config.clock) {
+      clock_(config.clock),
+      drawEachFrame_(config.drawEachFrame) {
     if (!window_) {
         ownWindow_ = std::make_unique<HeadlessWindow>();
         window_ = ownWindow_.get();
@@ -455,9 +457,12 @@ void App::BuildDrawList() {
             }
         }
     }
+    focus().AppendRim(*this, items);
 }
 
 void App::RunFrame() {
+    // Every save the frame asks for is made once, as it ends.
+    const NUX::CORE::SaveBatch saves;
     inFrame_ = true;
     // Whatever happened this frame may make something react on the next one.
     bool active = false;
@@ -491,16 +496,23 @@ void App::RunFrame() {
         active = true;
     }
 
-    BuildDrawList();
-    Present();
-    active |= presentedLastFrame_;
+    if (drawEachFrame_) {
+        BuildDrawList();
+        Present(false);
+        active |= presentedLastFrame_;
+    }
     idleSeconds_ = NextIdleSeconds(active);
     inFrame_ = false;
 }
 
-void App::Present() {
+void App::DrawFrame() {
+    BuildDrawList();
+    Present(true);
+}
+
+void App::Present(bool always) {
     presentedLastFrame_ = false;
-    if (framesPresented_ > 0 && !input_.redraw && drawList_ == shownList_)
+    if (!always && framesPresented_ > 0 && !input_.redraw && drawList_ == shownList_)
         return;  // the screen already shows this
     if (!shown_) {
         shown_ = true;

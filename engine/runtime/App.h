@@ -31,6 +31,9 @@ struct AppConfig {
     Clock* clock = nullptr;
     std::uint64_t randomSeed = 0x5EED;
     bool installCoreHooks = true;  // route the card library's clock and random through us
+    // False: frames build no draw list and draw nothing until DrawFrame() is
+    // called (a headless run that only needs the odd picture).
+    bool drawEachFrame = true;
 };
 
 // Builds a scene's objects; runs with lifecycle calls held until it returns.
@@ -38,12 +41,14 @@ using SceneBuilder = std::function<void(App&)>;
 
 // The application: owns the scene tree, the routines, the tweens and time,
 // and runs one frame at a time. RunFrame does, in order:
-//   1 time step    2 poll input    3 input routing (InputRouter: back key, wheel,
-//                                     pointer handlers, buttons)
+//   1 time step    2 poll input    3 input routing (InputRouter: back key, keys
+//                                     and focus, wheel, pointer handlers, buttons)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
 //   8 pending scene load           9 build the DrawList; present it when it
-//                                     differs from the one on screen
+//                                     differs from the one on screen (unless
+//                                     drawEachFrame is off)
+//  10 the saves asked for during the frame, made once (a SaveBatch)
 // After a frame, IdleSeconds() tells a loop how long it may wait for input
 // before the next one is due. One app is current at a time (App::Current),
 // reachable from anywhere.
@@ -154,6 +159,9 @@ class App {
     float wheel() const { return input_.wheel; }
     // The back key went down this frame and no open panel took it.
     bool backPressed() const { return input_.backPressed && !inputRouter_.backTaken(); }
+    // The focus of play by keyboard: the focused button, whether focus shows.
+    KeyboardFocus& focus() { return inputRouter_.focus(); }
+    const KeyboardFocus& focus() const { return inputRouter_.focus(); }
     // The top-most raycast-target graphic under a world point, or nullptr;
     // the graphics of `skip` and its subtree are passed over (a dragged card).
     Graphic* HitTest(Vec2 world, const GameObject* skip = nullptr) const;
@@ -181,6 +189,7 @@ class App {
     Renderer* renderer() { return renderer_; }
     Window* window() { return window_; }
     Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
     // Background colour of every frame.
     Color clearColor{0, 0, 0, 1};
     // Resolves sprite names to textures (set by start-up code once bundles load).
@@ -197,6 +206,8 @@ class App {
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
     void BuildDrawList();
+    // Builds the draw list and renders it: what the last frame would have drawn.
+    void DrawFrame();
 
   private:
     friend class GameObject;
@@ -223,7 +234,7 @@ class App {
 
     // True when a component started.
     bool StartAndUpdate();
-    void Present();
+    void Present(bool always);
     double NextIdleSeconds(bool active) const;
     bool Hits(const DrawOrder::Drawn& d, Vec2 world) const;
     bool FlushDestroys();  // true when anything went
@@ -249,6 +260,7 @@ class App {
     bool building_ = false;
     bool inFrame_ = false;
     bool quit_ = false;
+    bool drawEachFrame_ = true;
 
     std::vector<SceneEntry> scenes_;
     std::string pendingScene_;

@@ -1,5 +1,6 @@
 #include "engine/runtime/Button.h"
 
+#include "engine/runtime/Graphic.h"
 #include "engine/runtime/Image.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ void Button::SetInteractable(bool on) {
 void Button::Invoke() {
     // A handler may change the list (or load a scene): the event runs a copy.
     onClick();
+}
+
+Button* ButtonOf(const Graphic* hit) {
+    return hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
 }
 
 }  // namespace engine

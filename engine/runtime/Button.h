@@ -11,6 +11,8 @@ namespace engine {
 // object or one of its children (usually an Image). A click is the primary
 // button going down and up on the same button while it is interactable; only
 // the top-most hit object is asked, so a button under another one gets nothing.
+class Graphic;
+
 class Button : public Component {
   public:
     // Adds a click handler; handlers run in the order they were added. The
@@ -33,5 +35,9 @@ class Button : public Component {
   private:
     bool interactable_ = true;
 };
+
+// The Button a click on this graphic goes to: on its object or above it; null
+// for none (or no graphic).
+Button* ButtonOf(const Graphic* hit);
 
 }  // namespace engine

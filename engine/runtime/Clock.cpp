@@ -55,7 +55,17 @@ std::int64_t FixedStepClock::LocalNowTicks() const {
 }
 
 std::int64_t FixedStepClock::MillisecondsSinceStartup() const {
+    if (fixedMilliseconds_) {
+        return *fixedMilliseconds_;
+    }
     return startMilliseconds_ + std::llround(Elapsed() * 1000.0);
+}
+
+std::int64_t SeededStartupMilliseconds(std::uint64_t seed) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::int64_t>((z ^ (z >> 31)) & 0x7FFFFFFF);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Ticks.h"
 
@@ -55,12 +56,22 @@ class FixedStepClock : public Clock {
     void AddTicks(std::int64_t ticks) { startTicks_ += ticks; }
     // Seconds of steps taken so far.
     double Elapsed() const { return static_cast<double>(steps_) * step_; }
+    // From now on the startup counter reads `milliseconds` and stands still,
+    // as a seeded window's does.
+    void FixMilliseconds(std::int64_t milliseconds) { fixedMilliseconds_ = milliseconds; }
 
   private:
     double step_;
     std::int64_t steps_ = 0;
     std::int64_t startTicks_;
     std::int64_t startMilliseconds_;
+    std::optional<std::int64_t> fixedMilliseconds_;
 };
+
+// What the startup counter reads in a run started with `seed`, so that a
+// seed gives the same deals in a window and headless (each shuffle is seeded
+// from the counter plus a running count). Mixed, so that neighbouring seeds do
+// not deal each other's matches one deal apart.
+std::int64_t SeededStartupMilliseconds(std::uint64_t seed);
 
 }  // namespace engine

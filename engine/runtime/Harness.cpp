@@ -15,9 +15,13 @@ Harness::Harness(Options options)
     AppConfig config;
     config.window = &window_;
     config.renderer = options.renderer;
+    config.drawEachFrame = options.drawEachFrame;
     config.audio = &audio_;
     config.clock = &clock_;
     config.randomSeed = options.seed;
+    if (options.fixedMilliseconds) {
+        clock_.FixMilliseconds(*options.fixedMilliseconds);
+    }
     app_ = std::make_unique<App>(config);
 }
 
@@ -137,8 +141,23 @@ void Harness::PressBack() {
     Advance(1);
 }
 
+void Harness::PressKey(KeyPress press) {
+    InputFrame f;
+    f.pointer = window_.lastPointer();
+    f.pointerHeld = window_.held();
+    f.keys.Add(press);
+    window_.Push(f);
+    Advance(1);
+}
+
 bool Harness::SaveFramePng(const std::string& path) {
-    return options_.renderer && options_.renderer->SaveFramePng(path);
+    if (!options_.renderer) {
+        return false;
+    }
+    if (!options_.drawEachFrame) {
+        app_->DrawFrame();  // nothing changed since the frame ended
+    }
+    return options_.renderer->SaveFramePng(path);
 }
 
 }  // namespace engine

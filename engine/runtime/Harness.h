@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,12 @@ class Harness {
         double framesPerSecond = 60;
         std::uint64_t seed = 0x5EED;
         Renderer* renderer = nullptr;  // e.g. a software renderer to save PNGs
+        // False: frames draw nothing; SaveFramePng draws the frame it writes.
+        bool drawEachFrame = true;
         std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
+        // A startup counter that stands still at this reading (a seeded
+        // program run); none: it counts on from a fixed start with the steps.
+        std::optional<std::int64_t> fixedMilliseconds;
         // The store to launch on (a fake, or what an earlier launch left);
         // null: a fresh in-memory one. It must outlive the harness.
         NUX::CORE::PreferencesStore* preferences = nullptr;
@@ -90,8 +96,12 @@ class Harness {
     void Scroll(Vec2 world, float notches);
     // Press and release of the back key (one frame runs).
     void PressBack();
-    // Writes the last drawn frame to a PNG through the renderer of the
-    // options; false without one or when it fails.
+    // A key going down (one frame runs; a held pointer stays where it is).
+    void PressKey(KeyPress press);
+    void PressKey(Key key) { PressKey(KeyPress{key, false}); }
+    // Writes the last frame to a PNG through the renderer of the options
+    // (drawing it first when frames are not drawn as they run); false
+    // without a renderer or when it fails.
     bool SaveFramePng(const std::string& path);
 
   private:

@@ -12,11 +12,6 @@ namespace engine {
 
 namespace {
 
-// Nearest Button on the object or above it.
-Button* ButtonAbove(const Graphic* hit) {
-    return hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
-}
-
 // The nearest active pointer handler on the hit graphic's object or above it.
 PointerHandler* HandlerAbove(const Graphic* hit, Component** owner) {
     for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
@@ -32,6 +27,7 @@ PointerHandler* HandlerAbove(const Graphic* hit, Component** owner) {
 
 void InputRouter::Route(App& app, const InputFrame& input) {
     RouteBack(app, input);
+    focus_.Route(app, input);
     RoutePointer(app, input);
 }
 
@@ -73,7 +69,7 @@ void InputRouter::RoutePointer(App& app, const InputFrame& input) {
             Component* owner = nullptr;
             if ((handler_ = HandlerAbove(hit, &owner)))
                 target_ = owner;
-            if (Button* b = ButtonAbove(hit))
+            if (Button* b = ButtonOf(hit))
                 pressedButton_ = b;
         }
         if (PointerHandler* h = Live())
@@ -100,7 +96,7 @@ void InputRouter::RoutePointer(App& app, const InputFrame& input) {
         auto* pressed = static_cast<Button*>(pressedButton_.get());
         Forget();
         if (pressed && pressed->isActiveAndEnabled() && pressed->interactable() &&
-            ButtonAbove(app.HitTest(p)) == pressed)
+            ButtonOf(app.HitTest(p)) == pressed)
             pressed->Invoke();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/media/Backend.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/KeyboardFocus.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class PointerHandler;
 
 // Hands one frame's input to whoever should hear it, in this order:
 //   back key  the top panel's onBack, when it has one (then the scene does not see it)
+//   keys      the open screen's KeyHandlers, then the keyboard focus (KeyboardFocus.h)
 //   wheel     OnScroll of the pointer handler under the pointer
 //   press     OnPointerDown of the handler under it; the Button under it is remembered
 //   held      past App::dragThreshold: OnBeginDrag once, then OnDrag every frame;
@@ -24,6 +26,8 @@ class InputRouter {
     void Route(App& app, const InputFrame& input);
     // An open panel took this frame's back key.
     bool backTaken() const { return backTaken_; }
+    KeyboardFocus& focus() { return focus_; }
+    const KeyboardFocus& focus() const { return focus_; }
 
   private:
     void RouteBack(App& app, const InputFrame& input);
@@ -33,6 +37,7 @@ class InputRouter {
     void Forget();
 
     bool backTaken_ = false;
+    KeyboardFocus focus_;
     Handle<Component> pressedButton_;
     Handle<Component> target_;  // the component of `handler_`
     PointerHandler* handler_ = nullptr;

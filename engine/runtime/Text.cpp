@@ -80,17 +80,33 @@ void Text::AppendDraw(std::vector<DrawItem>& items) const {
     const GameObject& o = gameObject();
     const Vec3 p = o.WorldPosition();
     const Vec3 s = o.WorldScale();
+    TextDraw draw;
+    draw.font = font;
+    draw.utf8 = text;
+    // Only a fitted text needs measuring each frame (a string compare when unchanged).
+    draw.lineHeight =
+        fitBox.x > 0 || fitBox.y > 0 ? Measure().drawnLineHeight : lineHeight * std::fabs(s.y);
+    draw.color = color;
+    draw.align = align;
+    draw.anchor = {p.x, p.y};
+    draw.maxWidth = maxWidth * std::fabs(s.x);
+    if (outline.a > 0 && outlineWidth > 0) {
+        // The same picture in the rim's colour, shifted eight ways, under the text.
+        const float w = outlineWidth * std::fabs(s.y);
+        const float d = w * 0.7071f;
+        const Vec2 shifts[8] = {{w, 0}, {-w, 0}, {0, w},  {0, -w},
+                                {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (const Vec2 shift : shifts) {
+            DrawItem& rim = items.emplace_back();
+            rim.kind = DrawItem::Kind::Text;
+            rim.text = draw;
+            rim.text.color = {outline.r, outline.g, outline.b, outline.a * color.a};
+            rim.text.anchor = {p.x + shift.x, p.y + shift.y};
+        }
+    }
     DrawItem& item = items.emplace_back();
     item.kind = DrawItem::Kind::Text;
-    item.text.font = font;
-    item.text.utf8 = text;
-    // Only a fitted text needs measuring each frame (a string compare when unchanged).
-    item.text.lineHeight =
-        fitBox.x > 0 || fitBox.y > 0 ? Measure().drawnLineHeight : lineHeight * std::fabs(s.y);
-    item.text.color = color;
-    item.text.align = align;
-    item.text.anchor = {p.x, p.y};
-    item.text.maxWidth = maxWidth * std::fabs(s.x);
+    item.text = std::move(draw);
 }
 
 bool Text::Contains(Vec2 world) const {

@@ -26,6 +26,10 @@ class Text : public Graphic {
     Vec2 fitBox{0, 0};
     // Hit area around the anchor when it is a raycast target; {0, 0}: Bounds().
     Vec2 hitSize{0, 0};
+    // A rim of this colour around every glyph, so that a text reads on any
+    // ground; drawn when its alpha and width (world units) are above 0.
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0;
 
     // The line height it is drawn at, before the object's scale: lineHeight,
     // or less when fitted.

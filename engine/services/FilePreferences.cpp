@@ -1,5 +1,6 @@
 #include "engine/services/FilePreferences.h"
 
+#include <cerrno>
 #include <ctime>
 #include <exception>
 #include <system_error>
@@ -31,11 +32,18 @@ FilePreferences::FilePreferences(std::filesystem::path file)
 FilePreferences::FilePreferences(std::filesystem::path file, const FileReader& read)
     : file_(std::move(file)) {
     RemoveStaleTemporaries(file_);
+    if (const auto real = FollowLinks(file_); real && *real != file_) {
+        RemoveStaleTemporaries(*real);
+    }
     Load(read);
 }
 
 std::filesystem::path FilePreferences::DefaultFile() {
     return DataFolder() / "prefs.json";
+}
+
+bool FilePreferences::LastSaveFoundDiskFull() const {
+    return lastErrno_ == ENOSPC || lastErrno_ == EDQUOT;
 }
 
 FilePreferences FilePreferences::InDataFolder() {
@@ -69,14 +77,16 @@ void FilePreferences::Load(const FileReader& read) {
 }
 
 // Keeps the unusable file for a person to look at instead of overwriting it.
+// Behind a link it is the file the link leads to that moves, in its folder.
 void FilePreferences::MoveAside(const std::string& reason) {
-    std::string base = file_.string() + ".corrupt-" + UtcStamp();
+    const std::filesystem::path real = FollowLinks(file_).value_or(file_);
+    std::string base = real.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path aside = base;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
         aside = base + "-" + std::to_string(n);
     }
-    std::filesystem::rename(file_, aside, ec);
+    std::filesystem::rename(real, aside, ec);
     if (ec) {
         savingBlocked_ = true;
         Log::Warning("preferences", file_.string(), " ", reason,
@@ -91,14 +101,21 @@ void FilePreferences::MoveAside(const std::string& reason) {
 }
 
 bool FilePreferences::Save() {
+    lastErrno_ = 0;
     if (savingBlocked_) {
         // Already reported when the store opened.
         lastError_ = "not saved: " + file_.string() + " could be neither read nor moved aside";
         return false;
     }
+    // A link stays a link: the file it leads to is replaced, in its own folder.
+    const std::optional<std::filesystem::path> real = FollowLinks(file_);
+    if (!real) {
+        lastError_ = "not saved: " + file_.string() + " is a link that leads round in a loop";
+        return false;
+    }
     std::error_code ec;
-    if (file_.has_parent_path()) {
-        std::filesystem::create_directories(file_.parent_path(), ec);  // a failure shows below
+    if (real->has_parent_path()) {
+        std::filesystem::create_directories(real->parent_path(), ec);  // a failure shows below
     }
     std::string text;
     try {
@@ -107,7 +124,7 @@ bool FilePreferences::Save() {
         lastError_ = std::string("cannot encode preferences: ") + error.what();
         return false;
     }
-    return WriteFileAtomically(file_, text, &lastError_, hook_);
+    return WriteFileAtomically(*real, text, &lastError_, hook_, &lastErrno_);
 }
 
 }  // namespace engine

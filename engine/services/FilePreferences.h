@@ -12,7 +12,9 @@ namespace engine {
 // The desktop preferences store: one file (see PreferencesFormat.h), read when
 // the store is made and replaced atomically by Save(), so a crash leaves the
 // old or the new content. Opening also removes the temporaries that killed
-// saves left beside the file.
+// saves left beside the file. When the file is a symbolic link the link
+// stays: saving replaces the file it leads to, atomically in that file's
+// folder.
 //
 // A file that cannot be read (permissions, an I/O error, larger than
 // kMaxPreferencesBytes) or parsed is moved aside as "<name>.corrupt-<UTC time>" with
@@ -41,6 +43,9 @@ class FilePreferences : public MemoryPreferences {
     const std::filesystem::path& File() const { return file_; }
     // Why the last Save() failed; empty after a success.
     const std::string& LastError() const { return lastError_; }
+    std::string LastSaveError() const override { return lastError_; }
+    // The last Save() failed for want of space (the disk or the quota is full).
+    bool LastSaveFoundDiskFull() const override;
     // Where a corrupt file found at construction was moved; empty otherwise.
     const std::filesystem::path& MovedAside() const { return movedAside_; }
     // True when the file found at construction could be neither used nor
@@ -58,6 +63,7 @@ class FilePreferences : public MemoryPreferences {
     std::filesystem::path movedAside_;
     bool savingBlocked_ = false;
     std::string lastError_;
+    int lastErrno_ = 0;
     AtomicWriteHook hook_;
 };
 

@@ -60,10 +60,15 @@ std::filesystem::path AppDataFolder() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // A build tree, the configured install layout, and Debian's games
+        // layout (/usr/games beside /usr/share/games/tarvio), which a package
+        // makes of any build tree.
         const std::filesystem::path programFolder = exe.parent_path();
         const std::filesystem::path installed =
             (programFolder / build::kDataDirFromProgram).lexically_normal();
-        for (const std::filesystem::path& candidate : {programFolder, installed}) {
+        const std::filesystem::path games =
+            (programFolder / "../share/games/tarvio").lexically_normal();
+        for (const std::filesystem::path& candidate : {programFolder, installed, games}) {
             if (std::filesystem::is_directory(candidate / "StreamingAssets", ec)) {
                 return candidate;
             }

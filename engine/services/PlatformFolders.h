@@ -29,10 +29,10 @@ std::filesystem::path DataFolderLocation();
 
 // The folder of the installed game's data: the installed one, else
 // $TARVIO_APP_DIR when set, else the executable's folder when it holds a
-// StreamingAssets folder (a build tree), else ../share/tarvio beside the
-// executable's folder when that holds one (an installed tree, wherever it was
-// moved), else the install data folder fixed
-// when the game was configured.
+// StreamingAssets folder (a build tree), else ../share/tarvio or
+// ../share/games/tarvio beside the executable's folder when that holds one
+// (an installed tree or a package, wherever it was moved), else the install
+// data folder fixed when the game was configured.
 std::filesystem::path AppDataFolder();
 
 // AppDataFolder() / "StreamingAssets": where the desktop game reads its bundles.

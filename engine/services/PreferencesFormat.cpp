@@ -94,12 +94,57 @@ bool FromHex(std::string_view hex, std::string* bytes) {
     return true;
 }
 
-// Puts text under `field`, or its hex under `field_hex` when JSON cannot hold it.
-void PutText(json& object, const std::string& field, const std::string& text) {
+// Appends text as a JSON string. Only '"', '\\' and control bytes need
+// escaping (valid UTF-8 is written as it is), so whole runs between them are
+// copied at once: the saved records are long and this is every save's cost.
+void AppendQuoted(std::string& out, std::string_view text) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            continue;
+        }
+        out.append(text.data() + run, i - run);
+        run = i + 1;
+        out.push_back('\\');
+        switch (byte) {
+            case '"':
+            case '\\':
+                out.push_back(static_cast<char>(byte));
+                break;
+            case '\n':
+                out.push_back('n');
+                break;
+            case '\r':
+                out.push_back('r');
+                break;
+            case '\t':
+                out.push_back('t');
+                break;
+            default:
+                out.append("u00", 3);
+                out.push_back(kDigits[byte >> 4]);
+                out.push_back(kDigits[byte & 0x0F]);
+                break;
+        }
+    }
+    out.append(text.data() + run, text.size() - run);
+    out.push_back('"');
+}
+
+// Appends `"field": text`, or `"field_hex": hex` when JSON cannot hold it.
+void AppendText(std::string& out, std::string_view field, std::string_view text) {
+    out += '"';
+    out += field;
     if (IsValidUtf8(text)) {
-        object[field] = text;
+        out += "\": ";
+        AppendQuoted(out, text);
     } else {
-        object[field + "_hex"] = ToHex(text);
+        out += "_hex\": \"";
+        out += ToHex(text);
+        out += '"';
     }
 }
 
@@ -210,24 +255,38 @@ std::string DecodeEntry(const json& entry, std::size_t index, PreferenceMap* val
 }  // namespace
 
 std::string EncodePreferences(const PreferenceMap& values) {
-    json entries = json::array();
+    std::size_t size = 128;
     for (const auto& [key, value] : values) {
-        json entry = json::object();
-        PutText(entry, "key", key);
-        if (const int* number = std::get_if<int>(&value)) {
-            entry["type"] = "int";
-            entry["value"] = *number;
-        } else if (const float* real = std::get_if<float>(&value)) {
-            entry["type"] = "float";
-            entry["value"] = FloatToJson(*real);
-        } else {
-            entry["type"] = "string";
-            PutText(entry, "value", std::get<std::string>(value));
-        }
-        entries.push_back(std::move(entry));
+        const std::string* text = std::get_if<std::string>(&value);
+        size += key.size() + (text ? text->size() + text->size() / 8 : 16) + 64;
     }
-    json document = {{"format", kFormatName}, {"version", kFormatVersion}, {"entries", entries}};
-    return document.dump(1) + "\n";
+    std::string out;
+    out.reserve(size);
+    out += "{\n \"entries\": [";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        out += first ? "\n  {\n   " : ",\n  {\n   ";
+        first = false;
+        AppendText(out, "key", key);
+        if (const int* number = std::get_if<int>(&value)) {
+            out += ",\n   \"type\": \"int\",\n   \"value\": ";
+            out += std::to_string(*number);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            out += ",\n   \"type\": \"float\",\n   \"value\": ";
+            out += FloatToJson(*real).dump();
+        } else {
+            out += ",\n   \"type\": \"string\",\n   ";
+            AppendText(out, "value", std::get<std::string>(value));
+        }
+        out += "\n  }";
+    }
+    out += values.empty() ? "]" : "\n ]";
+    out += ",\n \"format\": \"";
+    out += kFormatName;
+    out += "\",\n \"version\": ";
+    out += std::to_string(kFormatVersion);
+    out += "\n}\n";
+    return out;
 }
 
 Result<PreferenceMap> DecodePreferences(std::string_view text) try {

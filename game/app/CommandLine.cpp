@@ -1,14 +1,26 @@
 #include "game/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/desktop/Script.h"
+#include "engine/log/Quoted.h"
 #include "engine/services/DeviceInfo.h"
 
 namespace NUX::TARVIO {
 namespace {
 
 using Parsed = engine::Result<CommandLine>;
+
+// An option's name as an error shows it: as typed when it is plain, else
+// quoted and escaped.
+std::string Shown(std::string_view option) {
+    const bool plain = option.size() <= engine::kMaxQuotedBytes &&
+                       std::all_of(option.begin(), option.end(), [](char c) {
+                           return c > ' ' && c < 0x7F && c != '"' && c != '\\';
+                       });
+    return plain ? std::string(option) : engine::Quoted(option);
+}
 
 bool ParseSeed(std::string_view text, std::uint64_t& seed) {
     const char* end = text.data() + text.size();
@@ -32,7 +44,7 @@ Parsed ParseCommandLine(std::span<const std::string_view> args) {
         const bool takesValue =
             option == "--data-dir" || option == "--seed" || option == "--script";
         if (!takesValue && inlineValue) {
-            return Parsed::Failure("option " + std::string(option) + " takes no value");
+            return Parsed::Failure("option " + Shown(option) + " takes no value");
         }
         std::string_view value;
         if (takesValue) {
@@ -41,10 +53,10 @@ Parsed ParseCommandLine(std::span<const std::string_view> args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return Parsed::Failure("option " + std::string(option) + " needs a value");
+                return Parsed::Failure("option " + Shown(option) + " needs a value");
             }
             if (value.empty()) {
-                return Parsed::Failure("option " + std::string(option) + " needs a value");
+                return Parsed::Failure("option " + Shown(option) + " needs a value");
             }
         }
 
@@ -63,14 +75,14 @@ Parsed ParseCommandLine(std::span<const std::string_view> args) {
         } else if (option == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseSeed(value, seed)) {
-                return Parsed::Failure("bad value for --seed: \"" + std::string(value) +
-                                       "\" (a whole number from 0 to 18446744073709551615)");
+                return Parsed::Failure("bad value for --seed: " + engine::Quoted(value) +
+                                       " (a whole number from 0 to 18446744073709551615)");
             }
             line.seed = seed;
         } else if (option.starts_with("-")) {
-            return Parsed::Failure("unknown option " + std::string(option));
+            return Parsed::Failure("unknown option " + Shown(option));
         } else {
-            return Parsed::Failure("unexpected argument \"" + std::string(option) + "\"");
+            return Parsed::Failure("unexpected argument " + engine::Quoted(option));
         }
     }
     return line;
@@ -109,7 +121,8 @@ Script commands, one a line; '#' starts a comment:
            std::to_string(static_cast<int>(engine::kScriptMaxWaitSeconds)) + R"()
   click NAME        click the live object named NAME, as the pointer would
   drag NAME NAME    press on the first object, move onto the second, release
-  key back          press the back key (Escape)
+  key NAME          press a key: back (Escape), tab, shift+tab, left, right,
+                    up, down, enter, space, 1 to 6, s
   shot FILE.png     save the current frame (1280x720) as a PNG
   quit              stop here; the end of the script stops too
 Names with spaces go in double quotes; a path A/B names B under A. The run
@@ -117,11 +130,16 @@ saves the game's data as a window would when it closes. A line that cannot be
 carried out stops the run with the file, the line and the reason.
 
 While playing: Escape is the back key, F11 switches full screen; the window
-remembers its size and mode.
+remembers its size and mode. Tab, Shift+Tab or the arrows move the focus
+between buttons, Enter or Space presses. On the arrangement panel the arrows
+move over the cards, Space picks a card and swaps it with the next one picked,
+1 to 6 take a quick choice, S swaps the back and middle rows, Enter is done.
 
 Exit status: 0 done; 1 the game cannot start (no display, a damaged
-installation, a data folder it cannot write to) or could not save its data;
-2 a bad option or a script that could not be carried out.
+installation, a default data folder it cannot write to) or could not save
+its data; 2 a bad option (a --data-dir folder it cannot write to among
+them) or a script that could not be carried out; 130 / 143 ended by Ctrl-C
+/ SIGTERM, the game's data saved first.
 )";
 }
 

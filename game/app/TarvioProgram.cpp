@@ -12,15 +12,20 @@
 #include <string>
 #include <system_error>
 
+#include "core/io/IOManager.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/desktop/ScriptRunner.h"
 #include "engine/desktop/WindowState.h"
+#include "engine/log/Log.h"
+#include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
 #include "engine/services/PlatformFolders.h"
+#include "engine/services/Quit.h"
 #include "game/app/CommandLine.h"
+#include "game/app/DataFolderCheck.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -29,26 +34,25 @@ namespace {
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
 
-// Why the game cannot keep its data in `folder`, or "" when it can: the
-// folder is made when missing and must take a new file. Asked before play,
-// so that nobody plays a session that cannot be saved.
-std::string DataFolderProblem(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
-        return "it is not a folder";
+// The end of a session that ended in order: whatever the game holds,
+// settings changed without a save among it, goes to the file in one save.
+// False (the reason logged) when it could not be saved.
+bool SaveGameData(engine::FilePreferences& preferences) {
+    if (NUX::CORE::IOManager::Instance().SaveAll()) {
+        return true;
     }
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return ec.message();
+    // A store that refuses to save over an unusable file said so when it opened.
+    if (!preferences.SavingBlocked()) {
+        engine::Log::Error("preferences", preferences.LastError());
     }
-    const std::filesystem::path probe =
-        folder / (".tarvio-write-test-" + std::to_string(::getpid()));
-    std::string error;
-    if (!engine::WriteFileAtomically(probe, "", &error)) {
-        return error;
-    }
-    std::filesystem::remove(probe, ec);
-    return {};
+    return false;
+}
+
+// The status of a session that ended and saved: what a shell expects of a
+// signal that ended it, else 0.
+int EndStatus() {
+    const int signal = engine::QuitSignals::Received();
+    return signal != 0 ? engine::QuitStatusFor(signal) : 0;
 }
 
 // A desktop session names its display; SDL_VIDEODRIVER picks one by hand.
@@ -193,16 +197,16 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
             {reinterpret_cast<const std::uint8_t*>(iconBytes.data()), iconBytes.size()});
     }
 
+    if (hooks.preferencesOpened) {
+        hooks.preferencesOpened(runtime->preferences());
+    }
+
     Session session(err, hooks);
     session.Begin(runtime->app());
-    const bool saved = runtime->Run([&] {
-        session.FrameDone(runtime->app());
-        if (session.failed()) {
-            runtime->SetSaveOnExit(false);
-        }
-    });
+    runtime->SetSaveOnExit(false);  // saved below, through the game's own store
+    runtime->Run([&] { session.FrameDone(runtime->app()); });
     session.Finished(runtime->app());
-    if (session.failed() || !saved) {
+    if (session.failed() || !SaveGameData(runtime->preferences())) {
         return kExitCannotStart;  // the log said why the data was not saved
     }
     const engine::Vec2 size = runtime->window().WindowedSize();
@@ -213,7 +217,7 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     if (!engine::SaveWindowState(stateFile, state, &error)) {
         err << "tarvio: cannot remember the window: " << error << std::endl;
     }
-    return 0;
+    return EndStatus();
 }
 
 int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
@@ -224,11 +228,17 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     }
     // The player's own data folder and preferences file, as in a window.
     engine::FilePreferences preferences = engine::FilePreferences::InDataFolder();
+    if (hooks.preferencesOpened) {
+        hooks.preferencesOpened(preferences);
+    }
     engine::HeadlessOptions options;
     options.seed = line.seed.value_or(engine::FreshRandomSeed());
+    // The deals follow the seed as in a window (a fresh one without --seed).
+    options.fixedMilliseconds = engine::SeededStartupMilliseconds(options.seed);
     options.startTicks = engine::RealClock().LocalNowTicks();
     options.preferences = &preferences;
     options.dataFolder = engine::DataFolder();
+    options.drawEachFrame = false;  // a frame is drawn for a shot only
     std::unique_ptr<engine::HeadlessRuntime> runtime;
     try {
         runtime = std::make_unique<engine::HeadlessRuntime>(options);
@@ -248,12 +258,14 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     if (session.failed()) {
         return kExitCannotStart;
     }
-    runtime.reset();  // the game tears down before its data is written
-    if (!preferences.Save()) {
+    // Saved while the game still runs on the store, which then holds it all.
+    const bool saved = NUX::CORE::IOManager::Instance().SaveAll();
+    runtime.reset();
+    if (!saved) {
         err << "tarvio: cannot save the game's data: " << preferences.LastError() << std::endl;
         return kExitCannotStart;
     }
-    return outcome.failed() ? kExitUsage : 0;
+    return outcome.failed() ? kExitUsage : EndStatus();
 }
 
 }  // namespace
@@ -280,10 +292,11 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
         ::setenv("TARVIO_DATA_DIR", (ec ? line.dataDir : folder).c_str(), 1);
     }
     const std::filesystem::path dataFolder = engine::DataFolderLocation();
-    if (const std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
+    const DataFolderVerdict verdict = CheckDataFolder(dataFolder);
+    if (const std::string& problem = verdict.folderProblem; !problem.empty()) {
         if (!line.dataDir.empty()) {
-            err << "tarvio: bad value for --data-dir: \"" << line.dataDir.string() << "\" ("
-                << problem << ")\n"
+            err << "tarvio: bad value for --data-dir: " << engine::Quoted(line.dataDir.string())
+                << " (" << problem << ")\n"
                 << UsageLine() << std::endl;
             return kExitUsage;
         }
@@ -291,6 +304,14 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
             << " (choose another folder with --data-dir DIR)" << std::endl;
         return kExitCannotStart;
     }
+    if (!verdict.fileProblem.empty()) {
+        err << "tarvio: cannot keep the game's data: " << verdict.fileProblem
+            << "; move it out of the way and start the game again" << std::endl;
+        return kExitCannotStart;
+    }
+    RemoveStaleWrites(dataFolder);
+    // From here on Ctrl-C and SIGTERM end the game in order, saving first.
+    const engine::QuitSignals signals;
     return line.script.empty() ? PlayInWindow(line, err, hooks) : PlayScript(line, err, hooks);
 }
 

@@ -74,6 +74,9 @@ engine::Routine ZANShowGameOther::ShowGameOther() {
     std::size_t i = 0;
     while (i < tags.size()) {
         tagGame = tags[i];
+        if (spriteTag_ != tagGame) {
+            ShowSprite(std::nullopt, {});  // hidden until this entry's picture is on
+        }
         OnCallBack(tags[i]);
         co_await engine::WaitSeconds{kShowSeconds};
         if (i + 1 == tags.size()) {
@@ -86,16 +89,25 @@ engine::Routine ZANShowGameOther::ShowGameOther() {
 }
 
 void ZANShowGameOther::OnCallBack(const std::string& tag) {
-    if (const NUX::CORE::JSONPromoteItem* item = WithPicture(tag)) {
-        StartRoutine(DownLoadTexture2D(item->LinkImage));
+    // Picture and link always come from the entry shown.
+    const NUX::CORE::JSONPromoteItem* item = WithPicture(tag);
+    if (item == nullptr || tagGame != tag) {
+        return;
+    }
+    const auto held = held_.find(tag);
+    if (held != held_.end() && held->second.url == item->LinkImage) {
+        ShowSprite(tag, held->second.sprite);
+    } else if (!fetching_.count(tag)) {
+        StartRoutine(DownLoadTexture2D(tag, item->LinkImage));
     }
 }
 
-engine::Routine ZANShowGameOther::DownLoadTexture2D(std::string url) {
+engine::Routine ZANShowGameOther::DownLoadTexture2D(std::string tag, std::string url) {
     ZANWebService* web = ZANWebService::Instance();
     if (web == nullptr) {
         co_return;
     }
+    fetching_.insert(tag);
     auto download = std::make_shared<Download>();
     web->DownloadImage(
         [download](const NUX::CORE::PicturePtr& picture, bool success, const std::string&) {
@@ -106,8 +118,9 @@ engine::Routine ZANShowGameOther::DownLoadTexture2D(std::string url) {
     // Named: GCC 12 destroys a temporary awaitable of this kind twice.
     const engine::WaitUntil arrived{[download] { return download->done; }};
     co_await arrived;
+    fetching_.erase(tag);
     if (!download->picture || renderer_ == nullptr) {
-        co_return;  // the button keeps the picture it had
+        co_return;  // nothing to show: the button stays hidden for this entry
     }
     Sprite sprite;
     sprite.texture = renderer_->CreateTexture(download->picture->png);
@@ -116,19 +129,27 @@ engine::Routine ZANShowGameOther::DownLoadTexture2D(std::string url) {
     }
     sprite.pixels = {static_cast<float>(download->picture->width),
                      static_cast<float>(download->picture->height)};
-    ShowSprite(sprite);
+    Held& held = held_[tag];
+    if (held.sprite.texture != 0) {
+        renderer_->DestroyTexture(held.sprite.texture);  // the entry's picture moved
+    }
+    held = {url, sprite};
+    if (tagGame == tag) {
+        ShowSprite(tag, sprite);
+    }
 }
 
-void ZANShowGameOther::ShowSprite(Sprite sprite) {
-    if (sprite_.texture != 0 && renderer_ != nullptr) {
-        renderer_->DestroyTexture(sprite_.texture);
-    }
+void ZANShowGameOther::ShowSprite(const std::optional<std::string>& tag, Sprite sprite) {
+    spriteTag_ = tag;
     sprite_ = sprite;
     if (engine::GameObject* button = btnShowGameOther.get()) {
         if (auto* image = button->GetComponent<engine::Image>()) {
             image->SetTexture(sprite_.texture);
         }
     }
+    // At once, not on the next frame: never a frame of one entry's picture
+    // beside another's link.
+    ShowButton();
 }
 
 void ZANShowGameOther::Update() {
@@ -142,7 +163,15 @@ void ZANShowGameOther::Update() {
         reachableAsked_ = now;
     }
     app().WakeWithin(kReachabilitySeconds - (now - reachableAsked_));
-    const bool visible = reachable_ && tagGame.has_value();
+    ShowButton();
+}
+
+void ZANShowGameOther::ShowButton() {
+    engine::GameObject* button = btnShowGameOther.get();
+    if (button == nullptr) {
+        return;
+    }
+    const bool visible = reachable_ && tagGame.has_value() && spriteTag_ == tagGame;
     button->SetActive(visible);
     if (auto* animator = button->GetComponent<engine::Animator>()) {
         animator->SetEnabled(visible);
@@ -171,7 +200,13 @@ void ZANShowGameOther::PressButtonClick() {
 
 void ZANShowGameOther::OnDestroy() {
     subscription_.reset();
-    ShowSprite({});
+    ShowSprite(std::nullopt, {});
+    for (auto& [tag, held] : held_) {
+        if (held.sprite.texture != 0 && renderer_ != nullptr) {
+            renderer_->DestroyTexture(held.sprite.texture);
+        }
+    }
+    held_.clear();
 }
 
 ZANShowGameOther& AddShowGameOther(engine::GameObject& parent, engine::Vec2 size) {

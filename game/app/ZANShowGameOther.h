@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +25,10 @@ namespace NUX::TARVIO {
 // The cross-promotion panel: a button that shows the maker's other apps one
 // after another, 4.8 seconds each, from the web client's promotion list, and
 // opens the shown app's store page when pressed. The button shows only while
-// the machine has a network and an entry has been shown; with an empty list
-// the panel stays hidden. Put the panel on an object of its own with the
+// the machine has a network and the shown entry's own picture is on it (never
+// a blank square, never another entry's picture beside this one's link); with
+// an empty list the panel stays hidden. Each entry's picture is fetched once
+// and kept while the panel lives. Put the panel on an object of its own with the
 // button below it (AddShowGameOther does both); it must not sit on the button,
 // which it switches on and off.
 class ZANShowGameOther : public engine::Component {
@@ -58,17 +62,21 @@ class ZANShowGameOther : public engine::Component {
 
     // The cycling routine, started with the panel.
     engine::Routine ShowGameOther();
-    // The picture of `tag` is ready: show it again on the button.
+    // The picture of `tag` is ready: when tag is the entry shown, put its
+    // picture on the button (fetched unless already held).
     void OnCallBack(const std::string& tag);
     // The button's click.
     void PressButtonClick();
     // The keys of a promotion list, in its order.
     static std::vector<std::string> AddElementIntoList(const NUX::CORE::PromoteDictionary& items);
-    // Fetches the picture at url and puts it on the button.
-    engine::Routine DownLoadTexture2D(std::string url);
+    // Fetches the picture of entry `tag` at url, keeps it, and puts it on the
+    // button if that entry is still the one shown. A failed fetch keeps nothing.
+    engine::Routine DownLoadTexture2D(std::string tag, std::string url);
 
     // The sprite on the button now (texture 0 before any picture arrived).
     const Sprite& sprite() const { return sprite_; }
+    // The entry whose picture is on the button, if any.
+    const std::optional<std::string>& spriteTag() const { return spriteTag_; }
 
   protected:
     void Start() override;
@@ -78,8 +86,16 @@ class ZANShowGameOther : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // A fetched picture, and the address it came from.
+    struct Held {
+        std::string url;
+        Sprite sprite;
+    };
+
     void Subscribe();
-    void ShowSprite(Sprite sprite);
+    // Shows the button exactly when there is a network and the shown entry's picture is on it.
+    void ShowButton();
+    void ShowSprite(const std::optional<std::string>& tag, Sprite sprite);
 
     bool started_ = false;
     bool reachable_ = false;
@@ -87,6 +103,9 @@ class ZANShowGameOther : public engine::Component {
     NUX::CORE::Event<const std::string&>::Subscription subscription_;
     engine::Renderer* renderer_ = nullptr;
     Sprite sprite_;
+    std::optional<std::string> spriteTag_;
+    std::map<std::string, Held> held_;  // by entry
+    std::set<std::string> fetching_;    // entries whose picture is on its way
 };
 
 // Builds the panel under `parent`: the panel object "ShowGameOther" and its

@@ -305,4 +305,55 @@ void All(std::uint64_t hand, Sink& sink) {
     }
 }
 
+namespace {
+
+// Calls visit(subset) for every subset of `count` cards of the set.
+template <class F>
+void EverySubset(std::uint64_t set, int count, F&& visit) {
+    std::array<std::uint64_t, 13> cards{};
+    int n = 0;
+    for (std::uint64_t x = set; x != 0 && n < 13; x = PopLowest(x)) {
+        cards[static_cast<std::size_t>(n++)] = Lowest(x);
+    }
+    if (count > n) {
+        return;
+    }
+    // Positions of the chosen cards, in ascending order.
+    std::array<int, 13> at{};
+    for (int i = 0; i < count; ++i) {
+        at[static_cast<std::size_t>(i)] = i;
+    }
+    for (;;) {
+        std::uint64_t subset = 0;
+        for (int i = 0; i < count; ++i) {
+            subset |= cards[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
+        }
+        visit(subset);
+        int i = count - 1;
+        while (i >= 0 && at[static_cast<std::size_t>(i)] == n - count + i) {
+            --i;
+        }
+        if (i < 0) {
+            return;
+        }
+        ++at[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < count; ++j) {
+            at[static_cast<std::size_t>(j)] = at[static_cast<std::size_t>(j - 1)] + 1;
+        }
+    }
+}
+
+}  // namespace
+
+void EverySplit(std::uint64_t hand, Sink& sink) {
+    if (PopCount(hand) != 13) {
+        return;
+    }
+    EverySubset(hand, 5, [&](std::uint64_t back) {
+        EverySubset(hand & ~back, 5, [&](std::uint64_t middle) {
+            sink(Stage(back, middle, hand & ~back & ~middle));
+        });
+    });
+}
+
 }  // namespace NUX::TARVIO::Candidates

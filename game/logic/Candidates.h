@@ -33,6 +33,10 @@ void FromTriples(std::uint64_t hand, Sink& sink);
 void FromPairs(std::uint64_t hand, Sink& sink);
 // Everything, in list order.
 void All(std::uint64_t hand, Sink& sink);
+// Every split of the hand into 5 + 5 + 3 cards, legal or not: 72,072 of
+// them for thirteen cards, none for any other count. Slow; the last resort
+// for the few hands whose candidates are all out of order.
+void EverySplit(std::uint64_t hand, Sink& sink);
 
 // Card value of a single-card mask; 0 for anything else.
 int CardValueOf(std::uint64_t mask);

@@ -218,4 +218,9 @@ std::int64_t SettledBalance(std::int64_t balance, std::int64_t delta) {
     return std::max<std::int64_t>(NUX::CORE::SaturatingAdd(balance, delta), 0);
 }
 
+std::int64_t ChipsMoved(std::int64_t balance, std::int64_t delta) {
+    const std::int64_t from = std::max<std::int64_t>(balance, 0);
+    return SettledBalance(from, delta) - from;
+}
+
 }  // namespace NUX::TARVIO

@@ -141,5 +141,8 @@ ShowdownResult ScoreShowdown(const ShowdownInput& input);
 std::int64_t ChipDelta(std::int64_t stake, std::int32_t points);
 // balance + delta, stopping at the 64-bit limits, then never below 0.
 std::int64_t SettledBalance(std::int64_t balance, std::int64_t delta);
+// What the settlement really moves on a balance (never negative): delta, or
+// less when the balance stops at 0 (or at the limit).
+std::int64_t ChipsMoved(std::int64_t balance, std::int64_t delta);
 
 }  // namespace NUX::TARVIO

@@ -105,6 +105,11 @@ void ZANGameLogic::_MakeInstance() {
 Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {
     BestSink sink;
     Candidates::All(col13.Mask(), sink);
+    if (sink.best._IsNull()) {
+        // Every thirteen cards have a legal arrangement, but about one hand
+        // in 45,000 gets no candidate in order: weigh every split instead.
+        Candidates::EverySplit(col13.Mask(), sink);
+    }
     return sink.best;
 }
 

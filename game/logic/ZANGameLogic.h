@@ -33,7 +33,9 @@ class ZANGameLogic {
     void _MakeInstance();
 
     // The robot's arrangement: greatest type weight, then greatest fine
-    // score, then earliest candidate; an empty record when none is valid.
+    // score, then earliest candidate. When no candidate is in order, the
+    // legal split of the thirteen cards that weighs most the same way; an
+    // empty record only for a collection that is not thirteen cards.
     Stage _AIGetStageMax(const Collection& col13) const;
     // The ordered candidates; out-of-order ones are emptied in place.
     std::vector<Stage> _AllKindStage(const Collection& col13) const;

@@ -55,8 +55,7 @@ void BuildSmallDialogs(engine::App& app, engine::GameObject* parent, ZANMainMenu
     ui::Dialog alert =
         ui::BuildDialog(app, parent, "_AlertDialog", "Saved match", ui::DialogSize::Small);
     m._AlertDialog = alert.root;
-    m._AlertDialogText =
-        &Message(app, alert.frame, "If you play a new game\nyou will lost 10k chips", 40, Px(28));
+    m._AlertDialogText = &Message(app, alert.frame, "", 40, Px(28));  // the fee, when it opens
     m._ContinueButton = &CaptionButton(app, alert.frame, "_ContinueButton", "button_green",
                                        "CONTINUE", Px(-122, -88), Px(226, 68));
     m._NewGameButton = &CaptionButton(app, alert.frame, "_NewGameButton", "button_orange",

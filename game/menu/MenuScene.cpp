@@ -11,6 +11,7 @@
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/StatisticsBoard.h"
@@ -99,11 +100,12 @@ void BuildMenu(engine::App& app) {
     m.soundOrNoSoundButton = m.sideMenu.entries[0];
     m.soundOrNoSoundImage = m.soundOrNoSoundButton->GetComponent<engine::Image>();
     m.soundOrNoSoundButton->AddListener(Call(h, &ZANMainMenu::_SoundOrNoSoundButton));
-    // The hint switch: a check box at its own size, the check mark on it.
+    // The hint switch, drawn like the sound button beside it: its picture is
+    // the off look, its first child the on look over it.
     m._HintButton = &m.sideMenu.entries[1]->gameObject();
-    m._HintButton->GetComponent<engine::Image>()->size = ui::Px(56, 56);
     m.hintCheck =
-        &ui::Picture(app, m._HintButton, "Check", "hint_check", {}, ui::Px(56, 56)).gameObject();
+        &ui::Picture(app, m._HintButton, "Check", "hint_check", {}, ui::Px(76, 76)).gameObject();
+    m.hintCheck->GetComponent<engine::Image>()->raycastTarget = false;
     m.sideMenu.entries[1]->AddListener(Call(h, &ZANMainMenu::HintChoose));
     m.sideMenu.entries[2]->AddListener(Call(h, &ZANMainMenu::_SettingDialog));
     m.sideMenu.entries[3]->AddListener(Call(h, &ZANMainMenu::ShowHelp));
@@ -121,6 +123,7 @@ void BuildMenu(engine::App& app) {
     menu::WireSettings(m);
     m.howtoplay = &BuildHowToPlay(app, dialogs);
     menu::BuildSmallDialogs(app, dialogs, m);
+    m.notice = &ui::BuildNotice(app, dialogs, "MenuNotice");
 }
 
 }  // namespace NUX::TARVIO

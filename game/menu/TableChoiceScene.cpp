@@ -5,6 +5,7 @@
 #include "game/menu/ZANMoneyBettingChoose.h"
 #include "game/menu/ZANScoreHelper.h"
 #include "game/ui/Dialog.h"
+#include "game/ui/RefusedClick.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::menu {
@@ -12,12 +13,16 @@ namespace {
 
 using ui::Px;
 
+// Rows far enough apart for the line under each table.
 engine::Vec2 TablePlace(int i) {
     const int row = i / 4;
     const int inRow = row < 2 ? 4 : 3;
     const float x = (static_cast<float>(i % 4) - (static_cast<float>(inRow) - 1) / 2) * 224;
-    return Px(x, 128 - static_cast<float>(row) * 128);
+    return Px(x, 140 - static_cast<float>(row) * 134);
 }
+
+// Light enough to read on the frame's navy, quieter than the balance.
+constexpr engine::Color kNeedsColor{0.80f, 0.83f, 0.90f, 1};
 
 }  // namespace
 
@@ -43,6 +48,9 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
     choose.ChipHavingText = &ui::Label(app, d.frame, "ChipHavingText", "0", Px(-392, 226), Px(28),
                                        ui::kGold, engine::TextAlign::Left);
     choose.ChipHavingText->fitBox = Px(300, 40);
+    choose.NeedsNote = &ui::Label(app, d.frame, "NeedsNote", "", Px(430, 226), Px(22), ui::kGold,
+                                  engine::TextAlign::Right, ui::Font::Regular);
+    choose.NeedsNote->fitBox = Px(520, 34);
 
     for (int i = 0; i < ZANMoneyBettingChoose::kTables; ++i) {
         engine::Button& button =
@@ -58,15 +66,25 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
         ui::Label(app, b, "Label",
                   ZANScoreHelper::MoneyFormat(choose.Bet[static_cast<std::size_t>(i)]), Px(78, -30),
                   Px(24), ui::kWhite, engine::TextAlign::Right);
+        // 3: under the table, what it needs while it is out of reach.
+        engine::Text& needs = ui::Label(app, b, "Needs", "", Px(0, -67), Px(17), kNeedsColor,
+                                        engine::TextAlign::Center, ui::Font::Regular);
+        needs.raycastTarget = false;
+        choose.NeedsText.push_back(&needs);
         button.AddListener([h, i] {
             if (ZANMoneyBettingChoose* c = h.get()) {
                 c->ChooseBetButton(i);
             }
         });
+        b->AddComponent<ui::RefusedClick>().onRefused = [h, i] {
+            if (ZANMoneyBettingChoose* c = h.get()) {
+                c->ShowNeeded(i);
+            }
+        };
         choose.ChipButton.push_back(&button);
     }
     choose.PlayButton = &ui::CaptionButton(app, d.frame, "PlayButton", "button_green", "PLAY",
-                                           Px(0, -242), Px(260, 78));
+                                           Px(0, -250), Px(260, 74));
     choose.PlayButton->AddListener(call(&ZANMoneyBettingChoose::_PlayButton));
 
     m.bettingDialog = d.root;

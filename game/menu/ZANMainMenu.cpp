@@ -1,10 +1,11 @@
 #include "game/menu/ZANMainMenu.h"
 
+#include <algorithm>
+
 #include "core/Instance.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/Animator.h"
 #include "engine/runtime/App.h"
-#include "engine/services/OpenUrl.h"
 #include "game/app/RewardVideoChips.h"
 #include "game/menu/ZANMoneyBettingChoose.h"
 #include "game/menu/ZANScoreHelper.h"
@@ -13,6 +14,7 @@
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "game/ui/Click.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -43,7 +45,7 @@ void ZANMainMenu::Awake() {
     CORE::ClaimInstance(instance, this);
     ZANGameManager& gm = GameManager();
     if (gm._GetPlaying() == 1 && _AlertDialogText != nullptr) {
-        _AlertDialogText->text = "If you play a new game\nyou will lost 10k chips";
+        _AlertDialogText->text = NewGameAlertText(ZANChipManager::_GetChipPlayer(0));
     }
     SetShown(hintCheck, gm.GetHint());
     if (sideMenu.animatorSlide != nullptr) {
@@ -122,6 +124,15 @@ void ZANMainMenu::QuitGame() {
     app().Quit();
 }
 
+std::int64_t ZANMainMenu::NewGameFee(std::int64_t balance) {
+    return std::clamp<std::int64_t>(balance, 0, kNewGameCharge);
+}
+
+std::string ZANMainMenu::NewGameAlertText(std::int64_t balance) {
+    return "Start a new game instead?\nYou will lose " +
+           ZANScoreHelper::FormatMoneyMenu(NewGameFee(balance)) + " chips.";
+}
+
 void ZANMainMenu::_PlayButton() {
     ui::PlayClick();
     ZANGameManager& gm = GameManager();
@@ -130,6 +141,10 @@ void ZANMainMenu::_PlayButton() {
         SetShown(bettingDialog, true);
         SetInteractable(bettingPlayButton, true);
     } else {
+        // The balance may have moved since the menu opened (the daily gift).
+        if (_AlertDialogText != nullptr) {
+            _AlertDialogText->text = NewGameAlertText(ZANChipManager::_GetChipPlayer(0));
+        }
         SetShown(_AlertDialog, true);
     }
 }
@@ -144,9 +159,10 @@ void ZANMainMenu::_NewGameButtonEvent() {
     ZANGameManager& gm = GameManager();
     gm._SetChanged(true);
     ui::PlayClick();
-    gm._SetPlaying(0);
+    // The cleared match and its fee are one save.
+    gm._SetPlaying(0, false);
     const std::int64_t balance = ZANChipManager::_GetChipPlayer(0);
-    ZANChipManager::_SetChipPlayer(0, balance > kNewGameCharge ? balance - kNewGameCharge : 0);
+    ZANChipManager::_SetChipPlayer(0, balance - NewGameFee(balance));
     SetShown(_AlertDialog, false);
     SetShown(bettingDialog, true);
     SetInteractable(bettingPlayButton, true);
@@ -171,7 +187,7 @@ void ZANMainMenu::_AdsButtonClick() {
 void ZANMainMenu::RewardComplete(bool value) {
     if (value) {
         GrantRewardVideoChips(true);
-        ShowPopup("You have received 200 CHIPs");
+        ShowPopup("You have received 200 chips");
     } else {
         ShowPopup("Video not complete");
     }
@@ -232,8 +248,7 @@ void ZANMainMenu::ShowHelp() {
 }
 
 void ZANMainMenu::FaceBookButton() {
-    // Only an http(s) address is handed to the browser.
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK);
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK, notice);
 }
 
 }  // namespace NUX::TARVIO

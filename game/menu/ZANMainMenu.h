@@ -14,6 +14,7 @@
 #include "engine/runtime/Text.h"
 #include "game/app/ZANAdsManager.h"
 #include "game/table/ZANGamePlayRecords.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/StatisticsBoard.h"
@@ -112,6 +113,8 @@ class ZANMainMenu : public engine::Component {
     ui::StatisticsBoardWidgets statistics;
 
     ZANHowtoplay* howtoplay = nullptr;
+    // Says what cannot be done (a link this build has no address for).
+    ui::Notice* notice = nullptr;
 
     // --- State ---
     int _IndexTabSetting = 0;
@@ -121,6 +124,11 @@ class ZANMainMenu : public engine::Component {
     ZANGamePlayRecords::ListHistory ListHistory;
     ZANGamePlayRecords::StatisticScoreBot StatisticScoreBot;
     ZANGamePlayRecords::ListStatisticMainPlayer ListStatisticMainPlayer;
+
+    // What abandoning the saved match costs at this balance (never more than it).
+    static std::int64_t NewGameFee(std::int64_t balance);
+    // The alert's message for that fee: "... You will lose 1.000 chips."
+    static std::string NewGameAlertText(std::int64_t balance);
 
     // --- Operations ---
     void _PlayButton();

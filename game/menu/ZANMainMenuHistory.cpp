@@ -85,7 +85,7 @@ void ZANMainMenu::_UpdateInHistory(int index) {
     SetText(pageInHistory, std::to_string(shown + 1) + " / " + std::to_string(count));
 
     const ZANGamePlayRecords::History& entry = entries[static_cast<std::size_t>(shown)];
-    const int style = entry.indexCardIcon != 0 ? 1 : 0;
+    const int style = entry.indexCardIcon;
     for (std::size_t i = 0; i < entry.indexCard.size() && i < _CardShowInHistory.size(); ++i) {
         if (_CardShowInHistory[i] != nullptr) {
             _CardShowInHistory[i]->SetSprite(ui::CardFaceSprite(style, entry.indexCard[i]));

@@ -6,13 +6,13 @@
 #include "core/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
-#include "engine/services/OpenUrl.h"
 #include "game/menu/RatingPrompt.h"
 #include "game/menu/ZANMainMenu.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "game/ui/Click.h"
+#include "game/ui/Notice.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO {
@@ -84,10 +84,10 @@ void ZANMainMenu::_NoThanksButton() {
 
 void ZANMainMenu::_RateNowButton() {
     ui::PlayClick();
-    // Only an http(s) address reaches the browser; an empty one opens nothing.
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
     ArmOnly(nullptr);  // never again by itself
     AnswerRating();
+    // After the prompt has gone, so that a notice comes up over the menu.
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID, notice);
 }
 
 }  // namespace NUX::TARVIO

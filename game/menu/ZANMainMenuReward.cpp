@@ -96,14 +96,27 @@ void ZANMainMenu::_CloseRewardPanelButton() {
 void ZANMainMenu::_ReceiveDailyRewardButton() {
     ui::PlayClick();
     ZANGameManager& gm = GameManager();
-    gm._SetChanged(true);
-    gm.SetRewardDialog(app().LocalNowTicks());
+    const std::int64_t now = app().LocalNowTicks();
     if (RewardAvailable()) {
+        // Only a claim changes the balance, so only a claim refreshes the
+        // table choice.
+        gm._SetChanged(true);
+        // The claim's time and its chips are one save: neither without the other.
+        gm.SetRewardDialog(now, false);
         ShowRewardState(false);
-        ZANChipManager::_PlusChipPlayer(0, ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[1]);
+        ZANChipManager::_PlusChipPlayer(0, ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[1],
+                                        false);
         BeginCountdown(kDay - 1);
     } else {
-        // The countdown ended; the time stored above makes a restart wait a day.
+        // The countdown ended: the gift on offer must still be on offer at
+        // the next daily check (a visit to the table, a restart), which wants
+        // a claim more than a day and a second old. The countdown is a second
+        // shorter than that, and slower whenever a dialog stopped the clock.
+        const std::int64_t dayAgo =
+            CORE::SaturatingSub(now, static_cast<std::int64_t>(kDay + 1) * CORE::kTicksPerSecond);
+        if (gm.GetRewardDialog() > dayAgo) {
+            gm.SetRewardDialog(dayAgo);
+        }
         ShowRewardState(true);
     }
     CORE::IOManager::Instance().SaveAll();

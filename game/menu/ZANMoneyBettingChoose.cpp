@@ -1,6 +1,7 @@
 #include "game/menu/ZANMoneyBettingChoose.h"
 
 #include "core/Instance.h"
+#include "core/Saturating.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "game/menu/ZANScoreHelper.h"
@@ -43,6 +44,38 @@ std::string ZANMoneyBettingChoose::TableSceneName() {
 void ZANMoneyBettingChoose::Awake() {
     CORE::ClaimInstance(instance, this);
     ui::SetShown(BettingImage, false);
+    if (NeedsNote != nullptr) {
+        NeedsNote->gameObject().SetActive(false);
+    }
+}
+
+std::string ZANMoneyBettingChoose::NeededAmountText(std::int64_t stake) {
+    const std::int64_t needed = CORE::SaturatingMul(stake, kSeatMultiple);
+    // The short form stops at 999B; the last table needs a thousand billions.
+    constexpr std::int64_t kBillion = 1'000'000'000;
+    if (needed >= 1000 * kBillion) {
+        return ZANScoreHelper::FormatMoneyMenu(needed / kBillion) + "B";
+    }
+    return ZANScoreHelper::MoneyFormat(needed);
+}
+
+void ZANMoneyBettingChoose::ShowNeeded(int index) {
+    if (index < 0 || index >= kTables || NeedsNote == nullptr) {
+        return;
+    }
+    ui::PlayClick();
+    NeedsNote->text = "This table needs " + NeededAmountText(Bet[static_cast<std::size_t>(index)]) +
+                      " chips to sit.";
+    NeedsNote->gameObject().SetActive(true);
+    StopAllRoutines();
+    StartRoutine(HideNoteLater());
+}
+
+engine::Routine ZANMoneyBettingChoose::HideNoteLater() {
+    co_await engine::WaitSeconds{kNoteSeconds};
+    if (NeedsNote != nullptr) {
+        NeedsNote->gameObject().SetActive(false);
+    }
 }
 
 void ZANMoneyBettingChoose::Start() {
@@ -90,6 +123,10 @@ void ZANMoneyBettingChoose::Refresh() {
             if (engine::Text* label = TextAt(ChipButton[i], text)) {
                 label->color = affordable ? ui::kWhite : ui::kGrey;
             }
+        }
+        if (i < NeedsText.size() && NeedsText[i] != nullptr) {
+            NeedsText[i]->text = "Needs " + NeededAmountText(Bet[i]);
+            NeedsText[i]->gameObject().SetActive(!affordable);
         }
     }
     engine::GameObject* firstMark = ChipButton.empty() ? nullptr : MarkOf(ChipButton[0]);

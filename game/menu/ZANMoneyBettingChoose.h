@@ -34,6 +34,10 @@ class ZANMoneyBettingChoose : public engine::Component {
     engine::Button* ReturnButton = nullptr;
     engine::Button* PlayButton = nullptr;
     engine::Text* ChipHavingText = nullptr;
+    // Under each table: what a table out of reach needs ("Needs 2.500").
+    std::vector<engine::Text*> NeedsText;
+    // What a click on a table out of reach says, for a moment.
+    engine::Text* NeedsNote = nullptr;
 
     std::array<std::int64_t, kTables> Bet = ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_BET;
     std::int64_t _YourMoney = 0;
@@ -48,6 +52,13 @@ class ZANMoneyBettingChoose : public engine::Component {
     void _PlayButton();
     // Opens the tables the balance affords, closes the others, and chooses table 0.
     void Refresh();
+    // A click on table `index` while it is out of reach: says what it needs.
+    void ShowNeeded(int index);
+
+    // The balance a seat at this stake needs, as the dialog writes it: "2.500", "50M".
+    static std::string NeededAmountText(std::int64_t stake);
+    // How long the note of a refused table stays, in seconds.
+    static constexpr double kNoteSeconds = 2.5;
 
     // Where _PlayButton goes; the start-up scene's name for the table scene.
     static std::string TableSceneName();
@@ -60,6 +71,7 @@ class ZANMoneyBettingChoose : public engine::Component {
   private:
     // The refresh with the click switched off, so eleven choices make no sound.
     void SilentRefresh();
+    engine::Routine HideNoteLater();
 };
 
 }  // namespace NUX::TARVIO

@@ -1,9 +1,6 @@
 #include "game/startup/ZANPageLoad.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -27,14 +24,17 @@ using Kind = StartupFailure::Kind;
 constexpr std::array<std::string_view, 5> kLoadOrder = {"cardpack01", "cardpack02", "gameplay",
                                                         "mainmenu", "dupplicate"};
 
-// Why a file that exists cannot be read, in the system's words.
-std::string WhyUnreadable(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::strerror(errno);
+// Why a regular file could not be read: the reader's reason without the
+// path (the message names it once), or its size when that is what is wrong.
+std::string WhyUnreadable(const std::filesystem::path& path, const std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > Encrypt::kMaxFileBytes) {
+        return "it holds " + std::to_string(size) + " bytes, more than the " +
+               std::to_string(Encrypt::kMaxFileBytes >> 20) + " MiB a game file may";
     }
-    std::fclose(file);
-    return "a read error";
+    const std::string prefix = path.string() + ": ";
+    return error.starts_with(prefix) ? error.substr(prefix.size()) : error;
 }
 
 // What keeps the file at `path` from being read, or nothing (kind Corrupt).
@@ -42,8 +42,12 @@ std::optional<StartupFailure> CheckFile(std::string_view bundle,
                                         const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
+    if (status.type() == std::filesystem::file_type::not_found) {
         return StartupFailure{Kind::Missing, std::string(bundle), path, "no such file"};
+    }
+    if (ec) {
+        // A link loop, a folder on the way that cannot be entered, ...
+        return StartupFailure{Kind::Unreadable, std::string(bundle), path, ec.message()};
     }
     if (!std::filesystem::is_regular_file(status)) {
         return StartupFailure{Kind::Unreadable, std::string(bundle), path, "not a regular file"};
@@ -98,7 +102,7 @@ bool ZANPageLoad::LoadBundles() {
         std::string error;
         Encrypt::Bytes bytes = Encrypt::DecryptFile(path, &error);
         if (!error.empty()) {
-            Fail({Kind::Unreadable, std::string(name), path, WhyUnreadable(path)});
+            Fail({Kind::Unreadable, std::string(name), path, WhyUnreadable(path, error)});
             return false;
         }
         auto added = engine::AddBundle(app(), std::move(bytes));

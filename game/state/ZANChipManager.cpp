@@ -41,8 +41,8 @@ void ZANChipManager::_SetChipPlayer(int index, std::int64_t chipSet, bool save) 
     IOManager::Instance().Set(ChipKey(index), CORE::FormatStoredInt64(chipSet), save);
 }
 
-void ZANChipManager::_PlusChipPlayer(int index, std::int64_t chipSet) {
-    _SetChipPlayer(index, CORE::SaturatingAdd(_GetChipPlayer(index), chipSet));
+void ZANChipManager::_PlusChipPlayer(int index, std::int64_t chipSet, bool save) {
+    _SetChipPlayer(index, CORE::SaturatingAdd(_GetChipPlayer(index), chipSet), save);
 }
 
 void ZANChipManager::_FirstTimeReiceveChip() {
@@ -50,7 +50,9 @@ void ZANChipManager::_FirstTimeReiceveChip() {
     if (io.HasKey(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP)) {
         return;
     }
-    io.Set(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP, 0, true);
+    // The marker and the chips reach the file together: a marker without
+    // them would leave a fresh player with nothing but the top-up.
+    io.Set(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP, 0, false);
     const auto firstChips = ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[0];
     io.Set(Keys::KEY_PLAYER_CHIP, std::to_string(firstChips), true);
 }

@@ -24,9 +24,10 @@ class ZANChipManager : public engine::Component {
     // Stores chipSet as the seat's balance and saves (unless the caller
     // saves several writes together).
     static void _SetChipPlayer(int index, std::int64_t chipSet, bool save = true);
-    // Adds chipSet (negative takes chips) and saves. The sum stops at the
-    // 64-bit limits instead of wrapping; there is no floor at zero.
-    static void _PlusChipPlayer(int index, std::int64_t chipSet);
+    // Adds chipSet (negative takes chips) and saves (unless the caller saves
+    // it with another change). The sum stops at the 64-bit limits instead of
+    // wrapping; there is no floor at zero.
+    static void _PlusChipPlayer(int index, std::int64_t chipSet, bool save = true);
 
     // Seat's stored key: 0 the player, 1 and 2 their robots, others robot 3.
     static const char* ChipKey(int index);

@@ -31,6 +31,10 @@ struct ZANConfig {
         NUX_STORED_KEY(KEY_ZAN_HISTORY);
         NUX_STORED_KEY(KEY_ZAN_STATISTIC_SCORE_BOT);
         NUX_STORED_KEY(KEY_ZAN_STATISTIC_MAIN_PLAYER);
+        // The all-time totals of the player's results the statistics list
+        // no longer holds (older than its 30 days); absent until the first
+        // result is folded into them.
+        NUX_STORED_KEY(KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL);
         NUX_STORED_KEY(KEY_ZAN_EXIT_BUTTON);
         NUX_STORED_KEY(KEY_ZAN_RATE_NOW);
         NUX_STORED_KEY(KEY_ZAN_NO_THANKS);
@@ -49,6 +53,9 @@ struct ZANConfig {
         NUX_STORED_KEY(KEY_ROBOT_03_CHIP);
         NUX_STORED_KEY(KEY_REWARD_FISRT_TIME);
         NUX_STORED_KEY(KEY_ZAN_DOUBLE_CONTINUE);
+        // 1 once the player has swapped two cards by dragging (the panel's
+        // hint is then never shown again); absent until then.
+        NUX_STORED_KEY(KEY_ZAN_DRAG_HINT_DONE);
 #undef NUX_STORED_KEY
     };
 

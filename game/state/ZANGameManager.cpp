@@ -28,8 +28,8 @@ std::int64_t GetInt64(const char* key) {
     return CORE::ParseStoredInt64(Store().GetString(key, ""));
 }
 
-void SetInt64(const char* key, std::int64_t value) {
-    Store().Set(key, CORE::FormatStoredInt64(value), true);
+void SetInt64(const char* key, std::int64_t value, bool save = true) {
+    Store().Set(key, CORE::FormatStoredInt64(value), save);
 }
 
 // One stored key and the value a fresh installation gets. The first-run step
@@ -136,7 +136,10 @@ void ZANGameManager::OpenApp() {
 }
 
 std::int64_t ZANGameManager::_GetMoneyBetting() {
-    return GetInt64(Keys::KEY_SELECT_TABLE);
+    const std::int64_t stake = GetInt64(Keys::KEY_SELECT_TABLE);
+    // No table has a stake of 0 or less: such a value is damage, and dealt
+    // at it would pay the losers.
+    return stake > 0 ? stake : ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_BET[0];
 }
 void ZANGameManager::_SetMoneyBetting(std::int64_t Money) {
     SetInt64(Keys::KEY_SELECT_TABLE, Money);
@@ -219,8 +222,8 @@ void ZANGameManager::SetRateAppDialog(std::int64_t ticks) {
 std::int64_t ZANGameManager::GetRewardDialog() {
     return GetInt64(Keys::KEY_REWARD);
 }
-void ZANGameManager::SetRewardDialog(std::int64_t ticks) {
-    SetInt64(Keys::KEY_REWARD, ticks);
+void ZANGameManager::SetRewardDialog(std::int64_t ticks, bool save) {
+    SetInt64(Keys::KEY_REWARD, ticks, save);
 }
 
 int ZANGameManager::_GetOpenAppCount() {
@@ -258,6 +261,14 @@ void ZANGameManager::_SetIndexCardIcon(int index) {
 bool ZANGameManager::GetHint() {
     return Store().GetBool(Keys::KEY_HINT, false);
 }
+bool ZANGameManager::GetDragHintDone() {
+    return Store().GetBool(Keys::KEY_ZAN_DRAG_HINT_DONE, false);
+}
+
+void ZANGameManager::SetDragHintDone() {
+    Store().Set(Keys::KEY_ZAN_DRAG_HINT_DONE, true, true);
+}
+
 void ZANGameManager::SetHint(bool status) {
     Store().Set(Keys::KEY_HINT, status, false);
 }
@@ -286,6 +297,12 @@ std::string ZANGameManager::GetStatisticMainPlayer() {
 void ZANGameManager::SetStatisticMainPlayer(const std::string& json, bool save) {
     Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, json, save);
 }
+std::string ZANGameManager::GetStatisticMainPlayerTotal() {
+    return Store().GetString(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, "");
+}
+void ZANGameManager::SetStatisticMainPlayerTotal(const std::string& json, bool save) {
+    Store().Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, json, save);
+}
 
 int ZANGameManager::DrawFreeRobotIndex() {
     const int count = static_cast<int>(ZANConfig::KEY_ZAN_NAME_BOT::KEY_ZAN_LIST_NAME_BOT.size());
@@ -300,17 +317,20 @@ int ZANGameManager::DrawFreeRobotIndex() {
 }
 
 void ZANGameManager::AssignRobot(int robot, int drawn) {
-    switch (robot) {
-        case 1:
-            _SetNameBot_1(drawn);
+    // Name and avatar are one identity: they are saved together.
+    static constexpr const char* kNames[] = {Keys::KEY_ROBOT_01_NAME_INDEX,
+                                             Keys::KEY_ROBOT_02_NAME_INDEX,
+                                             Keys::KEY_ROBOT_03_NAME_INDEX};
+    const int i = robot == 1 ? 0 : robot == 2 ? 1 : 2;
+    Store().Set(kNames[i], drawn, false);
+    switch (i) {
+        case 0:
             _SetIndexAvatarBot_1(drawn);
             break;
-        case 2:
-            _SetNameBot_2(drawn);
+        case 1:
             _SetIndexAvatarBot_2(drawn);
             break;
         default:
-            _SetNameBot_3(drawn);
             _SetIndexAvatarBot_3(drawn);
             break;
     }

@@ -27,7 +27,8 @@ class ZANGameManager : public engine::Component {
     // Counts one opening for the rating prompt.
     void OpenApp();
 
-    // Stake of the current table.
+    // Stake of the current table; a stored stake of 0 or less (none chosen
+    // yet, or damaged) reads as the first table's.
     std::int64_t _GetMoneyBetting();
     void _SetMoneyBetting(std::int64_t Money);
 
@@ -62,7 +63,7 @@ class ZANGameManager : public engine::Component {
     void SetRateAppDialog(std::int64_t ticks);
     // Time (ticks) the daily reward was last claimed or became available.
     std::int64_t GetRewardDialog();
-    void SetRewardDialog(std::int64_t ticks);
+    void SetRewardDialog(std::int64_t ticks, bool save = true);
 
     int _GetOpenAppCount();
     void _ResetOpenAppCount();
@@ -79,6 +80,10 @@ class ZANGameManager : public engine::Component {
     // Quick-choice panel switch; the setter does not save (the next SaveAll does).
     bool GetHint();
     void SetHint(bool status);
+    // The player has swapped cards by dragging: the drag hint is done for good
+    // (the setter saves at once).
+    bool GetDragHintDone();
+    void SetDragHintDone();
 
     std::string _GetCardSaving();
     void _SetCardSaving(const std::string& cardSave);
@@ -88,6 +93,9 @@ class ZANGameManager : public engine::Component {
     void SetStatisticScoreBot(const std::string& json, bool save = true);
     std::string GetStatisticMainPlayer();
     void SetStatisticMainPlayer(const std::string& json, bool save = true);
+    // The totals of the results folded out of that list.
+    std::string GetStatisticMainPlayerTotal();
+    void SetStatisticMainPlayerTotal(const std::string& json, bool save = true);
 
     // New identities for the three robots, each different from its old one and
     // from the others; name and avatar share the drawn index.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/table/GamePlayScene.h"
+#include "game/table/PanelKeys.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
 #include "game/table/ZANGamePlay.h"
@@ -28,8 +29,8 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     const bool withQuick = GameManager().GetHint();
     const Vec2 centre = layout::PanelCentre(withQuick);
     GameObject& panel = ui::Node(app, &parent, "GroupCardPanel", centre);
-    // The table dims behind the panel (the corner buttons still take the pointer).
-    // (A plain rectangle: the panel pictures let a little of the table through.)
+    // The table dims behind the panel (the corner buttons still take the pointer);
+    // the panel pictures themselves are opaque.
     engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
     dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
     dim.raycastTarget = false;
@@ -74,6 +75,16 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         t.FastChooseText[static_cast<std::size_t>(k)] = caption;
     }
     t._FastChoosePopup = &quick;
+
+    // Under the panel's buttons, where the player's own seat leaves room.
+    GameObject& hint = ui::Node(app, &parent, "DragHint", layout::kDragHintAt);
+    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
+    ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, Px(22),
+              ui::kGold, TextAlign::Center, ui::Font::Regular)
+        .fitBox = Px(430, 36);
+    RaiseOrders(hint, layout::kPanelOrder);
+    hint.SetActive(false);
+    t.dragHint = &hint;
     RaiseOrders(panel, layout::kPanelOrder);
 
     // The cards go above the panel's own pictures; the dragged one above them all.
@@ -86,6 +97,23 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         card.gameObject().AddComponent<ZANGroupCard>();
         t.cardInPanel[static_cast<std::size_t>(p)] = &card;
     }
+    // Play by keyboard: the focus rim and the picked card's mark over the
+    // cards (under a dragged one), shown only while keys are in use.
+    const Vec2 card = layout::PanelCardSize();
+    // focus_card is a card with 14 px all round.
+    const Vec2 rimSize = {card.x * (160.0f + 28) / 160, card.y * (224.0f + 28) / 224};
+    engine::Image& rim = ui::Picture(app, &cards, "PanelFocus", "focus_card", {}, rimSize);
+    engine::Image& mark = ui::Picture(app, &cards, "PanelPicked", "choice_selected_card", {}, card);
+    for (engine::Image* image : {&rim, &mark}) {
+        image->raycastTarget = false;
+        image->gameObject().SetActive(false);
+    }
+    mark.order = layout::kPanelCardOrder + 13;
+    rim.order = layout::kPanelCardOrder + 14;
+    PanelKeys& keys = panel.AddComponent<PanelKeys>();
+    keys.table = &t;
+    keys.focusRim = &rim;
+    keys.pickedMark = &mark;
     t.groupCardPanel = &panel;
     t.listCardinPanel = &cards;
 }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "game/state/ZANChipManager.h"
+#include "game/table/PointBreakdown.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
 #include "game/table/TableScenes.h"
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -29,6 +31,7 @@ void FillSpriteLists(ZANGamePlay& t) {
     for (int c = 0; c < 52; ++c) {
         t.listClassicCard.push_back(ui::CardFaceSprite(0, c));
         t.listBigCard.push_back(ui::CardFaceSprite(1, c));
+        t.listFourColourCard.push_back(ui::CardFaceSprite(2, c));
     }
     for (int i = 0; i < ui::kCardBackCount; ++i) {
         t.listCardBack.push_back(ui::CardBackSprite(i));
@@ -77,7 +80,7 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
     t.setOfTotalPointPlayer[s] = &points;
 
     engine::Image& result = ui::Picture(app, &table, ui::Numbered("PlayerWin", seat), "win",
-                                        layout::ResultPicture(seat), Px(140, 59));
+                                        layout::ResultPicture(seat), Px(134, 56));
     result.order = layout::kLabelOrder + 5;
     t.playerWin[s] = &result;
     const bool beside = layout::ChipResultBeside(seat);
@@ -85,6 +88,9 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
         ui::Label(app, &table, ui::Numbered("WinLoseText", seat), "+0", layout::ChipResult(seat),
                   Px(30), ui::kGold, beside ? TextAlign::Left : TextAlign::Center);
     chips.order = layout::kLabelOrder + 5;
+    // Gold or red on the green cloth: a dark rim keeps either readable.
+    chips.outline = layout::kResultOutline;
+    chips.outlineWidth = Px(2);
     t.winLoseText[s] = &chips;
 
     // The row labels sit on the lower half of each row.
@@ -113,22 +119,37 @@ void BuildTableCards(App& app, GameObject& table, ZANGamePlay& t) {
     }
 }
 
-// The player's row results: a line per row (front, middle, back, top down),
-// its pictogram drawn in, the caption and the value in their places.
+// The player's points breakdown: a line for each part of the total (special
+// hands, mis-set, the three rows, sweeps), each its own plate with its
+// pictogram drawn in, the caption and the value in their places. The showdown
+// stacks the lines a match needs.
 void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
-    const Vec2 centre = layout::SeatRows(0);
-    GameObject& panel =
-        ui::Node(app, &table, "MainPlayerCalPoint", {layout::kRowResultsX, centre.y});
-    ui::Picture(app, &panel, "Back", "panel_player_points", {}, Px(260, 168));
-    static constexpr const char* kCaptions[3] = {"Front", "Middle", "Back"};
-    for (int i = 0; i < 3; ++i) {
-        const float y = Px(50 - 50 * static_cast<float>(i));
-        t.mainPlayerTextStage[static_cast<std::size_t>(i)] =
-            &ui::Label(app, &panel, ui::Numbered("MainPlayerText", i), kCaptions[i], {Px(-68), y},
-                       Px(22), ui::kWhite, TextAlign::Left, ui::Font::Regular);
-        t.mainPlayerPointStage[static_cast<std::size_t>(i)] =
-            &ui::Label(app, &panel, ui::Numbered("MainPlayerPoint", i), "0", {Px(78), y}, Px(26),
-                       ui::kGold, TextAlign::Center);
+    static constexpr const char* kSprites[kBreakdownLines] = {
+        "points_line_special", "points_line_misset", "points_line_front",
+        "points_line_middle",  "points_line_back",   "points_line_sweeps"};
+    GameObject& panel = ui::Node(app, &table, "MainPlayerCalPoint", {layout::kRowResultsX, 0});
+    for (int k = 0; k < kBreakdownLines; ++k) {
+        const auto line = static_cast<BreakdownLine>(k);
+        // The row lines' texts keep the row results' names: 0 front, 1 middle, 2 back.
+        const int row = BreakdownRow(line);
+        const int result = 2 - row;
+        GameObject& plate = ui::Node(app, &panel, ui::Numbered("BreakdownLine", k));
+        ui::Picture(app, &plate, "Back", kSprites[k], {}, Px(260, 46));
+        engine::Text& caption =
+            ui::Label(app, &plate, row >= 0 ? ui::Numbered("MainPlayerText", result) : "Caption",
+                      BreakdownCaption(line), {Px(-72), 0}, Px(22), ui::kWhite, TextAlign::Left,
+                      ui::Font::Regular);
+        caption.fitBox = Px(104, 34);
+        engine::Text& value =
+            ui::Label(app, &plate, row >= 0 ? ui::Numbered("MainPlayerPoint", result) : "Value",
+                      "0", {Px(78), 0}, Px(26), ui::kGold, TextAlign::Center);
+        value.fitBox = Px(76, 32);
+        t.breakdownLine[static_cast<std::size_t>(k)] = &plate;
+        t.breakdownValue[static_cast<std::size_t>(k)] = &value;
+        if (row >= 0) {
+            t.mainPlayerTextStage[static_cast<std::size_t>(result)] = &caption;
+            t.mainPlayerPointStage[static_cast<std::size_t>(result)] = &value;
+        }
     }
     t.mainPlayerCalPoint = &panel;
     panel.SetActive(false);
@@ -150,7 +171,7 @@ void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
                                            Px(115, -30), Px(200, 60))
                              .gameObject();
     t.ContinueButton = &ui::CaptionButton(app, &table, "ContinueButton", "button_orange",
-                                          "Continue", Px(0, -30), Px(240, 60));
+                                          "Continue", Px(0, -28), Px(240, 60));
     for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject()}) {
         RaiseOrders(*o, layout::kLabelOrder + 10);
     }
@@ -207,6 +228,28 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
 
     ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
     t.howToPlay = &help;
+
+    // Before a mis-set goes to the showdown; the back key and the close
+    // button send the player back to the rows.
+    ui::Dialog misSet =
+        ui::BuildDialog(app, &canvas, "MisSetDialog", "Mis-set rows", ui::DialogSize::Small);
+    engine::Text& message =
+        ui::Label(app, misSet.frame, "MisSetMessage",
+                  "Your rows are mis-set: you will pay " + std::to_string(kMisSetPoints) +
+                      " points to each robot.",
+                  Px(0, 40), Px(26), ui::kWhite, TextAlign::Center, ui::Font::Regular);
+    message.maxWidth = Px(470);
+    engine::Button& play = ui::CaptionButton(app, misSet.frame, "MisSetPlayAnyway", "button_orange",
+                                             "Play anyway", Px(-122, -88), Px(226, 68));
+    engine::Button& fix = ui::CaptionButton(app, misSet.frame, "MisSetFixRows", "button_green",
+                                            "Fix rows", Px(122, -88), Px(226, 68));
+    play.AddListener([&t] { t.MisSetPlayAnyway(); });
+    fix.AddListener([&t] { t.MisSetFixRows(); });
+    misSet.close->AddListener([&t] { t.MisSetFixRows(); });
+    t.misSetDialog = misSet.root;
+
+    // Above every other dialog: it may come up while one is open.
+    t.notice = &ui::BuildNotice(app, &canvas, "TableNotice");
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
@@ -223,7 +266,8 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
         {"FaceBookButton", "button_social", "Community"},
     };
     GameObject& side = ui::Node(app, &canvas, "SideMenu");
-    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries);
+    // A strip along the top: a column at the right edge would cover the right seat.
+    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries, ui::SideMenuLayout::Row);
     RaiseOrders(side, layout::kPanelOrder + 100);
     RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + 100);
     t.animatorSlide = menu.animatorSlide;

@@ -20,7 +20,8 @@ class ZANGamePlay;
 // SoundButton, HelpButton, StatisticButton, RatingButton, FaceBookButton,
 // TotalPoint0..3, WinLoseText0..3, PlayerWin0..3, ChipPlayerHave0..3,
 // NamePlayer0..3, RankBack0..3, RankMiddle0..3, RankFront0..3, MainPlayerPoint0..2,
-// MoneyText; the dialogs keep the names of their builders (SettingDialog,
+// MoneyText, MisSetDialog (MisSetMessage, MisSetPlayAnyway, MisSetFixRows);
+// the dialogs keep the names of their builders (SettingDialog,
 // StatisticDialog, HelpDialog).
 void BuildGamePlay(engine::App& app);
 

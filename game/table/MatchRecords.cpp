@@ -1,5 +1,6 @@
 #include "game/table/MatchRecords.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/Saturating.h"
@@ -73,6 +74,35 @@ void CountRobotResults(Records::StatisticScoreBot& bots, const std::array<std::i
             ++count;
         }
     }
+}
+
+bool FoldStatistics(Records::ListStatisticMainPlayer& list, Records::StatisticMainPlayer& totals,
+                    std::int64_t now) {
+    const std::int64_t limit = kColumnSeconds.back() * NUX::CORE::kTicksPerSecond;
+    auto& entries = list.statistics;
+    std::size_t keep = 0;
+    while (keep < entries.size() && keep < Records::ListStatisticMainPlayer::kMaxEntries &&
+           NUX::CORE::SaturatingSub(now, entries[keep].tickTime) <= limit) {
+        ++keep;
+    }
+    if (keep == entries.size()) {
+        return false;
+    }
+    for (std::size_t i = keep; i < entries.size(); ++i) {
+        totals += entries[i];
+        totals.tickTime = std::max(totals.tickTime, entries[i].tickTime);
+    }
+    entries.resize(keep);
+    return true;
+}
+
+Records::StatisticMainPlayer AllTimeStatistics(const Records::ListStatisticMainPlayer& list,
+                                               const Records::StatisticMainPlayer& totals) {
+    Records::StatisticMainPlayer sum = totals;
+    for (const Records::StatisticMainPlayer& s : list.statistics) {
+        sum += s;
+    }
+    return sum;
 }
 
 std::array<Records::StatisticMainPlayer, 3> StatisticColumns(

@@ -40,6 +40,18 @@ void CountRobotResults(Records::StatisticScoreBot& bots, const std::array<std::i
 // Age limits of the three board columns, in seconds: a day, a week, 30 days.
 inline constexpr std::array<std::int64_t, 3> kColumnSeconds = {86'400, 604'800, 2'592'000};
 
+// Moves out of the newest-first list what the boards can never show again
+// into the all-time totals: every result from the first one more than 30
+// days old on (the boards' walk stops there), and any beyond the list's
+// kMaxEntries. totals.tickTime becomes the newest time folded in. The
+// boards read the same after as before; a figure over all matches reads
+// the totals plus the list. True when anything moved.
+bool FoldStatistics(Records::ListStatisticMainPlayer& list, Records::StatisticMainPlayer& totals,
+                    std::int64_t now);
+// The totals plus every result of the list: all matches ever settled.
+Records::StatisticMainPlayer AllTimeStatistics(const Records::ListStatisticMainPlayer& list,
+                                               const Records::StatisticMainPlayer& totals);
+
 // Running sums of the newest-first list: column 0 the records at most a day
 // old, column 1 adds those at most a week old, column 2 those at most 30 days
 // old. Each column stops at the first record too old for it.

@@ -13,11 +13,15 @@ int RowOfOffset(int offset) {
 
 // Seat pieces in design pixels: player, left, top, right.
 constexpr engine::Vec2 kSeatRows[4] = {{0, -234}, {-450, 0}, {0, 234}, {450, 0}};
-constexpr engine::Vec2 kPlate[4] = {{-386, -308}, {-470, 178}, {-386, 308}, {470, 178}};
-constexpr engine::Vec2 kScore[4] = {{-170, -308}, {-450, -156}, {-170, 308}, {450, -156}};
+// The top and bottom seats' plates sit by their rows, each point total on
+// the plate's table side: right of the top rows the side menu comes down,
+// right of the player's the points breakdown stands.
+constexpr engine::Vec2 kPlate[4] = {{-222, -308}, {-470, 178}, {-222, 308}, {470, 178}};
+constexpr engine::Vec2 kScore[4] = {{-222, -226}, {-450, -156}, {-222, 226}, {450, -156}};
 // Results face the middle of the table, each beside its own seat's rows.
-constexpr engine::Vec2 kResult[4] = {{-62, -94}, {-296, 24}, {-62, 94}, {296, 24}};
-constexpr engine::Vec2 kChips[4] = {{16, -94}, {-296, -26}, {16, 94}, {296, -26}};
+// The player's sit a little to the left, clear of the points breakdown.
+constexpr engine::Vec2 kResult[4] = {{-110, -89}, {-296, 24}, {-62, 89}, {296, 24}};
+constexpr engine::Vec2 kChips[4] = {{-32, -89}, {-296, -26}, {16, 89}, {296, -26}};
 
 engine::Vec2 Design(engine::Vec2 p) {
     return Px(p.x, p.y);

@@ -56,6 +56,9 @@ inline constexpr float kQuickAreaX = 8.486f;  // 369 + 242 px
 // The arrangement panel's centre: in the middle of the view, or left of it
 // when the quick choices stand beside it.
 engine::Vec2 PanelCentre(bool withQuickChoices);
+// The drag hint while the panel is open: below the panel's buttons, clear of
+// the player's seat plate.
+inline constexpr engine::Vec2 kDragHintAt{140.0f / 72.0f, -280.0f / 72.0f};
 
 // Per seat: the plate with avatar, name and balance; the point display; the
 // result picture and the chip result, beside the picture (left-aligned) for
@@ -66,8 +69,14 @@ engine::Vec2 ResultPicture(int seat);
 engine::Vec2 ChipResult(int seat);
 bool ChipResultBeside(int seat);
 
-// The player's row results, beside the player's rows.
+// The player's points breakdown, beside the player's rows: lines 46 px tall,
+// 50 px apart, stacked up from the lowest one, whose centre is kBreakdownBottomY.
 inline constexpr float kRowResultsX = 3.3f;
+inline constexpr float kBreakdownBottomY = -295.0f / 72.0f;
+inline constexpr float kBreakdownLineStep = 50.0f / 72.0f;
+
+// The dark rim of the chip results on the cloth.
+inline constexpr engine::Color kResultOutline{0.04f, 0.07f, 0.12f, 0.9f};
 
 // Drawing orders. Table rows: the back row on top of the middle, the middle
 // on top of the front, each card on top of the one to its left.

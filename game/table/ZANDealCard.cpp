@@ -31,16 +31,14 @@ void ZANDealCard::Awake() {
     if (!instance.alive()) {
         instance = this;
     }
-    ZANGameManager* manager = ZANGameManager::instance.get();
-    if (manager != nullptr) {
-        manager->_SetDeadlCardDone(manager->_GetPlaying() != 0);
-    }
+    ZANGameManager& manager = GameManager();
+    manager._SetDeadlCardDone(manager._GetPlaying() != 0);
 }
 
 void ZANDealCard::Start() {
-    ZANGameManager* manager = ZANGameManager::instance.get();
-    const int playing = manager != nullptr ? manager->_GetPlaying() : 0;
-    const bool done = manager != nullptr && manager->_GetDeadlCardDone();
+    ZANGameManager& manager = GameManager();
+    const int playing = manager._GetPlaying();
+    const bool done = manager._GetDeadlCardDone();
     if (playing == 0 && !done) {
         _DealCards(true);
     } else if (playing == 1) {
@@ -78,8 +76,7 @@ void ZANDealCard::_DealCards(bool status) {
         HidePiles();
         return;
     }
-    ZANGameManager* manager = ZANGameManager::instance.get();
-    const int back = manager != nullptr ? manager->_GetIndexCardBack() : 0;
+    const int back = GameManager()._GetIndexCardBack();
     if (back >= 0 && back < static_cast<int>(listCardBack.size())) {
         SetCardBack(listCardBack[static_cast<std::size_t>(back)]);
     }
@@ -120,9 +117,7 @@ engine::Routine ZANDealCard::_Move() {
         co_await at(offset);
     }
     HidePiles();
-    if (ZANGameManager* manager = ZANGameManager::instance.get()) {
-        manager->_SetDeadlCardDone(true);
-    }
+    GameManager()._SetDeadlCardDone(true);
     StopAllRoutines();
 }
 

@@ -53,7 +53,6 @@ ZANGamePlay::ZANGamePlay() {
         {"RoyalStraightFlush", "Royal Straight Flush"},
     };
     slotCard_.fill(-1);
-    slotOrder_.fill(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -63,11 +62,7 @@ void ZANGamePlay::Awake() {
     if (!instance.alive()) {
         instance = this;
     }
-    const bool classic = GameManager()._GetIndexCardIcon() == 0;
-    const std::vector<std::string>& faces = classic ? listClassicCard : listBigCard;
-    for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
-        list[c] = faces[c];
-    }
+    UseFaceStyle(GameManager()._GetIndexCardIcon());
     CheckSavedMatch();
     CommonSetUp();
     if (GameManager()._GetPlaying() == 0 && NewMatchCheck()) {
@@ -132,6 +127,7 @@ bool ZANGamePlay::NewMatchCheck() {
     ZANGameManager& m = GameManager();
     const std::int64_t minimum = SeatMinimum(m._GetMoneyBetting());
     if (ZANChipManager::_GetChipPlayer(0) < minimum) {
+        refused_ = true;
         IOManager::Instance().SaveAll();
         LoadScene(true);
         return true;
@@ -150,7 +146,7 @@ bool ZANGamePlay::NewMatchCheck() {
 // The start step
 
 void ZANGamePlay::Start() {
-    if (leaving_) {
+    if (leaving_ || refused_) {
         return;
     }
     ZANGameManager& m = GameManager();
@@ -166,6 +162,7 @@ void ZANGamePlay::Start() {
     if (saved) {
         // The match is played at the stake it was dealt with.
         m._SetMoneyBetting(saved->moneyBet);
+        confirmed_ = saved->indexConfirmed;
         card.clear();
         for (std::int32_t index : saved->indexCard) {
             card.emplace_back(index);
@@ -240,11 +237,6 @@ void ZANGamePlay::ShowTableState() {
             _Positions[i] = cardInPanel[i]->gameObject().WorldPosition();
         }
     }
-    for (std::size_t slot = 0; slot < cardShow.size(); ++slot) {
-        if (cardShow[slot] != nullptr) {
-            slotOrder_[slot] = cardShow[slot]->order;
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -252,7 +244,7 @@ void ZANGamePlay::ShowTableState() {
 
 void ZANGamePlay::Update() {
     ShowSoundButton();
-    if (leaving_) {
+    if (leaving_ || failed_) {
         return;
     }
     // An open dialog takes the back key first (its panel closes it), so the
@@ -269,7 +261,7 @@ void ZANGamePlay::Update() {
     ZANGameManager& m = GameManager();
     if (m._GetDeadlCardDone()) {
         m._SetDeadlCardDone(false);
-        StartRoutine(_DivideDone());
+        StartMatchRoutine(_DivideDone());
     }
 }
 
@@ -285,6 +277,7 @@ engine::Routine ZANGamePlay::_DivideDone() {
     if (card.size() != static_cast<std::size_t>(NUX::CORE::kCardCount)) {
         co_return;  // never dealt: nothing to split
     }
+    Step("split");
     for (std::size_t j = 0; j < card.size(); ++j) {
         _CollectionOfPlayerAndCard[j / 13].Add(card[j]);
     }
@@ -305,7 +298,16 @@ engine::Routine ZANGamePlay::_DivideDone() {
         ShowPanelCard(j);
     }
 
-    if (_CardSpecialPlayerIndex[0]) {
+    if (!confirmed_.empty()) {
+        // Confirmed before the table was left: the same rows, straight to the
+        // showdown once the robots have theirs.
+        for (int j = 0; j < 13; ++j) {
+            _DicIndexCardIndex[j] = confirmed_[static_cast<std::size_t>(j)];
+            ShowPanelCard(j);
+        }
+        LayRowsOnTable();
+        _UpdateRankRulesGroupPanel();
+    } else if (_CardSpecialPlayerIndex[0]) {
         // A special hand needs no arranging: its rows go straight to the table.
         _GroupCardDoneButton();
         _TurnOffListFastChooseButton(0);
@@ -320,10 +322,14 @@ engine::Routine ZANGamePlay::_DivideDone() {
     for (int s = 1; s <= 3; ++s) {
         if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
             co_await engine::WaitSeconds{0.1};
+            Step("robot");
             _Check3StageFast(s, _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
         }
     }
     robotsArranged_ = true;
+    if (!confirmed_.empty()) {
+        StartMatchRoutine(_ShowAndCompareCard());
+    }
 }
 
 void ZANGamePlay::_Check3StageFast(int player, const Collection& col13Card) {
@@ -402,8 +408,14 @@ void ZANGamePlay::_ReturnButton() {
 }
 
 void ZANGamePlay::LoadScene(bool menu) {
-    leaving_ = true;
-    app().LoadScene(menu ? MenuSceneName() : PlaySceneName());
+    if (app().LoadScene(menu ? MenuSceneName() : PlaySceneName())) {
+        leaving_ = true;
+        return;
+    }
+    // The scene is not there (the log says why): the table stays as it is,
+    // and the way out can be tried again.
+    pressedReturn = false;
+    ShowFailure(false);
 }
 
 void ZANGamePlay::PlayEffect(int index) {

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Card.h"
@@ -20,7 +23,9 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -35,6 +40,12 @@ class ZANHowtoplay;
 // next one. The match's state lives in the plain fields below; routines only
 // sequence what the player sees. The showdown's figures come from
 // ScoreShowdown (game/logic/Showdown.h) and are only displayed here.
+//
+// A match confirmed with "done" is saved with the player's rows, so leaving
+// and coming back settles it as confirmed. Should a match routine fail (throw),
+// the table stops there with a notice and goes back to the menu; the settlement
+// stores its whole result in one step or nothing, so the saved match is then
+// either still to play or settled, never half paid.
 //
 // The builder (GamePlayScene.h) fills the scene references before the scene
 // wakes. Seats: 0 the player, 1 left, 2 top, 3 right; rows 0 back, 1 middle,
@@ -65,7 +76,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Pictures by index (sprite names) ---
     std::array<std::string, 52> list;  // the face of card c
-    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard;
+    std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard,
+        listFourColourCard;
     std::vector<std::string> listRankCard;
     std::array<std::string, 2> confirm;      // 0 wrong, 1 right
     std::array<std::string, 2> winLose;      // 0 lose, 1 win
@@ -90,10 +102,18 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     std::array<engine::Button*, 6> FastChooseButton{};
     std::array<engine::Text*, 6> FastChooseText{};
     engine::GameObject* _FastChoosePopup = nullptr;
+    // Asks before a mis-set arrangement goes to the showdown.
+    engine::GameObject* misSetDialog = nullptr;
+    // "Drag a card onto another to swap them", until the player first does.
+    engine::GameObject* dragHint = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
+    // The player's points breakdown: its lines by BreakdownLine, each a plate
+    // with a caption and a value; the row lines' texts are the row results.
     engine::GameObject* mainPlayerCalPoint = nullptr;
+    std::array<engine::GameObject*, kBreakdownLines> breakdownLine{};
+    std::array<engine::Text*, kBreakdownLines> breakdownValue{};
     // 0 front, 1 middle, 2 back.
     std::array<engine::Text*, 3> mainPlayerPointStage{}, mainPlayerTextStage{};
     std::array<engine::GameObject*, kSeats> setOfTotalPointPlayer{};
@@ -126,6 +146,17 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     ui::StatisticsBoardWidgets statistic;
     engine::Animator* animatorSlide = nullptr;
     ZANHowtoplay* howToPlay = nullptr;
+    ui::Notice* notice = nullptr;  // what went wrong
+
+    // Said when the table cannot go on.
+    static constexpr const char* kFailureText = "Something went wrong. Your match is saved.";
+
+    // Test seam: when set, called with the name of each step of the match
+    // routines and the settlement just before it runs ("split", "robot",
+    // "score", "reveal", "sweep", "results", "balances", "history",
+    // "statistics", "robot statistics", "store", "end"), so that a test can
+    // make that step fail. The game never sets it.
+    static inline std::function<void(std::string_view step)> stepHookForTest;
 
     ZANGamePlay();
 
@@ -146,8 +177,14 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _GroupCardDoneButton();
     void _GroupAgainButton();
     void _GroupDoneButton();
+    // The mis-set prompt's answers: the showdown as the rows stand, or back
+    // to the panel (also the back key and the close button).
+    void MisSetPlayAnyway();
+    void MisSetFixRows();
     void _SwapMidBotButton();
     void SwapSprite(int a, int b);
+    // A card dropped on another, by drag or by keys: the drop sound and the swap.
+    void SwapPanelCards(int a, int b);
     void ResetCardsPosition();
     int GetObjectIndex(const engine::GameObject* obj) const;
     void _UpdateRankRulesGroupPanel();
@@ -157,12 +194,15 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _TurnOffListFastChooseButton(int sizeOfStage);
     // The player's rows as the panel holds them.
     Stage PanelStage() const;
+    // The quick choice last taken while the panel still holds its rows, or -1.
+    int ChosenQuickChoice() const { return chosenQuick_; }
 
     // --- Showdown and settlement ---
     engine::Routine _ShowAndCompareCard();
     engine::Routine _CheckWin3Stage(int player);
     engine::Routine _CompareComplete();
     void _ScoreWin3Stage(int playerWin, int playerLose);
+    // Some seat swept another in this showdown.
     bool _ContainWin3Stage() const;
     // What the showdown of this match scores (filled when it starts).
     const ShowdownResult& showdown() const { return showdown_; }
@@ -170,9 +210,12 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     bool IsPresent(int seat) const;
 
     // --- Records ---
-    void _UpdateHistory();
-    void _UpdateStaticMainPlayer();
-    void _UpdateStaticScoreBot();
+    // What each stored record becomes with this match added; nothing is
+    // stored here (the settlement stores all of it in one step). The player's
+    // list also gives the totals its oldest entries fold into, when they do.
+    std::string _UpdateHistory(const std::array<std::int64_t, kSeats>& balances);
+    std::string _UpdateStaticMainPlayer(std::optional<std::string>* total);
+    std::string _UpdateStaticScoreBot();
     void _UpdateStatistic();
     void _UpdateStatisticBoard(const StatisticMainPlayer& statistic, int index);
     void _ShowStatisticDialog();
@@ -230,8 +273,25 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // Panel pieces.
     void ShowPanelCard(int position);
+    void ShowChosenQuickChoice();
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
+
+    // Failure pieces.
+    // Starts a routine of the match under a guard: should it throw, the
+    // match stops with the notice (FailMatch).
+    void StartMatchRoutine(engine::Routine routine);
+    engine::Routine Guarded(engine::Routine routine);
+    void FailMatch(std::string_view what);
+    // The notice; closed, it leads back to the menu when `thenMenu`.
+    void ShowFailure(bool thenMenu);
+    void Step(std::string_view name) const;
+
+    // Panel pieces again: the confirmed rows.
+    void LayRowsOnTable();
+    void SaveConfirmedRows();
+    // The rows are confirmed: saved with the deal, then the showdown.
+    void StartShowdown();
 
     // Showdown pieces.
     void AddToDisplay(int seat, std::int32_t points);
@@ -240,10 +300,25 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void ShowRowResult(int row);
     void RevealSpecialSeats();
     void ApplyMisSet();
-    // One atomic write of everything the settlement stores.
-    void StoreSettlement(const std::array<std::int64_t, kSeats>& balances);
+    // Writes the breakdown's values and stacks the lines this match needs, all hidden.
+    void PrepareBreakdown();
+    void ShowBreakdownLine(BreakdownLine line);
+    // The sweep labels: large while the sweeps are shown, as built otherwise.
+    void SetSweepLabelSize(bool large);
+    // Everything the settlement stores, worked out before any of it is.
+    struct Settlement {
+        std::array<std::int64_t, kSeats> balances{};
+        std::string history, statistics, robots;
+        std::optional<std::string> statisticsTotal;  // only when entries folded into it
+    };
+    Settlement ComputeSettlement(const std::array<std::int64_t, kSeats>& balances);
+    // Stores it all with the cleared playing flag in one step (one save),
+    // or, should that throw, nothing.
+    void StoreSettlement(const Settlement& settled);
 
     // Presentation pieces.
+    // `list` takes the faces of a stored face style.
+    void UseFaceStyle(int style);
     std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);
@@ -254,10 +329,17 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void LoadScene(bool menu);
 
     ShowdownResult showdown_{};
+    std::vector<BreakdownEntry> breakdown_;
     std::array<int, 52> slotCard_{};
-    std::array<int, 52> slotOrder_{};  // each slot's resting drawing order
     bool leaving_ = false;
+    bool refused_ = false;  // the player cannot sit; the menu is asked for
+    bool failed_ = false;   // a match routine failed: only the notice is left
+    int chosenQuick_ = -1;
+    bool swappingRows_ = false;    // the swap button's five swaps are no drag
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
+    // A resumed match's rows as the player confirmed them (panel positions
+    // 0-12); empty for a match still to arrange.
+    std::vector<std::int32_t> confirmed_;
 };
 
 }  // namespace NUX::TARVIO

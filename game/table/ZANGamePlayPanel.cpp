@@ -55,10 +55,17 @@ void ZANGamePlay::_GroupCardButton() {
     ui::SetShown(groupCardPanel, true);
     ui::SetShown(listCardinPanel, true);
     ui::SetShown(groupCardDoneButton, true);
+    ui::SetShown(dragHint, !GameManager().GetDragHintDone());
 }
 
 void ZANGamePlay::_GroupCardDoneButton() {
     PlayEffect(SoundClips::kClick);
+    LayRowsOnTable();
+    ui::SetShown(GroupAgainButton, true);
+    ui::SetShown(GroupDoneButton, true);
+}
+
+void ZANGamePlay::LayRowsOnTable() {
     for (int j = 0; j < 13; ++j) {
         ShowSlot(j, _DicIndexCardIndex[j]);
         if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
@@ -68,12 +75,11 @@ void ZANGamePlay::_GroupCardDoneButton() {
     ui::SetShown(groupCardPanel, false);
     ui::SetShown(listCardinPanel, false);
     ui::SetShown(groupCardDoneButton, false);
+    ui::SetShown(dragHint, false);
     ui::SetShown(TextMoneyBettingText, true);
     for (int row = 0; row < 3; ++row) {
         _SortBelongStage(row);
     }
-    ui::SetShown(GroupAgainButton, true);
-    ui::SetShown(GroupDoneButton, true);
 }
 
 void ZANGamePlay::_GroupAgainButton() {
@@ -85,9 +91,42 @@ void ZANGamePlay::_GroupAgainButton() {
 
 void ZANGamePlay::_GroupDoneButton() {
     PlayEffect(SoundClips::kClick);
+    // A mis-set costs six points a robot: say so before it does.
+    if (_MainPlayerBusted && !_CardSpecialPlayerIndex[0] && misSetDialog != nullptr) {
+        misSetDialog->SetActive(true);
+        return;
+    }
+    StartShowdown();
+}
+
+void ZANGamePlay::StartShowdown() {
     ui::SetShown(GroupAgainButton, false);
     ui::SetShown(GroupDoneButton, false);
-    StartRoutine(_ShowAndCompareCard());
+    SaveConfirmedRows();
+    StartMatchRoutine(_ShowAndCompareCard());
+}
+
+void ZANGamePlay::SaveConfirmedRows() {
+    // From here the match is settled as confirmed, whenever it is left.
+    CardSave save(card);
+    save.moneyBet = GameManager()._GetMoneyBetting();
+    for (int p = 0; p < 13; ++p) {
+        save.indexConfirmed.push_back(_DicIndexCardIndex[p]);
+    }
+    if (save.Count() == NUX::CORE::kCardCount) {
+        GameManager()._SetCardSaving(save.ToJson());
+    }
+}
+
+void ZANGamePlay::MisSetPlayAnyway() {
+    PlayEffect(SoundClips::kClick);
+    ui::SetShown(misSetDialog, false);
+    StartShowdown();
+}
+
+void ZANGamePlay::MisSetFixRows() {
+    ui::SetShown(misSetDialog, false);
+    _GroupAgainButton();
 }
 
 void ZANGamePlay::_SortBelongStage(int stage) {
@@ -120,7 +159,17 @@ void ZANGamePlay::SwapSprite(int a, int b) {
     std::swap(ia->second, ib->second);
     ShowPanelCard(a);
     ShowPanelCard(b);
+    if (!swappingRows_ && dragHint != nullptr && dragHint->activeSelf()) {
+        // The hint has been followed: it never shows again.
+        GameManager().SetDragHintDone();
+        dragHint->SetActive(false);
+    }
     _UpdateRankRulesGroupPanel();
+}
+
+void ZANGamePlay::SwapPanelCards(int a, int b) {
+    PlayEffect(SoundClips::kDrop);
+    SwapSprite(a, b);
 }
 
 void ZANGamePlay::ResetCardsPosition() {
@@ -150,9 +199,11 @@ int ZANGamePlay::GetObjectIndex(const engine::GameObject* obj) const {
 
 void ZANGamePlay::_SwapMidBotButton() {
     PlayEffect(SoundClips::kClick);
+    swappingRows_ = true;
     for (int i = 0; i < 5; ++i) {
         SwapSprite(i, i + 5);
     }
+    swappingRows_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -202,6 +253,16 @@ void ZANGamePlay::_UpdateRankRulesGroupPanel() {
         SetMarks(false, false, false);
     } else if (rules.IsLhsSmallerThanRhs(rows.back, rows.middle)) {
         SetMarks(false, false, false);
+    }
+
+    // A quick choice stays marked while the rows are still its rows.
+    if (chosenQuick_ >= 0) {
+        const Stage& chosen = FastChooseStage[static_cast<std::size_t>(chosenQuick_)];
+        if (chosen.back.Mask() != rows.back.Mask() || chosen.middle.Mask() != rows.middle.Mask() ||
+            chosen.front.Mask() != rows.front.Mask()) {
+            chosenQuick_ = -1;
+            ShowChosenQuickChoice();
+        }
     }
 }
 
@@ -266,7 +327,21 @@ void ZANGamePlay::_FastChooseButtonClick(int index) {
     for (int p = 0; p < 13; ++p) {
         ShowPanelCard(p);
     }
+    chosenQuick_ = index;
+    ShowChosenQuickChoice();
     _UpdateRankRulesGroupPanel();
+}
+
+void ZANGamePlay::ShowChosenQuickChoice() {
+    for (std::size_t k = 0; k < FastChooseButton.size(); ++k) {
+        engine::Image* image = FastChooseButton[k] != nullptr
+                                   ? FastChooseButton[k]->GetComponent<engine::Image>()
+                                   : nullptr;
+        if (image != nullptr) {
+            image->SetSprite(static_cast<int>(k) == chosenQuick_ ? "button_quick_chosen"
+                                                                 : "button_quick");
+        }
+    }
 }
 
 }  // namespace NUX::TARVIO

@@ -2,7 +2,6 @@
 // labels, and the in-game settings (avatar, card pack, sound) that store the
 // same choices as the menu's.
 #include "engine/runtime/App.h"
-#include "engine/services/OpenUrl.h"
 #include "game/menu/SoundClips.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
@@ -10,6 +9,7 @@
 #include "game/table/TableLayout.h"
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -212,13 +212,20 @@ void ZANGamePlay::_SetRankImage() {
 // ---------------------------------------------------------------------------
 // Settings choices
 
-void ZANGamePlay::_SubCardIcon(int index) {
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexCardIcon(index);
-    const std::vector<std::string>& faces = index == 0 ? listClassicCard : listBigCard;
+void ZANGamePlay::UseFaceStyle(int style) {
+    const int shown = ui::ShownFaceStyle(style);
+    const std::vector<std::string>& faces = shown == 0   ? listClassicCard
+                                            : shown == 2 ? listFourColourCard
+                                                         : listBigCard;
     for (std::size_t c = 0; c < list.size() && c < faces.size(); ++c) {
         list[c] = faces[c];
     }
+}
+
+void ZANGamePlay::_SubCardIcon(int index) {
+    PlayEffect(SoundClips::kClick);
+    GameManager()._SetIndexCardIcon(index);
+    UseFaceStyle(index);
     // Face-up cards keep their cards in the new style; backs stay backs.
     for (int slot = 0; slot < 52; ++slot) {
         if (slotCard_[static_cast<std::size_t>(slot)] >= 0) {
@@ -385,12 +392,12 @@ void ZANGamePlay::_BackGroundButton() {
 
 void ZANGamePlay::FaceBookButton() {
     PlayEffect(SoundClips::kClick);
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK);
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK, notice);
 }
 
 void ZANGamePlay::_RatingButton() {
     PlayEffect(SoundClips::kClick);
-    engine::OpenUrl(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
+    ui::OpenConfiguredAddress(ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID, notice);
 }
 
 void ZANGamePlay::_HelpButton() {

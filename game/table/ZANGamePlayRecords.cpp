@@ -6,6 +6,7 @@
 
 #include "core/Saturating.h"
 #include "core/io/StoredRecord.h"
+#include "game/table/StatisticsText.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -14,6 +15,7 @@ using NUX::CORE::StoredJson;
 using Records = ZANGamePlayRecords;
 
 constexpr int kDealSize = 52;
+constexpr std::size_t kHandSize = 13;
 constexpr std::size_t kSeatCount = 4;
 
 // An integer member that fits T; floats, text and out-of-range numbers do not.
@@ -92,6 +94,24 @@ bool IsDeal(const std::vector<std::int32_t>& indexes) {
     return true;
 }
 
+// The player's 13 cards of the deal, each once, in any order.
+bool IsPlayersRows(const std::vector<std::int32_t>& rows, const std::vector<std::int32_t>& deal) {
+    if (rows.size() != kHandSize || deal.size() < kHandSize) {
+        return false;
+    }
+    std::uint64_t hand = 0, seen = 0;
+    for (std::size_t i = 0; i < kHandSize; ++i) {
+        hand |= 1ull << deal[i];
+    }
+    for (const std::int32_t c : rows) {
+        if (!NUX::CORE::Card::ValidIndex(c) || (seen >> c & 1u) || !(hand >> c & 1u)) {
+            return false;
+        }
+        seen |= 1ull << c;
+    }
+    return true;
+}
+
 // {"name":[entries...]}, each entry written by write.
 template <class T, class Write>
 std::string ListText(const char* name, const std::vector<T>& entries, Write write) {
@@ -104,24 +124,45 @@ std::string ListText(const char* name, const std::vector<T>& entries, Write writ
     return NUX::CORE::ToStoredText(j);
 }
 
+using StoredState = Records::StoredState;
+
+// Tells the caller how the text read, when it asked.
+void Tell(StoredState* state, std::string_view text, bool whole) {
+    if (state != nullptr) {
+        *state = text.empty() ? StoredState::Absent
+                 : whole      ? StoredState::Whole
+                              : StoredState::Damaged;
+    }
+}
+
+// The record held by text within a record type's caps.
+template <class Record>
+std::optional<StoredJson> Parse(std::string_view text) {
+    return NUX::CORE::FromStoredText(
+        text, {.maxBytes = Record::kMaxStoredBytes, .maxValues = Record::kMaxStoredValues});
+}
+
 // The entries of {"name":[...]} that read (returns an optional) accepts; none
-// when the text is empty, damaged or of another shape.
-template <class T, class Read>
-std::vector<T> ListEntries(std::string_view text, const char* name, Read read) {
+// when the text is empty, damaged or of another shape. Anything left out
+// makes the text damaged.
+template <class Record, class T, class Read>
+std::vector<T> ListEntries(std::string_view text, const char* name, Read read, StoredState* state) {
     std::vector<T> out;
-    const std::optional<StoredJson> root = NUX::CORE::FromStoredText(text);
-    if (!root || !root->is_object()) {
+    const std::optional<StoredJson> root = Parse<Record>(text);
+    const auto it = root && root->is_object() ? root->find(name) : StoredJson::const_iterator();
+    if (!root || !root->is_object() || it == root->end() || !it->is_array()) {
+        Tell(state, text, false);
         return out;
     }
-    const auto it = root->find(name);
-    if (it == root->end() || !it->is_array()) {
-        return out;
-    }
+    bool whole = true;
     for (const StoredJson& item : *it) {
         if (std::optional<T> entry = read(item)) {
             out.push_back(std::move(*entry));
+        } else {
+            whole = false;
         }
     }
+    Tell(state, text, whole);
     return out;
 }
 
@@ -196,17 +237,27 @@ std::string Records::CardSave::ToJson() const {
     StoredJson j;
     j["indexCard"] = indexCard;
     j["moneyBet"] = moneyBet;
+    if (Confirmed()) {
+        j["indexConfirmed"] = indexConfirmed;
+    }
     return NUX::CORE::ToStoredText(j);
 }
 
-std::optional<Records::CardSave> Records::CardSave::FromJson(std::string_view text) {
-    const std::optional<StoredJson> j = NUX::CORE::FromStoredText(text);
+std::optional<Records::CardSave> Records::CardSave::FromJson(std::string_view text,
+                                                             StoredState* state) {
+    const std::optional<StoredJson> j = Parse<CardSave>(text);
     CardSave save;
     if (!j || !j->is_object() || !ReadList(*j, "indexCard", save.indexCard) ||
         !IsDeal(save.indexCard) || !ReadMember(*j, "moneyBet", save.moneyBet) ||
         save.moneyBet <= 0) {
+        Tell(state, text, false);
         return std::nullopt;
     }
+    if (!ReadList(*j, "indexConfirmed", save.indexConfirmed) ||
+        !IsPlayersRows(save.indexConfirmed, save.indexCard)) {
+        save.indexConfirmed.clear();
+    }
+    Tell(state, text, true);
     return save;
 }
 
@@ -214,8 +265,8 @@ std::string Records::ListHistory::ToJson() const {
     return ListText("histories", histories, HistoryJson);
 }
 
-Records::ListHistory Records::ListHistory::FromJson(std::string_view text) {
-    return {ListEntries<History>(text, "histories", ReadHistory)};
+Records::ListHistory Records::ListHistory::FromJson(std::string_view text, StoredState* state) {
+    return {ListEntries<ListHistory, History>(text, "histories", ReadHistory, state)};
 }
 
 Records::StatisticMainPlayer& Records::StatisticMainPlayer::operator+=(
@@ -227,12 +278,33 @@ Records::StatisticMainPlayer& Records::StatisticMainPlayer::operator+=(
     return *this;
 }
 
-std::string Records::ListStatisticMainPlayer::ToJson() const {
-    return ListText("statistics", statistics, StatisticJson);
+std::string Records::StatisticMainPlayer::ToJson() const {
+    return NUX::CORE::ToStoredText(StatisticJson(*this));
 }
 
-Records::ListStatisticMainPlayer Records::ListStatisticMainPlayer::FromJson(std::string_view text) {
-    return {ListEntries<StatisticMainPlayer>(text, "statistics", ReadStatistic)};
+Records::StatisticMainPlayer Records::StatisticMainPlayer::FromJson(std::string_view text,
+                                                                    StoredState* state) {
+    const std::optional<StoredJson> j = Parse<StatisticMainPlayer>(text);
+    std::optional<StatisticMainPlayer> read = j ? ReadStatistic(*j) : std::nullopt;
+    Tell(state, text, read.has_value());
+    return read.value_or(StatisticMainPlayer{});
+}
+
+std::string Records::ListStatisticMainPlayer::ToJson() const {
+    return StatisticsText::Write(statistics);
+}
+
+Records::ListStatisticMainPlayer Records::ListStatisticMainPlayer::FromJson(std::string_view text,
+                                                                            StoredState* state) {
+    if (text.empty() || text.size() > kMaxStoredBytes) {
+        Tell(state, text, false);
+        return {};
+    }
+    bool whole = false;
+    ListStatisticMainPlayer list{
+        StatisticsText::Read(text, NUX::CORE::kMaxStoredDepth, kMaxStoredValues, &whole)};
+    Tell(state, text, whole);
+    return list;
 }
 
 std::string Records::StatisticScoreBot::ToJson() const {
@@ -242,13 +314,16 @@ std::string Records::StatisticScoreBot::ToJson() const {
     return NUX::CORE::ToStoredText(j);
 }
 
-Records::StatisticScoreBot Records::StatisticScoreBot::FromJson(std::string_view text) {
-    const std::optional<StoredJson> j = NUX::CORE::FromStoredText(text);
+Records::StatisticScoreBot Records::StatisticScoreBot::FromJson(std::string_view text,
+                                                                StoredState* state) {
+    const std::optional<StoredJson> j = Parse<StatisticScoreBot>(text);
     std::vector<std::int32_t> win, lose;
     if (!j || !j->is_object() || !ReadList(*j, "Win", win) || !ReadList(*j, "Lose", lose) ||
         win.size() != kIdentities || lose.size() != kIdentities) {
+        Tell(state, text, false);
         return {};
     }
+    Tell(state, text, true);
     StatisticScoreBot out;
     std::copy(win.begin(), win.end(), out.Win.begin());
     std::copy(lose.begin(), lose.end(), out.Lose.begin());

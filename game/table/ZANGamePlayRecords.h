@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,10 +20,20 @@ namespace NUX::TARVIO {
 // and the others name them there.
 //
 // Reading is defensive: a saved match that is not exactly a deal reads as none,
-// and damaged history or statistics text reads as a new, empty record.
+// and damaged history or statistics text reads as a new, empty record. Each
+// record has a size cap fitting its largest honest form and a cap on the JSON
+// values inside it; text over either is damaged, whatever it holds. A reader
+// given `state` learns whether the text was whole, absent or damaged (some or
+// all of it could not be used), so that damaged text is kept before it is
+// written over.
 struct ZANGamePlayRecords {
+    enum class StoredState { Absent, Whole, Damaged };
+
     // The saved match: the 52 cards in deal order (seat s got entries 13s to
-    // 13s + 12) and the stake it was dealt at.
+    // 13s + 12), the stake it was dealt at, and, once the player confirmed
+    // them with "done", the player's rows (the card at each panel position:
+    // 0-4 back, 5-9 middle, 10-12 front), so that the match is settled as
+    // confirmed.
     struct CardSave {
         CardSave() = default;
         // indexCard = the cards' indexes, in list order.
@@ -30,14 +41,25 @@ struct ZANGamePlayRecords {
 
         int Count() const { return static_cast<int>(indexCard.size()); }
 
-        // {"indexCard":[...],"moneyBet":...}
+        bool Confirmed() const { return !indexConfirmed.empty(); }
+
+        // {"indexCard":[...],"moneyBet":...}, then "indexConfirmed":[...]
+        // once confirmed.
         std::string ToJson() const;
         // The saved deal, or nullopt ("no saved match") unless text holds 52
-        // distinct card indexes from 0 to 51 and a positive stake.
-        static std::optional<CardSave> FromJson(std::string_view text);
+        // distinct card indexes from 0 to 51 and a positive stake. Confirmed
+        // rows that are not the player's 13 cards read as none (the player
+        // arranges again).
+        static std::optional<CardSave> FromJson(std::string_view text,
+                                                StoredState* state = nullptr);
+
+        // A whole deal with its confirmed rows takes some 250 bytes and 80 values.
+        static constexpr std::size_t kMaxStoredBytes = 4096;
+        static constexpr std::size_t kMaxStoredValues = 512;
 
         std::vector<std::int32_t> indexCard;
         std::int64_t moneyBet = 0;
+        std::vector<std::int32_t> indexConfirmed;  // empty until confirmed
     };
 
     // One finished match.
@@ -58,7 +80,12 @@ struct ZANGamePlayRecords {
         std::string ToJson() const;
         // Empty or damaged text gives an empty list; an entry that is not a
         // whole match (52 distinct cards, four seats) is left out.
-        static ListHistory FromJson(std::string_view text);
+        static ListHistory FromJson(std::string_view text, StoredState* state = nullptr);
+
+        // Fifteen matches take some 7 KiB and 1,100 values; the cap leaves
+        // room for long names.
+        static constexpr std::size_t kMaxStoredBytes = 64 << 10;
+        static constexpr std::size_t kMaxStoredValues = 4096;
 
         std::vector<History> histories;
     };
@@ -73,6 +100,16 @@ struct ZANGamePlayRecords {
         std::uint64_t chipWin = 0;   // the positive result
         std::uint64_t chipLose = 0;  // the absolute value of a negative result
         std::int64_t tickTime = 0;   // settled at (ticks, local time)
+
+        // One result as its own record: the all-time totals of the matches
+        // folded out of the list are kept so, tickTime the newest of them.
+        // {"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..}
+        std::string ToJson() const;
+        // Empty or damaged text gives zeros.
+        static StatisticMainPlayer FromJson(std::string_view text, StoredState* state = nullptr);
+
+        static constexpr std::size_t kMaxStoredBytes = 1024;
+        static constexpr std::size_t kMaxStoredValues = 16;
     };
 
     // One result per settled match, newest first.
@@ -80,7 +117,18 @@ struct ZANGamePlayRecords {
         // {"statistics":[{"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..},...]}
         std::string ToJson() const;
         // Empty or damaged text gives an empty list; damaged entries are left out.
-        static ListStatisticMainPlayer FromJson(std::string_view text);
+        static ListStatisticMainPlayer FromJson(std::string_view text,
+                                                StoredState* state = nullptr);
+
+        // The list keeps what the boards show, the last 30 days, and at most
+        // this many results whatever the clock does (MatchRecords folds the
+        // rest into the totals): some 0.9 MB at most.
+        static constexpr std::size_t kMaxEntries = 10000;
+        // Earlier versions kept every match, up to the preferences file's
+        // 32 MiB; such a list is read (without a JSON tree) and folded. A
+        // result takes some 60 bytes and six values.
+        static constexpr std::size_t kMaxStoredBytes = 32u << 20;
+        static constexpr std::size_t kMaxStoredValues = kMaxStoredBytes / 8;
 
         std::vector<StatisticMainPlayer> statistics;
     };
@@ -92,7 +140,10 @@ struct ZANGamePlayRecords {
         // {"Win":[10 numbers],"Lose":[10 numbers]}
         std::string ToJson() const;
         // Empty or damaged text (not ten counts each) gives all zeros.
-        static StatisticScoreBot FromJson(std::string_view text);
+        static StatisticScoreBot FromJson(std::string_view text, StoredState* state = nullptr);
+
+        static constexpr std::size_t kMaxStoredBytes = 1024;
+        static constexpr std::size_t kMaxStoredValues = 64;
 
         std::array<std::int32_t, kIdentities> Win{};
         std::array<std::int32_t, kIdentities> Lose{};

@@ -5,16 +5,19 @@
 // each step, as the figures say.
 #include "core/Saturating.h"
 #include "core/io/IOManager.h"
+#include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANLogic.h"
 #include "game/menu/SoundClips.h"
 #include "game/menu/ZANScoreHelper.h"
 #include "game/state/ZANChipManager.h"
+#include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
 #include "game/table/Shown.h"
+#include "game/table/TableLayout.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Widgets.h"
 
@@ -26,10 +29,20 @@ constexpr int kRaise = 11;
 constexpr int LayerStage(int row) {
     return 3 - row;
 }
-// mainPlayerPointStage holds front, middle, back.
-constexpr std::size_t ResultText(int row) {
-    return static_cast<std::size_t>(2 - row);
+// Gains gold, losses red, nothing white: a loss never reads like a win.
+engine::Color ResultColor(std::int64_t amount) {
+    return amount > 0 ? ui::kGold : amount < 0 ? ui::kRed : ui::kWhite;
 }
+
+BreakdownLine LineOfRow(int row) {
+    return row == kRowFront    ? BreakdownLine::Front
+           : row == kRowMiddle ? BreakdownLine::Middle
+                               : BreakdownLine::Back;
+}
+
+// The back-row labels as built, and while a sweep is shown (the labels' own size).
+constexpr engine::Vec2 kLabelSize = ui::Px(150, 35);
+constexpr engine::Vec2 kSweepLabelSize = ui::Px(240, 56);
 
 }  // namespace
 
@@ -45,15 +58,7 @@ bool ZANGamePlay::IsPresent(int seat) const {
 }
 
 bool ZANGamePlay::_ContainWin3Stage() const {
-    for (int i = 0; i < kSeats; ++i) {
-        for (int j = 0; j < kSeats; ++j) {
-            if (i != j &&
-                _Win3Stage[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 3) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return showdown_.sweepCount > 0;
 }
 
 void ZANGamePlay::AddToDisplay(int seat, std::int32_t points) {
@@ -89,24 +94,61 @@ void ZANGamePlay::ShowRowLabels(int row, bool on) {
 }
 
 void ZANGamePlay::ShowRowResult(int row) {
-    // The rows' wins are counted as each row is revealed.
-    const SeatMatrix& won = showdown_.winStage[static_cast<std::size_t>(row)];
-    SeatMatrix& counter = row == kRowBack     ? _WinStageBack
-                          : row == kRowMiddle ? _WinStageMiddle
-                                              : _WinStageFront;
-    for (std::size_t i = 0; i < kSeats; ++i) {
-        for (std::size_t j = 0; j < kSeats; ++j) {
-            counter[i][j] = won[i][j];
-            _Win3Stage[i][j] += won[i][j];
-        }
-    }
     const ShowdownRowStep& step = showdown_.rows[static_cast<std::size_t>(2 - row)];
     for (int s = 0; s < kSeats; ++s) {
         AddToDisplay(s, step.added[static_cast<std::size_t>(s)]);
     }
     if (showdown_.role[0] == ShowdownRole::Plain) {
-        SetShownOf(mainPlayerPointStage[ResultText(row)], true);
-        SetShownOf(mainPlayerTextStage[ResultText(row)], true);
+        ShowBreakdownLine(LineOfRow(row));
+    }
+}
+
+void ZANGamePlay::PrepareBreakdown() {
+    breakdown_ = PlayerBreakdown(showdown_);
+    for (engine::GameObject* line : breakdownLine) {
+        ui::SetShown(line, false);
+    }
+    // The first line on top, the last at the bottom.
+    const auto count = static_cast<float>(breakdown_.size());
+    for (std::size_t k = 0; k < breakdown_.size(); ++k) {
+        const auto i = static_cast<std::size_t>(breakdown_[k].line);
+        if (engine::Text* value = breakdownValue[i]) {
+            value->text = ShowdownTexts::RowResultText(breakdown_[k].points);
+            value->color = ResultColor(breakdown_[k].points);
+        }
+        if (engine::GameObject* line = breakdownLine[i]) {
+            const float y = layout::kBreakdownBottomY +
+                            (count - 1 - static_cast<float>(k)) * layout::kBreakdownLineStep;
+            line->localPosition = {0, y, 0};
+        }
+    }
+    for (engine::Text* t : mainPlayerTextStage) {
+        SetShownOf(t, true);
+    }
+    for (engine::Text* t : mainPlayerPointStage) {
+        SetShownOf(t, true);
+    }
+}
+
+void ZANGamePlay::ShowBreakdownLine(BreakdownLine line) {
+    for (const BreakdownEntry& entry : breakdown_) {
+        if (entry.line == line) {
+            ui::SetShown(breakdownLine[static_cast<std::size_t>(line)], true);
+        }
+    }
+}
+
+void ZANGamePlay::SetSweepLabelSize(bool large) {
+    for (int s = 0; s < kSeats; ++s) {
+        engine::Image* label = _RankBack[static_cast<std::size_t>(s)];
+        if (label == nullptr) {
+            continue;
+        }
+        label->size = large ? kSweepLabelSize : kLabelSize;
+        // Grown upwards from the row's lower half, so the player's stays in view.
+        const engine::Vec2 c = layout::RowCentre(s, kRowBack);
+        const float y = c.y - ui::Px(20) + (large ? ui::Px(12) : 0);
+        label->gameObject().localPosition = {c.x, y, 0};
     }
 }
 
@@ -155,23 +197,23 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
         input.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
     }
     input.stake = GameManager()._GetMoneyBetting();
+    Step("score");
     showdown_ = ScoreShowdown(input);
+    _Win3Stage = showdown_.win3;
+    _WinStageBack = showdown_.winStage[kRowBack];
+    _WinStageMiddle = showdown_.winStage[kRowMiddle];
+    _WinStageFront = showdown_.winStage[kRowFront];
 
     for (const SpecialSettlement& pair : showdown_.special) {
         AddToDisplay(pair.player1, pair.points);
     }
     _SetRankImage();
-    if (showdown_.role[0] == ShowdownRole::Plain) {
-        for (int row = 0; row < 3; ++row) {
-            if (engine::Text* t = mainPlayerPointStage[ResultText(row)]) {
-                t->text = ShowdownTexts::RowResultText(
-                    showdown_.rowResult[static_cast<std::size_t>(row)]);
-            }
-        }
-    }
+    // The row results are written with the rest of the breakdown.
+    PrepareBreakdown();
     co_await engine::WaitSeconds{0.5};
 
     // 2. The front rows, after the mis-set penalty and the special hands.
+    Step("reveal");
     if (showdown_.role[0] == ShowdownRole::Busted) {
         ApplyMisSet();
     }
@@ -180,11 +222,10 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     _SetOpacity100();
     RevealSpecialSeats();
-    // The row results only mean something for rows that were compared.
-    ui::SetShown(mainPlayerCalPoint, showdown_.role[0] == ShowdownRole::Plain);
-    for (engine::Text* t : mainPlayerPointStage) {
-        SetShownOf(t, false);
-    }
+    // The breakdown lists what the total is made of, line by line as it comes.
+    ui::SetShown(mainPlayerCalPoint, !breakdown_.empty());
+    ShowBreakdownLine(BreakdownLine::Special);
+    ShowBreakdownLine(BreakdownLine::MisSet);
     for (engine::GameObject* display : setOfTotalPointPlayer) {
         ui::SetShown(display, true);
     }
@@ -218,14 +259,18 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     co_await engine::WaitSeconds{0.5};
 
-    // 8. Sweeps, each winner's routine side by side.
-    StartRoutine(_CheckWin3Stage(0));
+    // 8. Sweeps, each winner's routine side by side. Their labels are drawn
+    // large and stay for the whole wait: a sweep's moment of its own.
+    const bool sweeps = _ContainWin3Stage();
+    SetSweepLabelSize(sweeps);
+    StartMatchRoutine(_CheckWin3Stage(0));
     for (int s = 1; s <= 3; ++s) {
         if (IsPresent(s)) {
-            StartRoutine(_CheckWin3Stage(s));
+            StartMatchRoutine(_CheckWin3Stage(s));
         }
     }
-    if (_ContainWin3Stage()) {
+    ShowBreakdownLine(BreakdownLine::Sweeps);
+    if (sweeps) {
         co_await engine::WaitSeconds{1};
         co_await engine::WaitSeconds{0.5};
     } else {
@@ -233,8 +278,12 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
 
     // 9.
+    for (engine::Image* label : _RankBack) {
+        SetShownOf(label, false);
+    }
+    SetSweepLabelSize(false);
     _SetOpacityDefault();
-    StartRoutine(_CompareComplete());
+    StartMatchRoutine(_CompareComplete());
 }
 
 void ZANGamePlay::_ScoreWin3Stage(int playerWin, int playerLose) {
@@ -248,6 +297,7 @@ void ZANGamePlay::_ScoreWin3Stage(int playerWin, int playerLose) {
 }
 
 engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
+    Step("sweep");
     for (int k = 0; k < showdown_.sweepCount; ++k) {
         const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
         if (sweep.winner != player) {
@@ -267,26 +317,25 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
             SetShownOf(lost, true);
         }
     }
-    co_await engine::WaitSeconds{1};
-    for (engine::Image* label : _RankBack) {
-        SetShownOf(label, false);
-    }
+    // The labels stay up until the showdown's sweep wait is over.
+    co_return;
 }
 
 engine::Routine ZANGamePlay::_CompareComplete() {
-    // 1. Each seat's chips.
-    if (showdown_.role[0] == ShowdownRole::Plain) {
-        for (engine::Text* t : mainPlayerTextStage) {
-            SetShownOf(t, true);
-        }
+    // 1. Each seat's chips: what its balance really moves, which is less than
+    // stake x points when a loser's balance stops at 0.
+    Step("results");
+    for (const BreakdownEntry& entry : breakdown_) {
+        ShowBreakdownLine(entry.line);
     }
     for (int s = 0; s < kSeats; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const std::int64_t delta = showdown_.chips[i];
         if (engine::Text* t = winLoseText[i]) {
+            const std::int64_t moved = ChipsMoved(ZANChipManager::_GetChipPlayer(s), delta);
             t->gameObject().SetActive(true);
-            t->text = ShowdownTexts::ChipResultText(delta);
-            t->color = delta < 0 ? ui::kGrey : ui::kGold;
+            t->text = delta < 0 && moved == 0 ? "0" : ShowdownTexts::ChipResultText(moved);
+            t->color = delta < 0 ? ui::kRed : ui::kGold;
         }
         if (playerWin[i] != nullptr) {
             playerWin[i]->SetSprite(winLose[delta < 0 ? 0 : 1]);
@@ -294,19 +343,27 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     }
     co_await engine::WaitSeconds{0.3};
 
-    // 2. The new balances, never below 0, and the records: one atomic write.
+    // 2. The new balances, never below 0, and the records, all worked out
+    // first and then stored in one step.
+    Step("balances");
     std::array<std::int64_t, kSeats> balances{};
     for (int s = 0; s < kSeats; ++s) {
         const auto i = static_cast<std::size_t>(s);
         balances[i] = SettledBalance(ZANChipManager::_GetChipPlayer(s), showdown_.chips[i]);
+    }
+    StoreSettlement(ComputeSettlement(balances));
+    for (int s = 0; s < kSeats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
         if (engine::Text* t = chipPlayerHave[i]) {
             t->text = balances[i] <= 0 ? "0" : ZANScoreHelper::MoneyFormat(balances[i]);
         }
     }
-    StoreSettlement(balances);
+    ListStatistic = ListStatisticMainPlayer::FromJson(GameManager().GetStatisticMainPlayer());
+    _UpdateStatistic();
     co_await engine::WaitSeconds{0.1};
 
     // 3. The end of the match.
+    Step("end");
     for (engine::Image* picture : playerWin) {
         SetShownOf(picture, true);
     }
@@ -328,18 +385,35 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     }
 }
 
-void ZANGamePlay::StoreSettlement(const std::array<std::int64_t, kSeats>& balances) {
-    // Nothing below saves on its own: the balances, the records and the
-    // cleared playing flag reach the file together, or not at all, so a
-    // crash never leaves new balances beside a match still to be paid.
+ZANGamePlay::Settlement ZANGamePlay::ComputeSettlement(
+    const std::array<std::int64_t, kSeats>& balances) {
+    Settlement settled;
+    settled.balances = balances;
+    settled.history = _UpdateHistory(balances);
+    settled.statistics = _UpdateStaticMainPlayer(&settled.statisticsTotal);
+    settled.robots = _UpdateStaticScoreBot();
+    return settled;
+}
+
+void ZANGamePlay::StoreSettlement(const Settlement& settled) {
+    // The balances, the records and the cleared playing flag go into memory
+    // and onto the disk together, or not at all: never new balances beside a
+    // match still to be paid, nor a match paid and still to play.
+    using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+    std::vector<CORE::IOManager::Value> values;
     for (int s = 0; s < kSeats; ++s) {
-        ZANChipManager::_SetChipPlayer(s, balances[static_cast<std::size_t>(s)], false);
+        values.push_back({ZANChipManager::ChipKey(s),
+                          CORE::FormatStoredInt64(settled.balances[static_cast<std::size_t>(s)])});
     }
-    _UpdateHistory();
-    _UpdateStaticMainPlayer();
-    _UpdateStaticScoreBot();
-    GameManager()._SetPlaying(0, false);
-    CORE::IOManager::Instance().SaveAll();
+    values.push_back({Keys::KEY_ZAN_HISTORY, settled.history});
+    values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, settled.statistics});
+    values.push_back({Keys::KEY_ZAN_STATISTIC_SCORE_BOT, settled.robots});
+    if (settled.statisticsTotal) {
+        values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, *settled.statisticsTotal});
+    }
+    values.push_back({Keys::KEY_ZAN_PLAYING, 0});
+    Step("store");
+    CORE::IOManager::Instance().SetTogether(values);
 }
 
 }  // namespace NUX::TARVIO

@@ -1,7 +1,7 @@
 // What a settled match adds to the stored records, and the statistics board
 // of the table. The records and their arithmetic are MatchRecords'; these
-// only gather the match's figures and store the results. The settlement
-// saves them together with the balances (nothing here saves on its own).
+// only gather the match's figures into the new stored texts. The settlement
+// stores them together with the balances (nothing here stores anything).
 #include "engine/runtime/App.h"
 #include "game/menu/SoundClips.h"
 #include "game/state/ZANChipManager.h"
@@ -12,7 +12,8 @@
 
 namespace NUX::TARVIO {
 
-void ZANGamePlay::_UpdateHistory() {
+std::string ZANGamePlay::_UpdateHistory(const std::array<std::int64_t, kSeats>& balances) {
+    Step("history");
     ZANGameManager& m = GameManager();
     History entry;
     entry.indexCardIcon = m._GetIndexCardIcon();
@@ -20,7 +21,7 @@ void ZANGamePlay::_UpdateHistory() {
     for (int s = 0; s < kSeats; ++s) {
         const engine::Text* name = namePlayer[static_cast<std::size_t>(s)];
         entry.namePlayer.push_back(name != nullptr ? name->text : std::string());
-        entry.moneyPlayer.push_back(ZANChipManager::_GetChipPlayer(s));
+        entry.moneyPlayer.push_back(balances[static_cast<std::size_t>(s)]);
         entry.indexAvatarPlayer.push_back(m.GetIndexAvatarPlayer(s));
     }
     std::array<std::int32_t, 13> panel{};
@@ -30,18 +31,25 @@ void ZANGamePlay::_UpdateHistory() {
     entry.indexCard = MatchRecords::HistoryCards(panel, stages);
     ListHistory history = ListHistory::FromJson(m.GetHisToryGame());
     MatchRecords::PrependHistory(history, std::move(entry));
-    m.SetHistoryGame(history.ToJson(), false);
+    return history.ToJson();
 }
 
-void ZANGamePlay::_UpdateStaticMainPlayer() {
+std::string ZANGamePlay::_UpdateStaticMainPlayer(std::optional<std::string>* total) {
+    Step("statistics");
     ZANGameManager& m = GameManager();
+    const std::int64_t now = app().LocalNowTicks();
     ListStatisticMainPlayer list = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
-    MatchRecords::PrependStatistic(
-        list, MatchRecords::PlayerResult(showdown_.chips[0], app().LocalNowTicks()));
-    m.SetStatisticMainPlayer(list.ToJson(), false);
+    MatchRecords::PrependStatistic(list, MatchRecords::PlayerResult(showdown_.chips[0], now));
+    // The list stays what the boards show; the rest goes into the totals.
+    StatisticMainPlayer totals = StatisticMainPlayer::FromJson(m.GetStatisticMainPlayerTotal());
+    if (MatchRecords::FoldStatistics(list, totals, now)) {
+        *total = totals.ToJson();
+    }
+    return list.ToJson();
 }
 
-void ZANGamePlay::_UpdateStaticScoreBot() {
+std::string ZANGamePlay::_UpdateStaticScoreBot() {
+    Step("robot statistics");
     ZANGameManager& m = GameManager();
     StatisticScoreBot bots = StatisticScoreBot::FromJson(m.GetStatisticScoreBot());
     const std::array<std::int32_t, 3> avatars = {
@@ -49,9 +57,7 @@ void ZANGamePlay::_UpdateStaticScoreBot() {
     const std::array<std::int64_t, 3> chips = {showdown_.chips[1], showdown_.chips[2],
                                                showdown_.chips[3]};
     MatchRecords::CountRobotResults(bots, avatars, chips);
-    m.SetStatisticScoreBot(bots.ToJson(), false);
-    ListStatistic = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
-    _UpdateStatistic();
+    return bots.ToJson();
 }
 
 void ZANGamePlay::_UpdateStatistic() {

@@ -1,9 +1,8 @@
 #include "game/table/ZANGroupCard.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "game/menu/SoundClips.h"
-#include "game/menu/ZANSoundManager.h"
 #include "game/table/ZANGamePlay.h"
 
 namespace NUX::TARVIO {
@@ -15,10 +14,8 @@ void ZANGroupCard::Start() {
     }
 }
 
-void ZANGroupCard::OnPointerDown(const engine::PointerEvent& e) {
+void ZANGroupCard::OnPointerDown(const engine::PointerEvent&) {
     selected = true;
-    const engine::Vec3 at = gameObject().WorldPosition();
-    grab_ = {at.x - e.position.x, at.y - e.position.y};
 }
 
 void ZANGroupCard::OnDrag(const engine::PointerEvent& e) {
@@ -36,28 +33,36 @@ void ZANGroupCard::OnDrag(const engine::PointerEvent& e) {
             image->order = kDraggedOrder;
         }
     }
-    gameObject().SetWorldPosition({e.position.x + grab_.x, e.position.y + grab_.y, 0});
+    // The card's centre follows the pointer, so the card the player sees
+    // under the pointer is the one it lands on.
+    gameObject().SetWorldPosition({e.position.x, e.position.y, 0});
+}
+
+int ZANGroupCard::DropTarget(const ZANGamePlay& table, engine::Vec3 at) const {
+    int nearest = -1;
+    float nearestDistance = kDropReach;
+    for (int i = 0; i < static_cast<int>(table._Positions.size()); ++i) {
+        if (cardInPanel[static_cast<std::size_t>(i)] == nullptr) {
+            continue;
+        }
+        const engine::Vec3 home = table._Positions[static_cast<std::size_t>(i)];
+        const float d = std::hypot(home.x - at.x, home.y - at.y);
+        // Equal distances (within float noise) go to the higher position.
+        if (d < kDropReach && d <= nearestDistance + kTie) {
+            nearest = i;
+            nearestDistance = std::min(d, nearestDistance);
+        }
+    }
+    // Let go nearest its own home, the card stays where it was.
+    return nearest == _Index ? -1 : nearest;
 }
 
 void ZANGroupCard::OnPointerUp(const engine::PointerEvent&) {
     ZANGamePlay* table = ZANGamePlay::instance.get();
     if (table != nullptr && picked && table->CurrentClickedIndex == _Index) {
-        const engine::Vec3 here = gameObject().WorldPosition();
-        for (int i = 0; i < static_cast<int>(cardInPanel.size()); ++i) {
-            const engine::Image* other = cardInPanel[static_cast<std::size_t>(i)];
-            if (i == _Index || other == nullptr) {
-                continue;
-            }
-            const engine::Vec3 there = other->gameObject().WorldPosition();
-            if (std::hypot(there.x - here.x, there.y - here.y) < kDropReach) {
-                _FocusIndex = i;  // the highest position within reach wins
-            }
-        }
+        _FocusIndex = DropTarget(*table, gameObject().WorldPosition());
         if (_FocusIndex != -1) {
-            if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
-                sound->_PlayEffect(SoundClips::kDrop);
-            }
-            table->SwapSprite(_Index, _FocusIndex);
+            table->SwapPanelCards(_Index, _FocusIndex);
         }
     }
     if (picked) {

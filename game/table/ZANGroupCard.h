@@ -8,11 +8,14 @@
 
 namespace NUX::TARVIO {
 
+class ZANGamePlay;
+
 // Dragging one card of the arrangement panel. Once a press on the card turns
-// into a drag, the card follows the pointer (keeping the point it was picked
-// up by) above every other card; dropped within 1.0 world unit of other panel
-// cards it swaps places with the one at the highest position among them, and
-// every card goes back home. A press that never becomes a drag moves nothing.
+// into a drag, the card's centre follows the pointer above every other card;
+// let go, it swaps places with the card whose home is nearest the pointer
+// within 1.0 world unit (the higher position of two equally near), and every
+// card goes back home. Let go nearest its own home, or out of reach of every
+// home, it changes nothing; a press that never becomes a drag moves nothing.
 class ZANGroupCard : public engine::Component, public engine::PointerHandler {
   public:
     // Distance (world units) within which a dropped card finds its partner.
@@ -34,7 +37,12 @@ class ZANGroupCard : public engine::Component, public engine::PointerHandler {
     void Start() override;
 
   private:
-    engine::Vec2 grab_{};  // card centre minus the pointer when picked up
+    // Distances closer than this count as equal.
+    static constexpr float kTie = 1e-4f;
+
+    // The position to swap with when let go at `at`, or -1.
+    int DropTarget(const ZANGamePlay& table, engine::Vec3 at) const;
+
     int restingOrder_ = 0;
 };
 

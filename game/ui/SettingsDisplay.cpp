@@ -29,8 +29,10 @@ void ShowSettingTab(const SettingsDialogWidgets& w, int index) {
 }
 
 void ShowChoice(const ChoiceList& list, int selected) {
+    // A damaged index means entry 0, as the pictures read it.
+    const int shown = ChoiceIndex(selected, static_cast<int>(list.entries.size()));
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        const bool chosen = static_cast<int>(i) == selected;
+        const bool chosen = static_cast<int>(i) == shown;
         SetShown(ChildAt(list.entries[i], 0), !chosen);
         SetShown(ChildAt(list.entries[i], 1), chosen);
     }
@@ -62,7 +64,7 @@ void ShowCardBackChoice(const SettingsDialogWidgets& w, int index) {
 }
 
 void ShowCardFaceChoice(const SettingsDialogWidgets& w, int style) {
-    ShowChoice(w._CardIconChoose, style != 0 ? 1 : 0);
+    ShowChoice(w._CardIconChoose, ShownFaceStyle(style));
 }
 
 void ShowSwitch(engine::App& app, const SettingsDialogWidgets& w, const SlideSwitch& s, bool on,

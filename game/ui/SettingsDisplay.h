@@ -15,7 +15,8 @@ namespace NUX::TARVIO::ui {
 void ShowSettingTab(const SettingsDialogWidgets& w, int index);
 
 // Every entry but the chosen one shows its cover; the chosen one shows its
-// frame instead. An index outside the list covers them all.
+// frame instead. An index outside the list (damaged) chooses entry 0, as
+// the pictures read it.
 void ShowChoice(const ChoiceList& list, int selected);
 
 // The chosen avatar: the large current avatar, the avatar tab icon and the frame.

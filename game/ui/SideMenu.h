@@ -13,7 +13,9 @@ namespace NUX::TARVIO::ui {
 
 // The side menu both scenes have: a menu button in the top right corner and
 // a tray of up to six round buttons, each with its caption beside it, that
-// slides in from the right edge. Its animation state
+// slides in from the right edge (a column), or, where a column would cover
+// a seat (the table), a strip along the top edge left of the button, each
+// caption under its button, that slides down from above. Its animation state
 // has two booleans: "Run" must be true for it to move at all, and "Up" true
 // keeps it tucked away, false brings it out. It starts tucked away with "Run"
 // false. A click on the scene's background should set "Up" (the controllers'
@@ -38,8 +40,11 @@ struct SideMenuWidgets {
 // Seconds the panel takes to come out or go back.
 inline constexpr float kSideMenuSeconds = 0.25f;
 
+enum class SideMenuLayout { Column, Row };
+
 // Entries beyond the tray's six are left out.
 SideMenuWidgets BuildSideMenu(engine::App& app, engine::GameObject* parent,
-                              std::span<const SideMenuEntry> entries);
+                              std::span<const SideMenuEntry> entries,
+                              SideMenuLayout layout = SideMenuLayout::Column);
 
 }  // namespace NUX::TARVIO::ui

@@ -32,11 +32,14 @@ std::string BoardBackgroundSprite(int index) {
 }
 
 std::string CardFaceStyleSprite(int style) {
-    return style == 0 ? "face_style_classic" : "face_style_big";
+    static constexpr const char* kSprites[kCardFaceStyles] = {"face_style_classic",
+                                                              "face_style_big", "face_style_four"};
+    return kSprites[ShownFaceStyle(style)];
 }
 
 std::string CardFaceSprite(int style, int card) {
-    return Numbered(style == 0 ? "classic_" : "big_", ChoiceIndex(card, 52), 2);
+    static constexpr const char* kPrefixes[kCardFaceStyles] = {"classic_", "big_", "fourcolour_"};
+    return Numbered(kPrefixes[ShownFaceStyle(style)], ChoiceIndex(card, 52), 2);
 }
 
 }  // namespace NUX::TARVIO::ui

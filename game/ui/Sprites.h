@@ -11,7 +11,7 @@ namespace NUX::TARVIO::ui {
 inline constexpr int kAvatarCount = 12;     // robots use 0 to 9
 inline constexpr int kBackgroundCount = 4;  // table backgrounds
 inline constexpr int kCardBackCount = 4;
-inline constexpr int kCardFaceStyles = 2;  // 0 classic, 1 big
+inline constexpr int kCardFaceStyles = 3;  // 0 classic, 1 big, 2 four-colour
 
 // The index itself when it lies in [0, count), else 0.
 constexpr int ChoiceIndex(int index, int count) {
@@ -29,9 +29,15 @@ std::string CardBackThumbSprite(int index);
 // The settings dialog's header slots: the chosen avatar and the chosen table.
 std::string BoardAvatarSprite(int index);
 std::string BoardBackgroundSprite(int index);
+// The face style a stored choice shows: 0 classic and 2 four-colour as
+// stored, anything else big, as every value but 0 read before the
+// four-colour deck was added.
+constexpr int ShownFaceStyle(int stored) {
+    return stored == 0 || stored == 2 ? stored : 1;
+}
 // The picture offered for a card face style.
 std::string CardFaceStyleSprite(int style);
-// The face of card index 0 to 51 in a style (0 classic, anything else big).
+// The face of card index 0 to 51 in a stored face style (ShownFaceStyle).
 std::string CardFaceSprite(int style, int card);
 
 }  // namespace NUX::TARVIO::ui

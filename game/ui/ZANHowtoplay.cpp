@@ -1,5 +1,8 @@
 #include "game/ui/ZANHowtoplay.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Panel.h"
 #include "game/ui/Click.h"
@@ -20,11 +23,12 @@ void ZANHowtoplay::ShowPage(std::size_t page, bool on) {
 }
 
 void ZANHowtoplay::Describe(int page) {
+    const int pages = static_cast<int>(howtoplay.size());
     if (pageCaption != nullptr) {
-        pageCaption->text = page == 0 ? "NEXT" : "GOT IT";
+        pageCaption->text = page + 1 < pages ? "NEXT" : "GOT IT";
     }
     if (pageNumber != nullptr) {
-        pageNumber->text = page == 0 ? "1 / 2" : "2 / 2";
+        pageNumber->text = std::to_string(page + 1) + " / " + std::to_string(pages);
     }
 }
 
@@ -35,8 +39,10 @@ void ZANHowtoplay::ShowblnHowToPlay() {
     OpenHelpDialog();
     Openbackgroundblack();
     OpenblnHowToPlay();
-    OpenGuidePlay();
-    CloseScorePlay();
+    for (std::size_t p = 0; p < howtoplay.size(); ++p) {
+        ShowPage(p, p == 0);
+    }
+    page_ = 0;
     _FlagCheckShow = false;
     Describe(0);
 }
@@ -44,7 +50,8 @@ void ZANHowtoplay::ShowblnHowToPlay() {
 void ZANHowtoplay::HideblnHowToPlay() {
     ui::PlayClick();
     _CountHowToPlayExit += 1;
-    if (_CountHowToPlayExit > 1) {
+    // The press that leaves the last page starts the clock again.
+    if (_CountHowToPlayExit > static_cast<int>(ScoringPage())) {
         app().SetTimeScale(1);
     }
     if (_FlagCheckShow) {
@@ -52,10 +59,11 @@ void ZANHowtoplay::HideblnHowToPlay() {
         Close();
         return;
     }
-    CloseGuidePlay();
-    OpenScorePlay();
-    _FlagCheckShow = true;
-    Describe(1);
+    ShowPage(static_cast<std::size_t>(page_), false);
+    page_ += 1;
+    ShowPage(static_cast<std::size_t>(page_), true);
+    _FlagCheckShow = static_cast<std::size_t>(page_) == ScoringPage();
+    Describe(page_);
 }
 
 void ZANHowtoplay::ExitHowToPlay() {
@@ -86,22 +94,31 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     black.color = {0, 0, 0, 0.82f};
     help.backgroundblack = &black.gameObject();
     help.blnHowToPlay = &ui::Node(app, help.HelpDialog, "blnHowToPlay");
-    const engine::Vec2 page = Px(860, 535);
-    help.howtoplay.push_back(
-        &ui::Picture(app, help.blnHowToPlay, "HowToPlayGuide", "help_howtoplay", Px(0, 22), page)
-             .gameObject());
-    help.howtoplay.push_back(
-        &ui::Picture(app, help.blnHowToPlay, "HowToPlayScoring", "help_scoring", Px(0, 22), page)
-             .gameObject());
+    // At the pictures' own size: their text is drawn for 1280x720. Each leaves
+    // its bottom band for the page button and the page number.
+    constexpr float kPageY = 14;
+    const engine::Vec2 page = Px(900, 560);
+    const std::pair<const char*, const char*> pages[] = {
+        {"HowToPlayGuide", "help_howtoplay"},
+        {"HowToPlayShowdown", "help_showdown"},
+        {"HowToPlayScoring", "help_scoring"},
+    };
+    for (const auto& [name, sprite] : pages) {
+        help.howtoplay.push_back(
+            &ui::Picture(app, help.blnHowToPlay, name, sprite, Px(0, kPageY), page).gameObject());
+    }
 
-    engine::Button& next = ui::CaptionButton(app, help.blnHowToPlay, "HowToPlayNext",
-                                             "button_green", "NEXT", Px(0, -300), Px(240, 70));
+    engine::Button& next =
+        ui::CaptionButton(app, help.blnHowToPlay, "HowToPlayNext", "button_green", "NEXT",
+                          Px(0, kPageY - 280 + 56), Px(240, 66));
     help.pageCaption = ui::CaptionOf(next);
     // In the page's own bottom right corner.
-    help.pageNumber = &ui::Label(app, help.blnHowToPlay, "HowToPlayPage", "1 / 2", Px(405, -226),
-                                 Px(20), ui::kInk, engine::TextAlign::Right);
-    engine::Button& close = ui::PictureButton(app, help.blnHowToPlay, "btnCloseblnHowToPlay",
-                                              "button_close", Px(410, 270), Px(60, 60));
+    help.pageNumber =
+        &ui::Label(app, help.blnHowToPlay, "HowToPlayPage", "1 / 3", Px(410, kPageY - 280 + 40),
+                   Px(22), ui::kInk, engine::TextAlign::Right);
+    engine::Button& close =
+        ui::PictureButton(app, help.blnHowToPlay, "btnCloseblnHowToPlay", "button_close",
+                          Px(420, kPageY + 280 - 22), Px(60, 60));
     help.btnCloseblnHowToPlay = &close.gameObject();
 
     engine::Handle<ZANHowtoplay> self(&help);

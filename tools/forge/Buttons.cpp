@@ -220,13 +220,15 @@ Picture WideButton(ButtonColor color) {
     return {280, 84, [color](cairo_t* cr) { Pill(cr, 6, 4, 268, 72, ColorOf(color)); }};
 }
 
-Picture QuickChoiceButton() {
-    return {kQuickButtonWidth, kQuickButtonHeight, [](cairo_t* cr) {
+Picture QuickChoiceButton(bool chosen) {
+    return {kQuickButtonWidth, kQuickButtonHeight, [chosen](cairo_t* cr) {
                 const double w = kQuickButtonWidth;
-                Pill(cr, 4, 3, w - 8, 50, palette::kNavy);
+                // The chosen one glows: a warmer body and a full gold rim.
+                Pill(cr, 4, 3, w - 8, 50,
+                     chosen ? Mix(palette::kGoldDark, palette::kNavy, 0.35) : palette::kNavy);
                 RoundedRect(cr, 7, 6, w - 14, 44, kRadius - 3);
-                SetColor(cr, palette::kGold, 0.7);
-                cairo_set_line_width(cr, 1.5);
+                SetColor(cr, palette::kGold, chosen ? 1.0 : 0.7);
+                cairo_set_line_width(cr, chosen ? 3.5 : 1.5);
                 cairo_stroke(cr);
             }};
 }

@@ -18,7 +18,8 @@ Picture WideButton(ButtonColor color);  // 280 x 84
 inline constexpr int kQuickButtonWidth = 456;
 inline constexpr int kQuickButtonHeight = 60;
 inline constexpr Box kQuickCaptionArea = {16, 6, kQuickButtonWidth - 32, 44};
-Picture QuickChoiceButton();
+// A quick-choice button; `chosen`: the one whose rows the panel holds.
+Picture QuickChoiceButton(bool chosen);
 
 // Round buttons carrying a drawn symbol.
 enum class Symbol {

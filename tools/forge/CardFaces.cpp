@@ -59,14 +59,14 @@ std::string Indexed(const char* prefix, int index) {
 }
 
 // The index in the top-left corner, and the same turned round bottom-right.
-void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
+void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, SuitInks inks, double w, double h) {
     for (int turn = 0; turn < 2; ++turn) {
         cairo_save(cr);
         if (turn == 1) {
             cairo_translate(cr, w, h);
             cairo_rotate(cr, M_PI);
         }
-        DrawIndex(cr, kClassicIndex, rank, suit);
+        DrawIndex(cr, kClassicIndex, rank, suit, inks);
         cairo_restore(cr);
     }
 }
@@ -75,16 +75,16 @@ void CornerIndexes(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
 // touches an index, tall enough that ten pips keep apart.
 constexpr Box kPipField = {59, 38, 42, 148};
 
-void Pips(cairo_t* cr, int count, SuitShape suit) {
+void Pips(cairo_t* cr, int count, SuitShape suit, SuitInks inks) {
     const double size = count >= 9 ? 24 : 26;
     for (const Pip& p : Layouts()[count]) {
         const double x = kPipField.x + kPipField.w * p.x;
         const double y = kPipField.y + kPipField.h * p.y;
-        DrawSuit(cr, suit, x, y, size, p.y > 0.5);
+        DrawSuit(cr, suit, x, y, size, p.y > 0.5, inks);
     }
 }
 
-void Ace(cairo_t* cr, SuitShape suit, double w, double h) {
+void Ace(cairo_t* cr, SuitShape suit, SuitInks inks, double w, double h) {
     if (suit == SuitShape::Spade) {
         // The ace of spades carries the usual ornament: a gold ring behind a larger pip.
         cairo_arc(cr, w / 2, h / 2, 44, 0, 2 * M_PI);
@@ -93,19 +93,19 @@ void Ace(cairo_t* cr, SuitShape suit, double w, double h) {
         SetColor(cr, palette::kGoldDark);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        DrawSuit(cr, suit, w / 2, h / 2, 70);
+        DrawSuit(cr, suit, w / 2, h / 2, 70, false, inks);
         return;
     }
-    DrawSuit(cr, suit, w / 2, h / 2, 64);
+    DrawSuit(cr, suit, w / 2, h / 2, 64, false, inks);
 }
 
 }  // namespace
 
-void DrawIndex(cairo_t* cr, const CornerIndex& index, int rank, SuitShape suit) {
-    SetColor(cr, SuitColor(suit));
+void DrawIndex(cairo_t* cr, const CornerIndex& index, int rank, SuitShape suit, SuitInks inks) {
+    SetColor(cr, SuitColor(suit, inks));
     TextFillBox(cr, RankText(rank), index.rank);
     const double size = std::min(index.suit.w, index.suit.h);
-    DrawSuit(cr, suit, index.suit.CenterX(), index.suit.CenterY(), size);
+    DrawSuit(cr, suit, index.suit.CenterX(), index.suit.CenterY(), size, false, inks);
 }
 
 const char* RankText(int rank) {
@@ -120,6 +120,9 @@ std::string ClassicName(int index) {
 std::string BigName(int index) {
     return Indexed("big", index);
 }
+std::string FourColourName(int index) {
+    return Indexed("fourcolour", index);
+}
 
 void CardBody(cairo_t* cr, double w, double h, double radius) {
     RoundedRect(cr, 1, 1, w - 2, h - 2, radius);
@@ -130,21 +133,25 @@ void CardBody(cairo_t* cr, double w, double h, double radius) {
     cairo_stroke(cr);
 }
 
-Picture ClassicFace(int index) {
-    return {kCardWidth, kCardHeight, [index](cairo_t* cr) {
+Picture ClassicFace(int index, SuitInks inks) {
+    return {kCardWidth, kCardHeight, [index, inks](cairo_t* cr) {
                 const double w = kCardWidth, h = kCardHeight;
                 const int rank = RankOf(index);
                 const SuitShape suit = SuitOf(index);
                 CardBody(cr, w, h);
-                CornerIndexes(cr, rank, suit, w, h);
+                CornerIndexes(cr, rank, suit, inks, w, h);
                 if (rank >= 8 && rank <= 10) {
-                    DrawCourt(cr, rank, suit, kCourtUpperHalf, w, h);
+                    DrawCourt(cr, rank, suit, kCourtUpperHalf, w, h, inks);
                 } else if (rank == 11) {
-                    Ace(cr, suit, w, h);
+                    Ace(cr, suit, inks, w, h);
                 } else {
-                    Pips(cr, PipCount(rank), suit);
+                    Pips(cr, PipCount(rank), suit, inks);
                 }
             }};
+}
+
+Picture FourColourFace(int index) {
+    return ClassicFace(index, SuitInks::FourColour);
 }
 
 Picture BigFace(int index) {

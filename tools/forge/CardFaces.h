@@ -47,14 +47,16 @@ struct CornerIndex {
 // every covered card in view (ASSETS.md gives the overlap the table uses).
 inline constexpr double kIndexStrip = 0.36;
 
-// Indexes of the two face styles, in card pixels. The classic face repeats
-// its index turned round in the bottom-right corner.
+// Indexes of the face styles, in card pixels. The classic face, and the
+// four-colour face drawn like it, repeat the index turned round in the
+// bottom-right corner.
 constexpr CornerIndex kClassicIndex = {{5, 8, 40, 48}, {8, 62, 34, 34}};
 constexpr CornerIndex kBigIndex = {{5, 8, 52, 76}, {9, 92, 44, 44}};
 
-// Asset names: "classic_07", "big_51".
+// Asset names: "classic_07", "big_51", "fourcolour_12".
 std::string ClassicName(int index);
 std::string BigName(int index);
+std::string FourColourName(int index);
 
 // Where the classic court figure's upper half sits; the lower half is the
 // same box turned round the card's centre, so the figure keeps clear of both
@@ -62,10 +64,15 @@ std::string BigName(int index);
 constexpr Box kCourtUpperHalf = {50, 8, 102, 104};
 
 // Draws a corner index (rank and suit) in the suit's colour.
-void DrawIndex(cairo_t* cr, const CornerIndex& index, int rank, SuitShape suit);
+void DrawIndex(cairo_t* cr, const CornerIndex& index, int rank, SuitShape suit,
+               SuitInks inks = SuitInks::TwoColour);
 
 // The classic face: corner indexes, pips, court figure or large ace.
-Picture ClassicFace(int index);
+Picture ClassicFace(int index, SuitInks inks = SuitInks::TwoColour);
+
+// The classic face in four inks: clubs green, diamonds blue, hearts red,
+// spades black.
+Picture FourColourFace(int index);
 
 // The big face: one very large rank and suit, readable on a small screen.
 Picture BigFace(int index);

@@ -48,6 +48,8 @@ const char* BundleName(Bundle bundle) {
             return "dupplicate";
         case Bundle::Loose:
             return "loose";
+        case Bundle::Desktop:
+            return "desktop";
     }
     return "";
 }
@@ -93,6 +95,10 @@ void Cards(std::vector<Asset>& out) {
     for (int i = 0; i < kCardCount; ++i) {
         AddSprite(out, BigName(i), Bundle::CardPack02, Slot("listBigCard", i), BigFace(i));
     }
+    for (int i = 0; i < kCardCount; ++i) {
+        AddSprite(out, FourColourName(i), Bundle::CardPack02, Slot("listFourColourCard", i),
+                  FourColourFace(i));
+    }
 }
 
 // Pictures only the menu scene shows.
@@ -135,15 +141,20 @@ void Table(std::vector<Asset>& out) {
     }
     AddSprite(out, "confirm_wrong", b, Slot("confirm", 0), ConfirmMark(false));
     AddSprite(out, "confirm_right", b, Slot("confirm", 1), ConfirmMark(true));
+    AddSprite(out, "focus_card", b, "", CardFocusRim());
     AddSprite(out, "lose", b, Slot("winLose", 0), WinLose(false));
     AddSprite(out, "win", b, Slot("winLose", 1), WinLose(true));
-    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton());
+    AddSprite(out, "button_quick", b, "FastChooseButton", QuickChoiceButton(false));
+    AddSprite(out, "button_quick_chosen", b, "", QuickChoiceButton(true));
     AddSprite(out, "panel_seat", b, "", SeatPanel(false));
     AddSprite(out, "panel_seat_player", b, "", SeatPanel(true));
     AddSprite(out, "panel_score", b, "setOfTotalPointPlayer", ScorePanel());
     AddSprite(out, "panel_arrange", b, "groupCardPanel", ArrangePanel());
     AddSprite(out, "panel_quick_choice", b, "_FastChoosePopup", QuickChoicePanel());
-    AddSprite(out, "panel_player_points", b, "mainPlayerCalPoint", PlayerPointsPanel());
+    for (int i = 0; i < kPointsLineCount; ++i) {
+        const auto line = static_cast<PointsLine>(i);
+        AddSprite(out, PointsLineName(line), b, "mainPlayerCalPoint", PointsLinePanel(line));
+    }
 }
 
 // The settings' choice lists and header slots, which both scenes show.
@@ -179,6 +190,7 @@ void Shared(std::vector<Asset>& out) {
     }
     AddSprite(out, "face_style_classic", b, Slot("_CardIconChoose", 0), FaceStyleIcon(0));
     AddSprite(out, "face_style_big", b, Slot("_CardIconChoose", 1), FaceStyleIcon(1));
+    AddSprite(out, "face_style_four", b, Slot("_CardIconChoose", 2), FaceStyleIcon(2));
     AddSprite(out, "sound_off", b, Slot("soundImage", 0), SoundImage(false));
     AddSprite(out, "sound_on", b, Slot("soundImage", 1), SoundImage(true));
     AddSprite(out, "switch_on", b, "_PositionButtonOn", SwitchTrack(true));
@@ -207,14 +219,15 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "panel_dark", b, "", Panel(240, 120, false));
     AddSprite(out, "panel_light", b, "", Panel(240, 120, true));
     AddSprite(out, "panel_side_menu", b, "smenuButton", SideMenuPanel());
+    AddSprite(out, "panel_side_menu_row", b, "", SideMenuRowPanel());
     AddSprite(out, "backdrop", b, "backgroundblack", Backdrop());
     AddSprite(out, "tab_avatar", b, Slot("_BoardIcon", 0), TabIcon(0));
     AddSprite(out, "tab_pack", b, Slot("_BoardIcon", 1), TabIcon(1));
     AddSprite(out, "tab_sound", b, Slot("_BoardIcon", 2), TabIcon(2));
     AddSprite(out, "choice_cover", b, "", SquareChoiceCover());
     Choices(out);
-    for (int page = 0; page < 2; ++page) {
-        const std::string name = page == 0 ? "help_howtoplay" : "help_scoring";
+    for (int page = 0; page < kHelpPages; ++page) {
+        const std::string name = HelpPageName(page);
         AddSprite(out, name, b, Slot("howtoplay", page), HelpPage(page));
         Asset text;
         text.name = name + "_text";
@@ -254,6 +267,10 @@ void Audio(std::vector<Asset>& out) {
 void Loose(std::vector<Asset>& out) {
     AddSprite(out, "startup", Bundle::Loose, "", StartupPicture());
     AddSprite(out, "icon_256", Bundle::Loose, "", GameIcon(256));
+    // The desktop's icon theme wants each size drawn, not scaled by the desktop.
+    for (int size : kDesktopIconSizes) {
+        AddSprite(out, DesktopIconName(size), Bundle::Desktop, "", GameIcon(size));
+    }
 }
 
 void Fonts(std::vector<Asset>& out) {

@@ -13,8 +13,9 @@ namespace forge {
 enum class Kind { Sprite, Sound, Font, Text, Scene };
 
 // The five bundles the game loads, plus Loose for files installed beside the
-// game rather than packed (the desktop icon).
-enum class Bundle { CardPack01, CardPack02, MainMenu, GamePlay, Dupplicate, Loose };
+// game rather than packed (the start-up picture, the window icon), and
+// Desktop for files only the desktop reads (the menu icons in each size).
+enum class Bundle { CardPack01, CardPack02, MainMenu, GamePlay, Dupplicate, Loose, Desktop };
 
 // One entry of the manifest: what the game looks up, what kind it is, which
 // file holds it and which bundle it travels in.

@@ -92,13 +92,7 @@ void FanRim(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) {
         FanCardPath(cr, i);
     }
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColor(cr, palette::kGold, 0.35);
-    cairo_set_line_width(cr, 16);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, palette::kGold);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke_preserve(cr);
+    StrokeGoldRim(cr, 16, 9);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
@@ -188,7 +182,10 @@ Picture FaceStyleIcon(int style) {
                 for (int i = 0; i < 3; ++i) {
                     cairo_save(cr);
                     FanTransform(cr, i);
-                    (style == 0 ? ClassicFace(cards[i]) : BigFace(cards[i])).paint(cr);
+                    const Picture face = style == 0   ? ClassicFace(cards[i])
+                                         : style == 2 ? FourColourFace(cards[i])
+                                                      : BigFace(cards[i]);
+                    face.paint(cr);
                     cairo_restore(cr);
                 }
             }};

@@ -38,7 +38,8 @@ const char* ChoiceShapeName(ChoiceShape shape);
 // The square 64 x 64 cover of the first asset set, kept for square entries.
 Picture SquareChoiceCover();
 
-// Card-face style choice: 0 classic faces, 1 big faces, as a small fan of cards.
+// Card-face style choice: 0 classic faces, 1 big faces, 2 four-colour faces,
+// as a small fan of cards.
 Picture FaceStyleIcon(int style);
 
 // A card back redrawn for the settings list: coarser pattern, same colours.

@@ -63,8 +63,8 @@ void Item(cairo_t* cr, int rank, double w, double h) {
     }
 }
 
-void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
-    const Rgb robe = CourtColor(suit);
+void Robe(cairo_t* cr, SuitShape suit, SuitInks inks, double w, double h) {
+    const Rgb robe = CourtColor(suit, inks);
     cairo_move_to(cr, w * 0.03, h);
     cairo_line_to(cr, w * 0.06, h * 0.84);
     cairo_curve_to(cr, w * 0.1, h * 0.76, w * 0.2, h * 0.74, w * 0.34, h * 0.72);
@@ -80,7 +80,7 @@ void Robe(cairo_t* cr, SuitShape suit, double w, double h) {
     FillStroke(cr, palette::kGold);
     cairo_rectangle(cr, w * 0.4, h * 0.79, w * 0.2, h * 0.21);
     FillStroke(cr, palette::kPaper);
-    DrawSuit(cr, suit, w * 0.5, h * 0.9, h * 0.15);
+    DrawSuit(cr, suit, w * 0.5, h * 0.9, h * 0.15, false, inks);
     // Stripes of trim on the shoulders.
     for (int side = -1; side <= 1; side += 2) {
         const double x = w * (0.5 + side * 0.3);
@@ -196,17 +196,23 @@ void Headwear(cairo_t* cr, int rank, double w, double h) {
 }
 
 // Upper half: the figure down to the middle line, in a box of w by h.
-void Bust(cairo_t* cr, int rank, SuitShape suit, double w, double h) {
+void Bust(cairo_t* cr, int rank, SuitShape suit, SuitInks inks, double w, double h) {
     Item(cr, rank, w, h);
-    Robe(cr, suit, w, h);
+    Robe(cr, suit, inks, w, h);
     Head(cr, rank, w, h);
     Headwear(cr, rank, w, h);
-    DrawSuit(cr, suit, w * 0.12, h * 0.12, h * 0.16);
+    DrawSuit(cr, suit, w * 0.12, h * 0.12, h * 0.16, false, inks);
 }
 
 }  // namespace
 
-Rgb CourtColor(SuitShape suit) {
+Rgb CourtColor(SuitShape suit, SuitInks inks) {
+    if (inks == SuitInks::FourColour && suit == SuitShape::Spade) {
+        return Hex(0x25283A);
+    }
+    if (inks == SuitInks::FourColour && suit == SuitShape::Diamond) {
+        return Hex(0x2F6BD0);
+    }
     switch (suit) {
         case SuitShape::Spade:
             return Hex(0x2B4C8C);
@@ -258,13 +264,14 @@ void FramePath(cairo_t* cr, Box upper, double cardW, double cardH) {
 
 }  // namespace
 
-void DrawCourt(cairo_t* cr, int rank, SuitShape suit, Box upper, double cardW, double cardH) {
+void DrawCourt(cairo_t* cr, int rank, SuitShape suit, Box upper, double cardW, double cardH,
+               SuitInks inks) {
     cairo_save(cr);
     FramePath(cr, upper, cardW, cardH);
-    SetColor(cr, Mix(CourtColor(suit), palette::kPaper, 0.84));
+    SetColor(cr, Mix(CourtColor(suit, inks), palette::kPaper, 0.84));
     cairo_fill_preserve(cr);
     cairo_clip_preserve(cr);
-    SetColor(cr, SuitColor(suit));
+    SetColor(cr, SuitColor(suit, inks));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (int half = 0; half < 2; ++half) {
@@ -276,13 +283,13 @@ void DrawCourt(cairo_t* cr, int rank, SuitShape suit, Box upper, double cardW, d
         cairo_rectangle(cr, upper.x, upper.y, upper.w, upper.h);
         cairo_clip(cr);
         cairo_translate(cr, upper.x, upper.y);
-        Bust(cr, rank, suit, upper.w, upper.h);
+        Bust(cr, rank, suit, inks, upper.w, upper.h);
         cairo_restore(cr);
     }
     // Divider between the two heads, where the halves meet.
     cairo_move_to(cr, upper.x, upper.Bottom());
     cairo_line_to(cr, cardW - upper.x, upper.Bottom());
-    SetColor(cr, SuitColor(suit));
+    SetColor(cr, SuitColor(suit, inks));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -49,7 +49,7 @@ std::vector<PlayingRow> CardRows(const std::vector<SheetItem>& sheet) {
     const struct {
         const char* style;
         std::string (*name)(int);
-    } styles[] = {{"classic", ClassicName}, {"big", BigName}};
+    } styles[] = {{"classic", ClassicName}, {"big", BigName}, {"four-colour", FourColourName}};
     const double tableInView = layout::kTableCardStep / layout::CardWidth(layout::kTableCardHeight);
     for (const auto& style : styles) {
         std::vector<cairo_surface_t*> faces;

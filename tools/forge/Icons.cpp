@@ -143,6 +143,10 @@ Picture ChipIcon() {
             }};
 }
 
+std::string DesktopIconName(int size) {
+    return "icon_" + std::to_string(size);
+}
+
 Picture GameIcon(int size) {
     return {size, size, [size](cairo_t* cr) {
                 const double s = size / 256.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tools/forge/Canvas.h"
 
 namespace forge {
@@ -13,5 +15,11 @@ Picture LightRay();                   // turning rays behind the available rewar
 Picture WaitingBadge();               // clock badge on the menu's reward button
 Picture PromotionPicture();           // 1280 x 720 house ad shown as the desktop interstitial
 Picture PromotionBanner();            // 960 x 150 house ad strip shown as the desktop banner
+
+// Sizes of the desktop icon theme that get a GameIcon of their own; the 256 px
+// icon is the loose window icon, which the theme takes as it is.
+inline constexpr int kDesktopIconSizes[] = {48, 64, 128};
+// Asset name of the desktop icon of a size: "icon_48".
+std::string DesktopIconName(int size);
 
 }  // namespace forge

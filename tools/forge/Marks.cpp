@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/forge/CardFaces.h"
 #include "tools/forge/Style.h"
 
 namespace forge {
@@ -38,6 +39,19 @@ void Speaker(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx - s * 0.22, cy + s * 0.15);
     cairo_line_to(cr, cx - s * 0.45, cy + s * 0.15);
     cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A light bulb for the quick choices (they are hints), white on a disc.
+void LightBulb(cairo_t* cr, double cx, double cy) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - 6, 15, M_PI * 0.78, M_PI * 2.22);
+    cairo_line_to(cr, cx + 7, cy + 13);
+    cairo_line_to(cr, cx - 7, cy + 13);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 7, cy + 16, 14, 4);
+    cairo_rectangle(cr, cx - 5, cy + 22, 10, 3);
     cairo_fill(cr);
 }
 
@@ -138,21 +152,51 @@ Picture SwitchKnob() {
             }};
 }
 
+// Drawn like the master sound button: off a grey disc with the bulb struck
+// through, on a blue one with the bulb lit (drawn over the off picture).
 Picture CheckBox() {
-    return {56, 56, [](cairo_t* cr) {
-                RoundedRect(cr, 4, 4, 48, 48, 10);
+    return {88, 88, [](cairo_t* cr) {
+                Disc(cr, 44, 42, 38, palette::kGray);
+                SetColor(cr, palette::kWhite, 0.85);
+                LightBulb(cr, 44, 40);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_move_to(cr, 26, 24);
+                cairo_line_to(cr, 62, 60);
+                SetColor(cr, Mix(palette::kGray, palette::kInk, 0.3));
+                cairo_set_line_width(cr, 8);
+                cairo_stroke_preserve(cr);
                 SetColor(cr, palette::kWhite);
-                cairo_fill_preserve(cr);
-                SetColor(cr, palette::kNavy);
-                cairo_set_line_width(cr, 3);
+                cairo_set_line_width(cr, 4);
                 cairo_stroke(cr);
             }};
 }
 
 Picture CheckMark() {
-    return {56, 56, [](cairo_t* cr) {
-                SetColor(cr, palette::kGreen);
-                Tick(cr, 28, 28, 34, 7);
+    return {88, 88, [](cairo_t* cr) {
+                Disc(cr, 44, 42, 38, palette::kBlue);
+                SetColor(cr, palette::kGold);
+                LightBulb(cr, 44, 40);
+                // Rays: the hint is lit.
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_line_width(cr, 3);
+                for (int i = -2; i <= 2; ++i) {
+                    const double a = -M_PI / 2 + i * 0.55;
+                    cairo_move_to(cr, 44 + std::cos(a) * 21, 34 + std::sin(a) * 21);
+                    cairo_line_to(cr, 44 + std::cos(a) * 27, 34 + std::sin(a) * 27);
+                }
+                cairo_stroke(cr);
+            }};
+}
+
+Picture CardFocusRim() {
+    constexpr int m = kFocusMargin;
+    return {kCardWidth + 2 * m, kCardHeight + 2 * m, [](cairo_t* cr) {
+                // Centred on the card's edge line: half the solid line lies
+                // over the card's rim, the glow outside it.
+                const double inset = m - 3;
+                RoundedRect(cr, inset, inset, kCardWidth + 6, kCardHeight + 6, kRadius + 3);
+                StrokeGoldRim(cr, 22, 10);
+                cairo_new_path(cr);
             }};
 }
 

@@ -142,6 +142,25 @@ void StatPictogram(cairo_t* cr, int line, double cx, double cy) {
     }
 }
 
+// A sweep: all three rows taken, the points between the seats doubled; an
+// orange coin with a double chevron.
+void SweepPictogram(cairo_t* cr, double cx, double cy) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 13, 0, 2 * M_PI);
+    SetColor(cr, palette::kOrange);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (double dx : {-4.0, 3.0}) {
+        cairo_move_to(cr, cx + dx - 3, cy - 6);
+        cairo_line_to(cr, cx + dx + 3, cy);
+        cairo_line_to(cr, cx + dx - 3, cy + 6);
+    }
+    SetColor(cr, palette::kWhite);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 // A light bulb: the quick choices are hints.
 void Bulb(cairo_t* cr, double cx, double cy) {
     cairo_arc(cr, cx, cy - 3, 10, M_PI * 0.8, M_PI * 2.2);
@@ -186,7 +205,8 @@ Box ArrangeMarkWell(int row) {
 Picture ArrangePanel() {
     return {kArrangePanelWidth, kArrangePanelHeight, [](cairo_t* cr) {
                 const double w = kArrangePanelWidth, h = kArrangePanelHeight;
-                Plate(cr, w, h, palette::kGold);
+                // Opaque: nothing of the table shows through behind the cards.
+                Plate(cr, w, h, palette::kGold, 1.0);
                 for (int row = 0; row < 3; ++row) {
                     // A band per row, behind its cards, label and mark.
                     const double cy = RowCenterY(row);
@@ -211,7 +231,7 @@ Box QuickButtonWell(int index) {
 Picture QuickChoicePanel() {
     return {kQuickPanelWidth, kQuickPanelHeight, [](cairo_t* cr) {
                 const double w = kQuickPanelWidth, h = kQuickPanelHeight;
-                Plate(cr, w, h, palette::kGold);
+                Plate(cr, w, h, palette::kGold, 1.0);
                 // Header band for the scene's title, with the hint bulb.
                 cairo_save(cr);
                 RoundedRect(cr, 3, 3, w - 6, h - 6);
@@ -226,38 +246,60 @@ Picture QuickChoicePanel() {
                 SetColor(cr, palette::kGold, 0.6);
                 cairo_set_line_width(cr, 1.5);
                 cairo_stroke(cr);
+                // No wells: a hand with fewer choices shows no empty places.
                 Bulb(cr, 30, 22);
-                for (int i = 0; i < 6; ++i) {
-                    const Box b = QuickButtonWell(i);
-                    Well(cr, {b.x + 4, b.y + 3, b.w - 8, 50}, kRadius, 0.25);
-                }
             }};
 }
 
-Box PlayerPointsCaption(int line) {
-    return {58, 14.0 + line * 50, 104, 40};
+Box PointsLineCaption() {
+    return {58, 3, 104, 40};
 }
 
-Box PlayerPointsValue(int line) {
-    return {168, 17.0 + line * 50, 80, 34};
+Box PointsLineValue() {
+    return {168, 6, 80, 34};
 }
 
-Picture PlayerPointsPanel() {
-    return {kPlayerPointsWidth, kPlayerPointsHeight, [](cairo_t* cr) {
-                Plate(cr, kPlayerPointsWidth, kPlayerPointsHeight, palette::kGold);
-                const int cards[3] = {3, 5, 5};  // front, middle, back
-                for (int line = 0; line < 3; ++line) {
-                    const Box value = PlayerPointsValue(line);
-                    if (line > 0) {
-                        cairo_move_to(cr, 14, value.y - 8);
-                        cairo_line_to(cr, kPlayerPointsWidth - 14, value.y - 8);
-                        SetColor(cr, palette::kGold, 0.25);
-                        cairo_set_line_width(cr, 1);
-                        cairo_stroke(cr);
-                    }
-                    RowPictogram(cr, 32, value.CenterY(), cards[line]);
-                    Well(cr, value, 10);
+const char* PointsLineName(PointsLine line) {
+    switch (line) {
+        case PointsLine::Front:
+            return "points_line_front";
+        case PointsLine::Middle:
+            return "points_line_middle";
+        case PointsLine::Back:
+            return "points_line_back";
+        case PointsLine::Special:
+            return "points_line_special";
+        case PointsLine::MisSet:
+            return "points_line_misset";
+        case PointsLine::Sweeps:
+            return "points_line_sweeps";
+    }
+    return "points_line_front";
+}
+
+Picture PointsLinePanel(PointsLine line) {
+    return {kPointsLineWidth, kPointsLineHeight, [line](cairo_t* cr) {
+                Plate(cr, kPointsLineWidth, kPointsLineHeight, palette::kGold, 1.0);
+                const double cx = 32, cy = kPointsLineHeight / 2.0;
+                switch (line) {
+                    case PointsLine::Front:
+                        RowPictogram(cr, cx, cy, 3);
+                        break;
+                    case PointsLine::Middle:
+                    case PointsLine::Back:
+                        RowPictogram(cr, cx, cy, 5);
+                        break;
+                    case PointsLine::Special:
+                        GoldStar(cr, cx, cy, 13);
+                        break;
+                    case PointsLine::MisSet:
+                        StatPictogram(cr, 1, cx, cy);  // the red cross of a loss
+                        break;
+                    case PointsLine::Sweeps:
+                        SweepPictogram(cr, cx, cy);
+                        break;
                 }
+                Well(cr, PointsLineValue(), 10);
             }};
 }
 
@@ -356,6 +398,27 @@ Picture SideMenuPanel() {
                 for (int i = 0; i < kSideMenuSockets; ++i) {
                     const Point c = SideMenuSocket(i);
                     CircleWell(cr, c.x, c.y, 41, kSlate);
+                }
+            }};
+}
+
+Point SideMenuRowSocket(int index) {
+    return {42 + index * 76.0, 42};
+}
+
+Picture SideMenuRowPanel() {
+    return {kSideMenuRowWidth, kSideMenuRowHeight, [](cairo_t* cr) {
+                const double w = kSideMenuRowWidth, h = kSideMenuRowHeight;
+                Shadow(cr, 6, 6, w - 12, h - 12, 26);
+                RoundedRect(cr, 6, 6, w - 12, h - 12, 26);
+                FillVertical(cr, 6, h - 6, Mix(palette::kNavy, palette::kWhite, 0.08),
+                             palette::kNavyDark);
+                SetColor(cr, palette::kGold, 0.85);
+                cairo_set_line_width(cr, 2.5);
+                cairo_stroke(cr);
+                for (int i = 0; i < kSideMenuSockets; ++i) {
+                    const Point c = SideMenuRowSocket(i);
+                    CircleWell(cr, c.x, c.y, 33, kSlate);
                 }
             }};
 }

@@ -28,20 +28,27 @@ Point ArrangeCardCenter(int position);
 Box ArrangeLabelWell(int row);
 Box ArrangeMarkWell(int row);
 
-// The quick-choice area (_FastChoosePopup), 484 x 432: a header band and six
-// button wells, one per quick-choice button at its own size.
+// The quick-choice area (_FastChoosePopup), 484 x 432: a header band, then
+// room for six quick-choice buttons at their own size (no wells: the buttons a
+// hand does not have leave no empty places).
 inline constexpr int kQuickPanelWidth = 484;
 inline constexpr int kQuickPanelHeight = 432;
 Picture QuickChoicePanel();
 Box QuickButtonWell(int index);  // top-left and size of button `index`, 0-5
 
-// The player's row results (mainPlayerCalPoint), 260 x 168: three lines, front
-// row on top, each with a row pictogram, a caption place and a value pocket.
-inline constexpr int kPlayerPointsWidth = 260;
-inline constexpr int kPlayerPointsHeight = 168;
-Picture PlayerPointsPanel();
-Box PlayerPointsCaption(int line);  // line 0 front, 1 middle, 2 back
-Box PlayerPointsValue(int line);
+// One line of the player's points breakdown (mainPlayerCalPoint), 260 x 46:
+// a pictogram of what the line counts, a caption place and a value pocket.
+// The scene stacks the lines a match needs; together they add up to the
+// player's total.
+enum class PointsLine { Front, Middle, Back, Special, MisSet, Sweeps };
+inline constexpr int kPointsLineCount = 6;
+inline constexpr int kPointsLineWidth = 260;
+inline constexpr int kPointsLineHeight = 46;
+Picture PointsLinePanel(PointsLine line);
+// Its sprite name: points_line_front, _middle, _back, _special, _misset, _sweeps.
+const char* PointsLineName(PointsLine line);
+Box PointsLineCaption();
+Box PointsLineValue();
 
 // A seat's point total (setOfTotalPointPlayer), 150 x 52: a gold star and a
 // value pocket.
@@ -78,5 +85,14 @@ inline constexpr int kSideMenuHeight = 540;
 inline constexpr int kSideMenuSockets = 6;
 Picture SideMenuPanel();
 Point SideMenuSocket(int index);  // centre of socket `index`, 0 at the top
+
+// The same menu as a strip along the top edge (the table's, where a tray at
+// the right edge would cover a seat), 464 x 108: six round sockets in a row
+// for buttons drawn 60 px wide, each with room for its caption under it.
+inline constexpr int kSideMenuRowWidth = 464;
+inline constexpr int kSideMenuRowHeight = 108;
+Picture SideMenuRowPanel();
+Point SideMenuRowSocket(int index);                 // centre of socket `index`, 0 at the left
+inline constexpr double kSideMenuRowCaptionY = 88;  // the captions' middle line
 
 }  // namespace forge

@@ -9,6 +9,16 @@ void SetColor(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+void StrokeGoldRim(cairo_t* cr, double glow, double line) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColor(cr, palette::kGold, 0.35);
+    cairo_set_line_width(cr, glow);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, palette::kGold);
+    cairo_set_line_width(cr, line);
+    cairo_stroke_preserve(cr);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::min({radius, w / 2, h / 2});
     cairo_new_sub_path(cr);

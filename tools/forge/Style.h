@@ -23,9 +23,11 @@ constexpr Rgb Mix(Rgb a, Rgb b, double t) {
 }
 
 namespace palette {
-inline constexpr Rgb kInk = Hex(0x1B1E2B);    // black suits, dark text
-inline constexpr Rgb kRed = Hex(0xD0263A);    // red suits
-inline constexpr Rgb kPaper = Hex(0xFCFAF4);  // card faces
+inline constexpr Rgb kInk = Hex(0x1B1E2B);          // black suits, dark text
+inline constexpr Rgb kRed = Hex(0xD0263A);          // red suits
+inline constexpr Rgb kClubGreen = Hex(0x15803A);    // four-colour clubs
+inline constexpr Rgb kDiamondBlue = Hex(0x1E5BC6);  // four-colour diamonds
+inline constexpr Rgb kPaper = Hex(0xFCFAF4);        // card faces
 inline constexpr Rgb kPaperEdge = Hex(0xD9D3C4);
 inline constexpr Rgb kGold = Hex(0xF2C14E);
 inline constexpr Rgb kGoldDark = Hex(0xB07F1C);
@@ -61,6 +63,9 @@ struct Box {
 };
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// The selection pictures' gold rim along the current path, kept: a faint
+// glow `glow` wide under a solid line `line` wide.
+void StrokeGoldRim(cairo_t* cr, double glow, double line);
 
 // Path of a rectangle with rounded corners.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius = kRadius);

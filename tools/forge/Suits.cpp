@@ -4,7 +4,17 @@
 
 namespace forge {
 
-Rgb SuitColor(SuitShape suit) {
+Rgb SuitColor(SuitShape suit, SuitInks inks) {
+    if (inks == SuitInks::FourColour) {
+        switch (suit) {
+            case SuitShape::Club:
+                return palette::kClubGreen;
+            case SuitShape::Diamond:
+                return palette::kDiamondBlue;
+            default:
+                break;
+        }
+    }
     return (suit == SuitShape::Heart || suit == SuitShape::Diamond) ? palette::kRed : palette::kInk;
 }
 
@@ -98,7 +108,8 @@ void SuitPath(cairo_t* cr, SuitShape suit, double cx, double cy, double size) {
     cairo_restore(cr);
 }
 
-void DrawSuit(cairo_t* cr, SuitShape suit, double cx, double cy, double size, bool flipped) {
+void DrawSuit(cairo_t* cr, SuitShape suit, double cx, double cy, double size, bool flipped,
+              SuitInks inks) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     if (flipped) {
@@ -107,7 +118,7 @@ void DrawSuit(cairo_t* cr, SuitShape suit, double cx, double cy, double size, bo
     SuitPath(cr, suit, 0, 0, size);
     // Overlapping lobes of the club must not cancel out.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    SetColor(cr, SuitColor(suit));
+    SetColor(cr, SuitColor(suit, inks));
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -10,7 +10,7 @@ namespace packer {
 struct ManifestLine {
     std::string name;
     std::string kind;    // sprite, sound, font, text or scene
-    std::string bundle;  // one of the five bundles, or "loose"
+    std::string bundle;  // one of the five bundles, "loose" or "desktop"
     std::string file;    // path under the assets folder, "-" for scene paths
     std::string slot;
 };

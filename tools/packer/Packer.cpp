@@ -64,6 +64,9 @@ PackResult PackBundles(const std::filesystem::path& assetsDir,
     }
 
     for (const ManifestLine& line : manifest.lines) {
+        if (line.bundle == "desktop") {
+            continue;  // installed from the forge's folder, never beside the bundles
+        }
         if (line.bundle == "loose") {
             const auto target = outDir / std::filesystem::path(line.file).filename();
             std::filesystem::copy_file(assetsDir / line.file, target,

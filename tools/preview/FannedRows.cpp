@@ -1,9 +1,9 @@
 #include "tools/preview/FannedRows.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "tools/forge/CardFaces.h"
 #include "tools/forge/TableLayout.h"
 
 namespace preview {
@@ -20,10 +20,15 @@ constexpr int kMiddle[5] = {33, 32, 34, 25,
 constexpr int kFront[3] = {43, 40, 46};  // K hearts, K spades, A diamonds
 
 std::string FaceName(FaceStyle style, int index) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s_%02d", style == FaceStyle::Classic ? "classic" : "big",
-                  index);
-    return buf;
+    switch (style) {
+        case FaceStyle::Classic:
+            return forge::ClassicName(index);
+        case FaceStyle::Big:
+            return forge::BigName(index);
+        case FaceStyle::FourColour:
+            return forge::FourColourName(index);
+    }
+    return {};
 }
 
 class Builder {
@@ -31,6 +36,7 @@ class Builder {
     Builder(engine::Renderer& renderer, const PictureSource& source)
         : renderer_(renderer), source_(source) {
         frame_.list.camera.size = kCameraSize;
+        frame_.list.camera.designAspect = static_cast<float>(kFrameWidth) / kFrameHeight;
         // The green felt's colour; the felt's grain would only weigh the PNG down.
         frame_.list.clear = {0.16f, 0.5f, 0.31f, 1};
     }
@@ -109,10 +115,16 @@ class Builder {
         const float smallH = static_cast<float>(layout::kSmallestCardHeight);
         const float smallStep =
             static_cast<float>(layout::CardWidth(smallH) * layout::kLeastCardInView);
-        for (int s = 0; s < 2; ++s) {
-            const FaceStyle style = s == 0 ? FaceStyle::Classic : FaceStyle::Big;
-            const float top = kCameraSize - s * kCameraSize;
-            Caption(s == 0 ? "Classic faces" : "Big faces", {-halfW + 0.25f, top - 0.22f}, 0.26f);
+        const struct {
+            FaceStyle style;
+            const char* caption;
+        } styles[] = {{FaceStyle::Classic, "Classic faces"},
+                      {FaceStyle::Big, "Big faces"},
+                      {FaceStyle::FourColour, "Four-colour faces"}};
+        for (int s = 0; s < 3; ++s) {
+            const FaceStyle style = styles[s].style;
+            const float top = kCameraSize - static_cast<float>(s) * kStyleBandHeight;
+            Caption(styles[s].caption, {-halfW + 0.25f, top - 0.22f}, 0.26f);
             const float rowsTop = top - 0.45f;
             const float left = -halfW + 0.3f;
             Seat(style, {left, rowsTop}, tableH, static_cast<float>(layout::kTableCardStep),

@@ -15,15 +15,17 @@
 // its rank and suit.
 namespace preview {
 
-// The frame: 800 x 450 pixels at the table's 72 px per world unit.
+// The frame: 800 x 675 pixels at the table's 72 px per world unit, a band
+// of 225 px (3.125 units) for each face style.
 inline constexpr int kFrameWidth = 800;
-inline constexpr int kFrameHeight = 450;
-inline constexpr float kCameraSize = 3.125f;
+inline constexpr int kFrameHeight = 675;
+inline constexpr float kCameraSize = 4.6875f;
+inline constexpr float kStyleBandHeight = 3.125f;
 
 // PNG bytes of a forged picture by asset name ("classic_07"); empty when missing.
 using PictureSource = std::function<std::vector<std::uint8_t>(const std::string& name)>;
 
-enum class FaceStyle { Classic, Big };
+enum class FaceStyle { Classic, Big, FourColour };
 
 // One card of the frame, in world units, and how much of it stays in view.
 struct PlacedCard {

@@ -1,8 +1,10 @@
 // Screenshots of the table scene at 1280x720, drawn by the software renderer
 // in a headless runtime over the build's bundles with a fixed seed: the deal
 // in flight, the panel with quick choices and a card being dragged, each step
-// of a showdown with a sweep, a mis-set, and the settlement.
+// of a showdown with a sweep, the mis-set prompt and a mis-set, and the
+// settlement.
 //   table_shots OUTPUT_FOLDER      (scripts/table-shots.sh writes docs/)
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -30,6 +32,26 @@ const std::vector<int> kSweepDeal = {47, 48, 5,  20, 45, 30, 16, 38, 36, 44, 35,
 const char* const kMisSet =
     "8h 8d 6c 5s 4h As Ah Kd Qc 9s 3d 3c 2s Ks Kh Jd 10c 9h 7s 7d 6h 5c 4s 4d 3h 2c "
     "Ac Qs Qh Jc 10s 10h 9d 8c 7h 6s 5h 4c 2d Ad Kc Qd Js Jh 10d 9c 8s 7c 6d 5d 3s 2h";
+
+// The player sweeps robot 1 (trips, Aces, Kings over two pairs and odd
+// cards); the other 26 cards go round robots 2 and 3.
+std::vector<int> PlayerSweepDeal() {
+    std::vector<int> cards = testcards::Indexes("10s 10c 10d 4s 6s As Ah 8d 9c 7d Ks Kh 5c");
+    const std::vector<int> robot = testcards::Indexes("Ad 2s 2c 3s 3c 4d 6h 7s 8c 9d Jh Qs Kc");
+    cards.insert(cards.end(), robot.begin(), robot.end());
+    std::vector<int> rest;
+    for (int c = 0; c < 52; ++c) {
+        if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
+            rest.push_back(c);
+        }
+    }
+    for (int seat = 0; seat < 2; ++seat) {
+        for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 2) {
+            cards.push_back(rest[k]);
+        }
+    }
+    return cards;
+}
 
 struct Session {
     std::filesystem::path folder;
@@ -70,6 +92,9 @@ struct Session {
         h().AdvanceSeconds(0.5);
         h().Click("GroupCardDoneButton");
         h().Click("GroupDoneButton");
+        if (h().IsVisible("MisSetDialog")) {
+            h().Click("MisSetPlayAnyway");
+        }
     }
 };
 
@@ -92,6 +117,8 @@ int main(int argc, char** argv) {
     s.Until("GroupCardPanel");
     s.h().AdvanceSeconds(0.5);
     s.Shot("table-panel");
+    s.h().Click("FastChooseButton0");
+    s.Shot("table-panel-chosen");
     ZANGamePlay* t = ZANGamePlay::instance.get();
     const engine::Vec3 from = t->cardInPanel[10]->gameObject().WorldPosition();
     s.h().PressAt({from.x, from.y});
@@ -111,14 +138,30 @@ int main(int argc, char** argv) {
     s.h().AdvanceSeconds(2.0);
     s.Shot("table-back");
     s.h().AdvanceSeconds(1.5);
-    s.Shot("table-sweep");
+    s.Shot("table-sweep-robots");
     s.Until("ContinueButton");
     s.Shot("table-settlement");
+
+    // The player's own sweep: its line in the breakdown, which adds up to the total.
+    if (!s.Start(false, PlayerSweepDeal())) {
+        return 1;
+    }
+    s.Confirm();
+    s.h().AdvanceSeconds(6.3);
+    s.Shot("table-sweep");
+    s.Until("ContinueButton");
+    s.Shot("table-sweep-settled");
 
     if (!s.Start(false, testcards::Indexes(kMisSet))) {
         return 1;
     }
-    s.Confirm();
+    s.Until("GroupCardPanel");
+    s.h().AdvanceSeconds(0.5);
+    s.h().Click("GroupCardDoneButton");
+    s.h().Click("GroupDoneButton");
+    s.h().AdvanceSeconds(0.3);
+    s.Shot("table-misset-prompt");
+    s.h().Click("MisSetPlayAnyway");
     s.h().AdvanceSeconds(0.8);
     s.Shot("table-misset");
     return s.failures == 0 ? 0 : 1;

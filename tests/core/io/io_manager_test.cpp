@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 
+#include "core/SaveBatch.h"
 #include "tests/core/io/FakePreferencesStore.h"
 
 namespace NUX::CORE {
@@ -204,9 +206,49 @@ TEST_F(IOManagerTest, AFailedFlushIsReported) {
     store_.failSave = true;
     EXPECT_FALSE(io.SaveAll());
     EXPECT_FALSE(io.Set("KEY_A", 1, true));
+    EXPECT_TRUE(io.LastSaveFailed());
+    EXPECT_EQ(io.FailedSaves(), 2u);
     EXPECT_TRUE(io.Set("KEY_A", 1, false));
     store_.failSave = false;
     EXPECT_TRUE(io.Set("KEY_A", 1, true));
+    EXPECT_FALSE(io.LastSaveFailed()) << "the next save tried again and made it";
+    EXPECT_EQ(io.FailedSaves(), 2u);
+}
+
+TEST_F(IOManagerTest, ValuesSetTogetherReachTheStoreInOneSave) {
+    IOManager& io = Launch();
+    io.Set("KEY_KEPT", 7, false);
+    const int saves = store_.saves;
+    EXPECT_TRUE(io.SetTogether({{"KEY_A", 1}, {"KEY_B", std::string("two")}}));
+    EXPECT_EQ(store_.saves, saves + 1);
+    IOManager& next = Restart();
+    EXPECT_EQ(next.GetInt("KEY_A", 0), 1);
+    EXPECT_EQ(next.GetString("KEY_B", ""), "two");
+    EXPECT_EQ(next.GetInt("KEY_KEPT", 0), 7) << "the save writes every cached value";
+}
+
+// A store that throws while it is written, as a full memory would.
+struct ThrowingStore : FakePreferencesStore {
+    void SetString(const std::string& key, const std::string& value) override {
+        if (value == "boom") {
+            throw std::bad_alloc();
+        }
+        FakePreferencesStore::SetString(key, value);
+    }
+};
+
+TEST(IOManagerTogether, AThrowOnTheWayLeavesTheCachesAsTheyWere) {
+    ThrowingStore store;
+    IOManager io(store, "test.app");
+    io.Set("KEY_A", 1, false);
+    io.Set("KEY_B", "old", false);
+    EXPECT_THROW(io.SetTogether(
+                     {{"KEY_A", 2}, {"KEY_B", std::string("new")}, {"KEY_C", std::string("boom")}}),
+                 std::bad_alloc);
+    EXPECT_EQ(io.GetInt("KEY_A", 0), 1);
+    EXPECT_EQ(io.GetString("KEY_B", ""), "old");
+    EXPECT_FALSE(io.HasKey("KEY_C"));
+    EXPECT_TRUE(store.Flushed().empty()) << "nothing reached the disk";
 }
 
 TEST(IOManagerInstance, StartsInMemoryUntilAStoreIsInstalled) {
@@ -224,6 +266,44 @@ TEST(IOManagerInstance, StartsInMemoryUntilAStoreIsInstalled) {
     EXPECT_EQ(io.ApplicationId(), IOManager::DefaultApplicationId());
 
     static FakePreferencesStore after;  // outlives the instance's last use
+    io.SetStore(after);
+}
+
+// The saves a batch (a frame) asks for are made once, as its outermost level
+// ends, with everything set by then; outside a batch they are made at once.
+TEST(IOManagerInstance, SavesAskedForInABatchAreMadeOnceAtItsEnd) {
+    IOManager& io = IOManager::Instance();
+    FakePreferencesStore store;
+    io.SetStore(store);
+    {
+        const SaveBatch frame;
+        io.Set("KEY_FIRST", 1, true);
+        {
+            const SaveBatch inner;
+            io.Set("KEY_SECOND", 2, true);
+        }
+        EXPECT_TRUE(io.SaveAll()) << "asked for, not yet failed";
+        io.Set("KEY_LATE", 3, false);
+        EXPECT_EQ(store.saves, 0);
+    }
+    EXPECT_EQ(store.saves, 1);
+    EXPECT_EQ(store.Flushed().count(io.ParseKey("KEY_LATE")), 1u) << "what was set by the end";
+    {
+        const SaveBatch quiet;  // nothing asked for: nothing written
+    }
+    EXPECT_EQ(store.saves, 1);
+    io.SaveAll();
+    EXPECT_EQ(store.saves, 2) << "outside a batch at once";
+
+    // A store a test opens itself is no frame's: it saves at once.
+    FakePreferencesStore own;
+    IOManager direct(own);
+    {
+        const SaveBatch frame;
+        direct.SaveAll();
+        EXPECT_EQ(own.saves, 1);
+    }
+    static FakePreferencesStore after;
     io.SetStore(after);
 }
 

@@ -23,7 +23,13 @@ struct Outcome {
 
 class DesktopAdsTest : public ::testing::Test {
   protected:
-    DesktopAdsTest() : ads_(h_.app()) { ads_.Initialize(); }
+    DesktopAdsTest() : ads_(h_.app(), WithInterstitials()) { ads_.Initialize(); }
+
+    static DesktopAdsConfig WithInterstitials() {
+        DesktopAdsConfig config;
+        config.interstitialAvailable = true;
+        return config;
+    }
 
     RewardVideoDone Record() {
         return [this](bool watched, const std::string& who) {
@@ -248,6 +254,19 @@ INSTANTIATE_TEST_SUITE_P(
                       UnavailableCase{"SwitchedOff", true, false, false, false},
                       UnavailableCase{"AnotherAdUp", true, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A desktop game shows no ad the player did not ask for; the reward video stays.
+TEST(DesktopAdsDefaults, OfferTheRewardVideoAndNoInterstitial) {
+    Harness h;
+    DesktopAds ads(h.app());
+    ads.Initialize();
+    EXPECT_TRUE(ads.IsRewardVideoAvailable());
+    EXPECT_FALSE(ads.IsInterstitialAvailable());
+    int closed = 0;
+    ads.ShowInterstitial([&](const std::string&) { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(ads.showing());
+}
 
 TEST(NoAdsProvider, IsInstalledByDefaultAndHasNothing) {
     EXPECT_FALSE(Ads().IsInterstitialAvailable());

@@ -81,15 +81,52 @@ TEST_F(NotificationsTest, CancelAllRemovesTheFile) {
 TEST_F(NotificationsTest, DueReminderIsShownOnceAndForgotten) {
     auto notes = Make();
     notes.SendAfter(kHour, Reminder("soon"));
-    notes.SendAfter(3 * kHour, Reminder("later"));
     now_ += kHour * kTicksPerSecond - 1;
     EXPECT_EQ(notes.Poll(), 0);
     now_ += 1;
     EXPECT_EQ(notes.Poll(), 1);
     EXPECT_EQ(notes.Poll(), 0);
     EXPECT_EQ(shown_, std::vector<std::string>{"soon"});
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// The game schedules one reminder, replacing the last: a second one
+// replaces the first as well, and one start shows one notification at most.
+TEST_F(NotificationsTest, OnlyTheNewestReminderIsKeptAndOneIsShownPerStart) {
+    auto notes = Make();
+    notes.SendAfter(kHour, Reminder("first"));
+    notes.SendAfter(3 * kHour, Reminder("second"));
+    ASSERT_EQ(notes.pending().size(), 1u);
+    EXPECT_EQ(notes.pending()[0].notification.message, "second");
     ASSERT_EQ(OnDisk().size(), 1u);
-    EXPECT_EQ(OnDisk()[0].notification.message, "later");
+    now_ += 3 * kHour * kTicksPerSecond;
+    EXPECT_EQ(notes.Poll(), 1);
+    notes.SendAfter(kHour, Reminder("third"));
+    now_ += kHour * kTicksPerSecond;
+    EXPECT_EQ(notes.Poll(), 0) << "one notification per start";
+    EXPECT_EQ(shown_, std::vector<std::string>{"second"});
+    EXPECT_TRUE(notes.pending().empty());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// A file under its cap can list thousands of reminders about to fall due:
+// the newest is kept, the file is written back with it alone, and the start
+// shows one notification, not one per entry.
+TEST_F(NotificationsTest, AFileOfThousandsOfRemindersKeepsTheNewest) {
+    std::vector<PendingReminder> many;
+    for (int i = 0; i < 5000; ++i) {
+        many.push_back({Reminder("r" + std::to_string(i)), kStart + kTicksPerSecond});
+    }
+    const std::string text = EncodeReminders(many);
+    ASSERT_LE(text.size(), kMaxReminderFileBytes);
+    ASSERT_TRUE(WriteFileAtomically(File(), text, nullptr));
+    auto notes = Make();
+    ASSERT_EQ(notes.pending().size(), 1u);
+    EXPECT_EQ(notes.pending()[0].notification.message, "r4999");
+    EXPECT_EQ(OnDisk().size(), 1u);
+    now_ += kTicksPerSecond;
+    EXPECT_EQ(notes.Poll(), 1);
+    EXPECT_EQ(shown_, std::vector<std::string>{"r4999"});
 }
 
 TEST_F(NotificationsTest, PendingReminderOutlivesTheProcess) {
@@ -166,10 +203,11 @@ TEST_F(NotificationsTest, WriteFailureIsReportedAndKeepsTheReminderInMemory) {
 TEST_F(NotificationsTest, HugeDelayStopsAtTheLatestTime) {
     auto notes = Make();
     notes.SendAfter(INT64_MAX, Reminder("never"));
-    notes.SendAfter(-5, Reminder("now"));
-    ASSERT_EQ(notes.pending().size(), 2u);
+    ASSERT_EQ(notes.pending().size(), 1u);
     EXPECT_EQ(notes.pending()[0].dueTicks, INT64_MAX);
-    EXPECT_EQ(notes.pending()[1].dueTicks, kStart);
+    notes.SendAfter(-5, Reminder("now"));
+    ASSERT_EQ(notes.pending().size(), 1u);
+    EXPECT_EQ(notes.pending()[0].dueTicks, kStart);
 }
 
 // Texts the decoder must refuse rather than half-read.

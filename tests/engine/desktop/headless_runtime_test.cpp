@@ -9,9 +9,11 @@
 #include "engine/desktop/BundleLoading.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "engine/desktop/HttpPoller.h"
+#include "engine/runtime/Image.h"
 #include "engine/services/BundleWriter.h"
 #include "engine/services/PlatformFolders.h"
 #include "tests/engine/services/TempFolder.h"
+#include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
@@ -81,9 +83,53 @@ TEST(HeadlessRuntimeTest, WithoutDrawingNothingResolvesAndNoPng) {
     EXPECT_FALSE(rt.SaveFramePng(::testing::TempDir() + "/never.png"));
 }
 
+// Moves its object a little each frame, so a frame drawn late would show.
+struct Drifter : Component {
+    void Update() override { gameObject().localPosition.x += 0.25f; }
+};
+
+// A runtime that draws only for a picture runs the same frames and writes the
+// same picture as one that draws every frame.
+TEST(HeadlessRuntimeTest, DrawingOnlyForAPictureWritesTheSameFrame) {
+    testing::TempFolder folder;
+    auto shoot = [&](bool drawEachFrame) {
+        HeadlessOptions options;
+        options.width = 160;
+        options.height = 90;
+        options.drawEachFrame = drawEachFrame;
+        HeadlessRuntime rt(options);
+        rt.app().RegisterScene("scenes/Drift.scene", [](App& app) {
+            GameObject& o = app.CreateObject("Square");
+            o.localPosition = {-6, 0, 0};
+            o.AddComponent<Image>().size = {1, 1};
+            o.AddComponent<Drifter>();
+        });
+        EXPECT_TRUE(rt.harness().Load("scenes/Drift.scene"));
+        rt.harness().Advance(20);
+        EXPECT_EQ(rt.app().drawList().items.empty(), !drawEachFrame)
+            << "a frame that draws nothing builds no draw list either";
+        const std::string png =
+            (folder.path() / (drawEachFrame ? "every.png" : "late.png")).string();
+        EXPECT_TRUE(rt.SaveFramePng(png));
+        return png;
+    };
+    const testing::PngPixels every(shoot(true)), late(shoot(false));
+    ASSERT_TRUE(every.ok() && late.ok());
+    int differing = 0;
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            const testing::Rgb a = every.At(x, y), b = late.At(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(HeadlessRuntimeTest, DesktopAdsAreTheProviderWhileItLives) {
     {
-        HeadlessRuntime rt(NoDrawing());
+        HeadlessOptions options = NoDrawing();
+        options.ads.interstitialAvailable = true;
+        HeadlessRuntime rt(options);
         EXPECT_EQ(&Ads(), &rt.ads());
         Ads().Initialize();
         ASSERT_TRUE(Ads().IsInterstitialAvailable());

@@ -27,11 +27,13 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
         "drag Card3 \"Back Row/Slot 1\"\n"
         "key back\n"
         "shot out/Menu.PNG\n"
-        "quit\n",
+        "quit\n"
+        "key shift+tab\n"
+        "key 3\n",
         "repro.script");
     ASSERT_TRUE(script) << script.error();
     const std::vector<ScriptCommand>& c = script->commands;
-    ASSERT_EQ(c.size(), 6u);
+    ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 3.5);
     EXPECT_EQ(c[0].line, 2);
@@ -46,6 +48,21 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[4].first, "out/Menu.PNG");
     EXPECT_EQ(c[5].kind, Kind::Quit);
     EXPECT_EQ(c[5].line, 8);
+    EXPECT_EQ(c[6].kind, Kind::Key);
+    EXPECT_EQ(c[6].key.key, Key::Tab);
+    EXPECT_TRUE(c[6].key.shift);
+    EXPECT_EQ(c[7].key.key, Key::Digit3);
+    EXPECT_FALSE(c[7].key.shift);
+}
+
+TEST(ScriptParse, EveryKeyNameTheHelpListsIsAKey) {
+    for (const char* name : {"tab", "shift+tab", "left", "right", "up", "down", "enter", "space",
+                             "1", "2", "3", "4", "5", "6", "s"}) {
+        EXPECT_TRUE(KeyNamed(name).has_value()) << name;
+    }
+    for (const char* name : {"", "Tab", "7", "escape", "shift+enter", "S "}) {
+        EXPECT_FALSE(KeyNamed(name).has_value()) << name;
+    }
 }
 
 struct BadLine {
@@ -76,18 +93,84 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click", "s.txt:3: click takes 1 argument (click NAME), not 0"},
         BadLine{"click A B", "s.txt:3: click takes 1 argument (click NAME), not 2"},
         BadLine{"drag A", "s.txt:3: drag takes 2 arguments (drag NAME NAME), not 1"},
-        BadLine{"key enter", "s.txt:3: unknown key \"enter\": the only key is back"},
+        BadLine{"key escape",
+                "s.txt:3: unknown key \"escape\" (keys: back, tab, shift+tab, left, right, up, "
+                "down, enter, space, 1 to 6, s)"},
+        BadLine{"key", "s.txt:3: key takes 1 argument (key NAME), not 0"},
         BadLine{"shot frame.jpg",
                 "s.txt:3: shot writes PNG files: \"frame.jpg\" does not end in .png"},
         BadLine{"quit now", "s.txt:3: quit takes 0 arguments (quit), not 1"},
         BadLine{"click \"Play", "s.txt:3: a double quote is not closed"},
-        BadLine{"click \"\"", "s.txt:3: an empty name \"\" names nothing"}));
+        BadLine{"click \"\"", "s.txt:3: an empty name \"\" names nothing"},
+        BadLine{"\x1b]0;owned\x07 1",
+                "s.txt:3: unknown command \"\\x1b]0;owned\\x07\" (commands: wait, click, drag, "
+                "key, shot, quit)"}));
 
-TEST(ScriptLoad, AFileThatIsNotThereIsNamed) {
-    const auto script = LoadScript("/nonexistent/run.script");
+// A line of megabytes is quoted by its first 200 bytes, in one short line.
+TEST(ScriptParse, AHugeLineIsQuotedByItsStart) {
+    const std::string verb = std::string(1u << 20, 'x') + "\x1b";
+    const auto script = ParseScript(verb + " 1\n", "s.txt");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error(), "/nonexistent/run.script: no such file");
-    EXPECT_FALSE(LoadScript("/"));
+    EXPECT_EQ(script.error(), "s.txt:1: unknown command \"" + std::string(200, 'x') + "\"... (" +
+                                  std::to_string(verb.size()) +
+                                  " bytes in all) (commands: wait, click, drag, key, shot, quit)");
+}
+
+// Whatever ParseScript reads, FormatScript writes so that it reads back the same.
+TEST(ScriptFormat, WritesWhatReadsBackAsTheSameCommands) {
+    const char* texts[] = {
+        "wait 3.5\nwait 0\nwait 3600\nwait 0.1\nwait 1e-300\n",
+        "click Play\nclick \"Back Row/Slot 1\"\nclick \"#x\"\nclick \"\\a\"\nclick a\"b\n",
+        "drag A\tB\ndrag \"a b\" \"\tc\"\n",
+        "drag a\rb c\r\t\nclick \"c\r\"\n",
+        "key back\nshot out/Menu.PNG\nshot \"my shots/a.png\"\nquit\n",
+        "key tab\nkey shift+tab\nkey left\nkey enter\nkey space\nkey 6\nkey s\n",
+    };
+    for (const char* text : texts) {
+        const auto first = ParseScript(text, "a");
+        ASSERT_TRUE(first) << first.error();
+        const std::string written = FormatScript(first->commands);
+        const auto again = ParseScript(written, "b");
+        ASSERT_TRUE(again) << again.error() << "\n" << written;
+        ASSERT_EQ(again->commands.size(), first->commands.size()) << written;
+        for (std::size_t i = 0; i < first->commands.size(); ++i) {
+            const ScriptCommand& a = first->commands[i];
+            const ScriptCommand& b = again->commands[i];
+            EXPECT_EQ(a.kind, b.kind) << written;
+            EXPECT_EQ(a.seconds, b.seconds) << written;
+            EXPECT_EQ(a.first, b.first) << written;
+            EXPECT_EQ(a.second, b.second) << written;
+            EXPECT_EQ(a.key.key, b.key.key) << written;
+            EXPECT_EQ(a.key.shift, b.key.shift) << written;
+        }
+        EXPECT_EQ(FormatScript(again->commands), written);
+    }
+    EXPECT_EQ(FormatScript(ParseScript("wait 2.50\nclick \"a b\"\n", "c")->commands),
+              "wait 2.5\nclick \"a b\"\n");
+}
+
+TEST(ScriptLoad, AFileThatCannotBeReadSaysWhy) {
+    testing::TempFolder folder;
+    const auto large = folder.path() / "large.script";
+    std::ofstream(large) << "quit\n";
+    std::filesystem::resize_file(large, kMaxScriptBytes + 1);  // sparse: nothing is written
+    const auto loop = folder.path() / "loop.script";
+    std::filesystem::create_symlink(loop, loop);
+    const struct {
+        std::filesystem::path file;
+        std::string error;
+    } cases[] = {
+        {"/nonexistent/run.script", "/nonexistent/run.script: no such file"},
+        {"/", "/: not a file"},
+        {large, large.string() + ": " + std::to_string(kMaxScriptBytes + 1) +
+                    " bytes, more than the 64 MiB a script may hold"},
+        {loop, loop.string() + ": Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const auto script = LoadScript(c.file);
+        ASSERT_FALSE(script) << c.file;
+        EXPECT_EQ(script.error(), c.error);
+    }
 }
 
 // --- Playing a script --------------------------------------------------------
@@ -173,6 +256,15 @@ TEST_F(ScriptRunTest, ClicksReachTheButtonsOfTheOpenDialogAsThePointerWould) {
     EXPECT_EQ(under_, 0) << "the dialog's backdrop covers it";
 }
 
+TEST_F(ScriptRunTest, KeysMoveTheFocusAndPressWhatItRestsOn) {
+    // The open dialog's Ok and Close share a row; the quit button lies below.
+    const ScriptOutcome outcome = Play("key tab\nkey right\nkey enter\nkey shift+tab\nkey space\n");
+    EXPECT_EQ(outcome.end, ScriptOutcome::End::Finished) << outcome.error;
+    EXPECT_EQ(openClose_, 1);
+    EXPECT_EQ(ok_, 1);
+    EXPECT_EQ(under_, 0);
+}
+
 TEST_F(ScriptRunTest, DragPressesOnTheFirstMovesInStepsAndReleasesOnTheSecond) {
     const ScriptOutcome outcome = Play("drag Card Slot\n");
     ASSERT_FALSE(outcome.failed()) << outcome.error;
@@ -226,6 +318,7 @@ TEST_F(ScriptRunTest, ALineThatCannotBeCarriedOutStopsWithItsFileAndLine) {
         {"drag Card ClosedDialog\n", "t.script:1: drag: no live object named \"ClosedDialog\""},
         {"wait 0\nshot /nonexistent/dir/x.png\n",
          "t.script:2: shot: cannot write \"/nonexistent/dir/x.png\""},
+        {"click \"\x1b[2J\x07\"\n", "t.script:1: click: no live object named \"\\x1b[2J\\x07\""},
     };
     for (const Case& c : cases) {
         const ScriptOutcome outcome = Play(c.script);

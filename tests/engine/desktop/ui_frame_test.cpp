@@ -246,6 +246,7 @@ TEST_F(UiFrame, AnAdCoversAnOpenDialog) {
     frame.size = {8, 5};
     frame.color = {0.1f, 0.2f, 0.8f, 1};
     frame.order = 5000;
+    runtime_->ads().config().interstitialAvailable = true;
     runtime_->ads().Initialize();
     runtime_->ads().ShowInterstitial({});
     const Picture& shot = Shoot();

@@ -40,8 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"Huge", R"({"width":99999999999,"height":900})", {1280, 720, false}},
         StoredCase{
             "WrongTypes", R"({"width":"big","height":900,"fullscreen":1})", {1280, 720, false}},
-        StoredCase{"AnArray", "[1,2,3]", {1280, 720, false}}),
+        StoredCase{"AnArray", "[1,2,3]", {1280, 720, false}},
+        StoredCase{"PastTheSignedRange",
+                   R"({"width":18446744073709550000,"height":900})",
+                   {1280, 720, false}},
+        StoredCase{"NestedTooDeeply",
+                   R"({"width":1600,"height":900,"fullscreen":true,"x":[[[[[[[[[1]]]]]]]]]})",
+                   {1280, 720, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file the game wrote is some 50 bytes: anything past a few KiB is not
+// read, however well-formed, and is not parsed at all.
+TEST(WindowStateLoadLimits, AFileOverItsCapGivesTheDefaults) {
+    testing::TempFolder folder;
+    const auto file = folder.path() / "window.json";
+    const std::string saved = R"({"width":1600,"height":900,"fullscreen":true})";
+    std::ofstream(file) << saved << std::string(kMaxWindowStateBytes - saved.size(), ' ');
+    EXPECT_EQ(LoadWindowState(file), (WindowState{1600, 900, true})) << "at the cap";
+    std::ofstream(file, std::ios::app) << ' ';
+    EXPECT_EQ(LoadWindowState(file), WindowState{}) << "one byte past it";
+    std::ofstream(file) << std::string(1u << 20, '[');
+    EXPECT_EQ(LoadWindowState(file), WindowState{}) << "a MiB of brackets";
+}
 
 TEST(WindowStateSave, RoundTrips) {
     testing::TempFolder folder;

@@ -136,18 +136,18 @@ TEST_F(RenderFixture, MeasureGrowsWithTextAndSize) {
 TEST_F(RenderFixture, LineBreaksStartNewLinesAndBlocksMeasureWhatIsDrawn) {
     DrawList list;
     list.items.push_back(
-        Text("If you play a new game\nyou will lost 10k chips", {0, 0}, 1.0f, TextAlign::Center));
+        Text("If you play a new game\nyou will lose 10k chips", {0, 0}, 1.0f, TextAlign::Center));
     renderer_->Render(list);
     const Box box = LitBox(*renderer_, kWidth, kHeight);
     ASSERT_FALSE(box.Empty());
     EXPECT_GT(box.bottom - box.top, 18 + 9) << "two lines, not one with a box for the break";
 
     const Vec2 block =
-        renderer_->MeasureTextBlock(0, "If you play a new game\nyou will lost 10k chips", 1.0f, 0);
+        renderer_->MeasureTextBlock(0, "If you play a new game\nyou will lose 10k chips", 1.0f, 0);
     EXPECT_NEAR(block.x * kPpu, box.right - box.left, 3);
     EXPECT_NEAR(block.y, 2 * 1.17f, 0.15f);
     EXPECT_LT(block.x,
-              renderer_->MeasureText(0, "If you play a new game you will lost 10k chips", 1));
+              renderer_->MeasureText(0, "If you play a new game you will lose 10k chips", 1));
     const Vec2 wrapped = renderer_->MeasureTextBlock(0, "Three Of A Kind", 1.0f, 5);
     EXPECT_LE(wrapped.x, 5);
     EXPECT_GT(wrapped.y, 1.5f * 1.17f) << "wrapped onto a second line";

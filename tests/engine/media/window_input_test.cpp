@@ -59,10 +59,11 @@ class WindowInputTest : public ::testing::Test {
         e.tfinger.y = y;
         SDL_PushEvent(&e);
     }
-    void Key(SDL_Keycode key, Uint8 repeat = 0) {
+    void Key(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         SDL_PushEvent(&e);
     }
@@ -173,6 +174,49 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKeyTest,
                                            KeyCase{"heldEscapeRepeats", SDLK_ESCAPE, 1, false},
                                            KeyCase{"otherKey", SDLK_SPACE, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keys of play by keyboard, the keypad's too; held arrows and Tab repeat,
+// nothing else does; Escape stays the back key and is not among them.
+TEST_F(WindowInputTest, GameKeysArriveWithShiftAndInOrder) {
+    const struct {
+        SDL_Keycode sym;
+        Uint8 repeat;
+        Uint16 mod;
+        std::optional<engine::Key> key;
+        bool shift;
+    } cases[] = {
+        {SDLK_TAB, 0, KMOD_LSHIFT, engine::Key::Tab, true},
+        {SDLK_TAB, 1, KMOD_NONE, engine::Key::Tab, false},
+        {SDLK_LEFT, 1, KMOD_NONE, engine::Key::Left, false},
+        {SDLK_DOWN, 0, KMOD_NONE, engine::Key::Down, false},
+        {SDLK_RETURN, 0, KMOD_NONE, engine::Key::Enter, false},
+        {SDLK_RETURN, 1, KMOD_NONE, std::nullopt, false},
+        {SDLK_KP_ENTER, 0, KMOD_NONE, engine::Key::Enter, false},
+        {SDLK_SPACE, 0, KMOD_NONE, engine::Key::Space, false},
+        {SDLK_KP_3, 0, KMOD_NONE, engine::Key::Digit3, false},
+        {SDLK_6, 0, KMOD_NONE, engine::Key::Digit6, false},
+        {SDLK_7, 0, KMOD_NONE, std::nullopt, false},
+        {SDLK_s, 0, KMOD_RSHIFT, engine::Key::S, true},
+        {SDLK_ESCAPE, 0, KMOD_NONE, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        Key(c.sym, c.repeat, c.mod);
+        const InputFrame f = Poll();
+        EXPECT_EQ(f.backPressed, c.sym == SDLK_ESCAPE) << c.sym;
+        ASSERT_EQ(f.keys.count, c.key ? 1 : 0) << c.sym;
+        if (c.key) {
+            EXPECT_EQ(f.keys.presses[0].key, *c.key) << c.sym;
+            EXPECT_EQ(f.keys.presses[0].shift, c.shift) << c.sym;
+        }
+    }
+    // Two in one frame keep their order.
+    Key(SDLK_UP);
+    Key(SDLK_SPACE);
+    const InputFrame f = Poll();
+    ASSERT_EQ(f.keys.count, 2);
+    EXPECT_EQ(f.keys.presses[0].key, engine::Key::Up);
+    EXPECT_EQ(f.keys.presses[1].key, engine::Key::Space);
+}
 
 TEST_F(WindowInputTest, WheelNotchesAddUpForTheFrame) {
     struct Case {

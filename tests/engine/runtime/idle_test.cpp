@@ -173,6 +173,12 @@ TEST(Idle, InputWakesTheLoopAPointerThatOnlyMovesDoesNot) {
     EXPECT_GT(s.app.IdleSeconds(), 0);
     h.PressBack();
     EXPECT_EQ(s.app.IdleSeconds(), 0);
+    h.Advance(1);
+    engine::InputFrame tab;
+    tab.keys.Add({engine::Key::Tab, false});
+    h.window().Push(tab);
+    h.Advance(1);
+    EXPECT_EQ(s.app.IdleSeconds(), 0);
     EXPECT_EQ(s.app.framesPresented(), 1);  // nothing on screen changed
 }
 

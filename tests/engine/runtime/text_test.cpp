@@ -2,7 +2,10 @@
 // the fixed metrics a run without a renderer uses: no font involved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Harness.h"
@@ -64,9 +67,9 @@ TEST_F(Texts, SizeFollowsTheTextTheScaleAndTheLines) {
     EXPECT_FLOAT_EQ(scaled.Size().x, 2 * one.x);
     EXPECT_FLOAT_EQ(scaled.Size().y, 2 * one.y);
 
-    Text& lines = Make("If you play a new game\nyou will lost 10k chips");
+    Text& lines = Make("If you play a new game\nyou will lose 10k chips");
     EXPECT_FLOAT_EQ(lines.Size().y, 2 * one.y);
-    EXPECT_LT(lines.Size().x, Make("If you play a new game you will lost 10k chips").Size().x);
+    EXPECT_LT(lines.Size().x, Make("If you play a new game you will lose 10k chips").Size().x);
 
     // Wrapping breaks between words and never makes a line wider than allowed.
     Text& wrapped = Make("Three Of A Kind");
@@ -156,6 +159,40 @@ TEST_F(Texts, AFittedTextIsDrawnAtItsFittedSizeAndRefitsWhenItChanges) {
     t.text = "Flush";
     h.Advance(1);
     EXPECT_FLOAT_EQ(h.app().drawList().items.at(0).text.lineHeight, 0.6f);
+}
+
+// An outline is the text again in the rim's colour, shifted round the
+// anchor by the width, drawn before (under) the text itself.
+TEST_F(Texts, AnOutlineDrawsTheRimUnderTheText) {
+    Text& t = Make("-600", {1, 2});
+    t.color = {1, 0.4f, 0.4f, 0.5f};
+    std::vector<engine::DrawItem> items;
+    t.AppendDraw(items);
+    ASSERT_EQ(items.size(), 1u) << "no outline by default";
+
+    t.outline = {0, 0, 0, 0.8f};
+    t.outlineWidth = 0.05f;
+    items.clear();
+    t.AppendDraw(items);
+    ASSERT_EQ(items.size(), 9u);
+    float left = 1, right = 1, low = 2, high = 2;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const engine::TextDraw& rim = items[i].text;
+        EXPECT_EQ(rim.utf8, "-600");
+        EXPECT_FLOAT_EQ(rim.color.r, 0);
+        EXPECT_FLOAT_EQ(rim.color.a, 0.4f) << "faded with the text";
+        EXPECT_NEAR(std::hypot(rim.anchor.x - 1, rim.anchor.y - 2), 0.05f, 1e-5);
+        left = std::min(left, rim.anchor.x);
+        right = std::max(right, rim.anchor.x);
+        low = std::min(low, rim.anchor.y);
+        high = std::max(high, rim.anchor.y);
+    }
+    EXPECT_NEAR(right - left, 0.1f, 1e-5);
+    EXPECT_NEAR(high - low, 0.1f, 1e-5);
+    const engine::TextDraw& top = items.back().text;
+    EXPECT_FLOAT_EQ(top.color.r, 1);
+    EXPECT_FLOAT_EQ(top.anchor.x, 1);
+    EXPECT_FLOAT_EQ(top.anchor.y, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ build="$1"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../support/play_script.sh"
 
 cmake --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" || fail "cmake --install failed"
 
@@ -43,12 +44,7 @@ wait 3.5
 click MenuPlayButton
 shot $tmp/after.png
 SCRIPT
-status=0
-env -u TARVIO_APP_DIR -u TARVIO_DATA_DIR -u DISPLAY -u WAYLAND_DISPLAY \
-  "$tmp/moved/bin/tarvio" --data-dir "$tmp/data" --script "$tmp/run.script" \
-  > "$tmp/out.txt" 2> "$tmp/err.txt" || status=$?
-[ "$status" -eq 0 ] || fail "the installed program ended with status $status: $(cat "$tmp/err.txt")"
-[ ! -s "$tmp/err.txt" ] || fail "the installed program complained: $(cat "$tmp/err.txt")"
+play_script installed "$tmp/moved/bin/tarvio" "$tmp/data" "$tmp/run.script" "$tmp"
 [ -f "$tmp/picture.png" ] && [ -f "$tmp/after.png" ] || fail "no screenshot was written"
 [ -f "$tmp/data/prefs.json" ] || fail "the game's data was not saved"
 ! cmp -s "$tmp/picture.png" "$tmp/after.png" || fail "the start-up picture is still showing after 4 seconds"

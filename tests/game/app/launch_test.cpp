@@ -52,7 +52,8 @@ TEST(GameLaunchTest, EveryRuntimeIsAFreshLaunch) {
         EXPECT_EQ(ZANGameManager::instance->_GetOpenAppCount(), 1);
         EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 1000);
         EXPECT_EQ(&engine::Ads(), &rt.ads());
-        EXPECT_TRUE(engine::Ads().IsInterstitialAvailable()) << "started by the ads manager";
+        EXPECT_TRUE(engine::Ads().IsRewardVideoAvailable()) << "started by the ads manager";
+        EXPECT_FALSE(engine::Ads().IsInterstitialAvailable()) << "nothing interrupts play";
         ZANChipManager::_PlusChipPlayer(0, 500);  // gone with this launch's store
     }
 }

@@ -19,6 +19,7 @@
 #include "game/app/CommandLine.h"
 #include "tests/engine/services/EnvironmentGuard.h"
 #include "tests/engine/services/TempFolder.h"
+#include "tests/game/app/ProgramFixture.h"
 #include "tests/game/startup/StartupTestScenes.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/StartupRun.h"
@@ -29,51 +30,9 @@ namespace {
 using engine::testing::EnvironmentGuard;
 using engine::testing::TempFolder;
 using testing::BundleFolderCopy;
+using testing::Outcome;
 using testing::ProbeMenu;
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-// The program in this process, on the build's bundles, with a stand-in menu.
-class ProgramTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        environment_.Set("TARVIO_DATA_DIR", (temp_.path() / "unused").string());
-        environment_.Set("TARVIO_APP_DIR", testing::BuildAppDataFolder().string());
-        environment_.Set("SDL_VIDEODRIVER", "dummy");
-        environment_.Set("SDL_AUDIODRIVER", "dummy");
-        environment_.Clear("TARVIO_TIMINGS");
-        hooks_.addScenes = [this](engine::App& app) {
-            app.RegisterScene(testing::kMenuPath, menu_.Builder());
-        };
-    }
-
-    Outcome Tarvio(std::vector<std::string> args) {
-        std::vector<std::string_view> views(args.begin(), args.end());
-        std::ostringstream out, err;
-        Outcome run;
-        run.status = RunTarvio(views, out, err, hooks_);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
-    }
-
-    std::filesystem::path Script(const std::string& text) {
-        const auto file = temp_.path() / ("s" + std::to_string(++scripts_) + ".script");
-        std::ofstream(file) << text;
-        return file;
-    }
-    std::filesystem::path Data() const { return temp_.path() / "data"; }
-    std::string DataArg() const { return "--data-dir=" + Data().string(); }
-
-    TempFolder temp_;
-    EnvironmentGuard environment_;
-    ProbeMenu menu_;
-    ProgramHooks hooks_;
-    int scripts_ = 0;
-};
+using testing::ProgramTest;
 
 // Quits the game after a few frames, noting the window's mode (when it is one).
 class Quitter : public engine::Component {
@@ -100,7 +59,7 @@ class Quitter : public engine::Component {
 struct BadArgs {
     const char* name;
     std::vector<std::string> args;
-    const char* error;  // the first line of standard error
+    std::string error;  // the first line of standard error
     friend void PrintTo(const BadArgs& b, std::ostream* os) { *os << b.name; }
 };
 
@@ -122,6 +81,19 @@ const BadArgs kBadArgs[] = {
      "18446744073709551615)"},
     {"FlagWithValue", {"--fullscreen=yes"}, "tarvio: option --fullscreen takes no value"},
     {"NoScript", {"--windowed", "--script"}, "tarvio: option --script needs a value"},
+    {"ControlBytes", {"--\x1b[2J\x07"}, "tarvio: unknown option \"--\\x1b[2J\\x07\""},
+    {"LongOptionOfControlBytes",
+     {"--" + std::string(300, '\x03')},
+     [] {
+         std::string quoted = "tarvio: unknown option \"--";
+         for (int i = 0; i < 198; ++i) {
+             quoted += "\\x03";
+         }
+         return quoted + "\"... (302 bytes in all)";
+     }()},
+    {"HugeArgument",
+     {std::string(100000, 'a')},
+     "tarvio: unexpected argument \"" + std::string(200, 'a') + "\"... (100000 bytes in all)"},
 };
 
 class ProgramOptions : public ProgramTest, public ::testing::WithParamInterface<BadArgs> {};
@@ -158,8 +130,8 @@ TEST_F(ProgramTest, HelpDocumentsTheOptionsAndTheScriptLanguage) {
     EXPECT_TRUE(run.err.empty());
     for (const char* part :
          {"--version", "--data-dir DIR", "--seed N", "--script FILE", "--fullscreen", "--windowed",
-          "wait SECONDS", "click NAME", "drag NAME NAME", "key back", "shot FILE.png", "quit",
-          "F11", "~/.local/share/tarvio", "Exit status"}) {
+          "wait SECONDS", "click NAME", "drag NAME NAME", "key NAME", "shift+tab", "shot FILE.png",
+          "quit", "F11", "~/.local/share/tarvio", "Exit status"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
     const Outcome version = Tarvio({"--version"});

@@ -173,7 +173,6 @@ TEST_F(ShowGameOtherTest, ThreeEntriesInOrderEachForFourPointEightSecondsThenThe
     auto& h = runtime_->harness();
     for (const char* expected : {"alpha", "beta", "gamma", "alpha"}) {
         EXPECT_EQ(Shown(), expected);
-        EXPECT_TRUE(ButtonVisible());
         h.Advance(step - 1);
         EXPECT_EQ(Shown(), expected) << "one frame before its 4.8 s are over";
         h.Advance(1);
@@ -210,7 +209,7 @@ TEST_F(ShowGameOtherTest, WithoutANetworkTheButtonHides) {
     Serve({"alpha"});
     FetchList(1, 1);
     LoadPanel();
-    EXPECT_TRUE(ButtonVisible());
+    ASSERT_TRUE(RunUntil([&] { return ButtonVisible(); }));
     const int askAgain = static_cast<int>(ZANShowGameOther::kReachabilitySeconds * 60);
     reachable_ = false;
     runtime_->harness().Advance(askAgain);
@@ -225,22 +224,70 @@ TEST_F(ShowGameOtherTest, WithoutANetworkTheButtonHides) {
     EXPECT_TRUE(button->GetComponent<engine::Image>()->enabled());
 }
 
-TEST_F(ShowGameOtherTest, APressBeforeThePictureArrivesOnlyClicks) {
+TEST_F(ShowGameOtherTest, BeforeItsPictureArrivesAnEntryKeepsTheButtonHiddenAndAPressOnlyClicks) {
     Serve({"alpha"}, {"alpha"});
     FetchList(1, 0);
     LoadPanel();
     ASSERT_EQ(Shown(), "alpha");
-    ASSERT_TRUE(runtime_->harness().Click("btnShowGameOther"));
+    runtime_->harness().AdvanceSeconds(1);
+    EXPECT_FALSE(ButtonVisible()) << "no blank square";
+    panel_->PressButtonClick();
     EXPECT_EQ(Clicks(), 1u);
     EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(ShowGameOtherTest, EachPictureIsFetchedOnceAndShownOnlyWithItsOwnEntry) {
+    Serve({"alpha", "beta"});
+    FetchList(2, 2);
+    const int listFetches = pictures_->Requests();
+    LoadPanel();
+    auto& h = runtime_->harness();
+    const int step = static_cast<int>(kCycleFrames);
+    // beta's picture coming in while alpha is shown does not go on the button.
+    panel_->OnCallBack("beta");
+    ASSERT_TRUE(RunUntil([&] { return ButtonVisible(); }));
+    EXPECT_EQ(panel_->spriteTag(), "alpha");
+    ASSERT_TRUE(h.AdvanceUntil([&] { return Shown() == "beta"; }, step));
+    EXPECT_FALSE(ButtonVisible()) << "not with alpha's picture";
+    ASSERT_TRUE(RunUntil([&] { return ButtonVisible(); }));
+    EXPECT_EQ(panel_->spriteTag(), "beta");
+    const int panelFetches = pictures_->Requests() - listFetches;
+    EXPECT_EQ(panelFetches, 2);
+    // Two more rounds: each entry shows with its picture at once, fetched no more.
+    for (int k = 0; k < 4; ++k) {
+        h.Advance(step);
+        EXPECT_TRUE(ButtonVisible()) << Shown();
+        EXPECT_EQ(panel_->spriteTag(), Shown());
+    }
+    EXPECT_EQ(pictures_->Requests() - listFetches, panelFetches);
+}
+
+TEST_F(ShowGameOtherTest, APictureThatFailsWithAnErrorStatusLeavesTheButtonHidden) {
+    Serve({"alpha", "beta"});
+    FetchList(2, 2);
+    // beta's picture is held by the list, but its address now answers 404.
+    WebConfig::Instance().PromoteDic.Find("beta")->LinkImage = pictures_->Url("/img/gone.png");
+    LoadPanel();
+    ASSERT_TRUE(RunUntil([&] { return ButtonVisible(); }));
+    const int fetched = pictures_->Requests();
+    ASSERT_TRUE(runtime_->harness().AdvanceUntil([&] { return Shown() == "beta"; },
+                                                 static_cast<int>(kCycleFrames)));
+    ASSERT_TRUE(RunUntil([&] { return pictures_->Requests() > fetched; }));
+    runtime_->harness().AdvanceSeconds(1);
+    EXPECT_FALSE(ButtonVisible()) << "neither blank nor alpha's picture";
+    EXPECT_EQ(panel_->spriteTag(), std::nullopt);
 }
 
 TEST_F(ShowGameOtherTest, APressOnAnEntryWithItsPictureOpensItsStorePage) {
     Serve({"alpha", "beta"});
     FetchList(2, 2);
     LoadPanel();
-    runtime_->harness().Advance(static_cast<int>(kCycleFrames));
-    ASSERT_EQ(Shown(), "beta");
+    // Once beta's picture is held, beta shows with it from its first frame on.
+    ASSERT_TRUE(RunUntil([&] { return Shown() == "beta" && ButtonVisible(); }));
+    auto& h = runtime_->harness();
+    ASSERT_TRUE(h.AdvanceUntil([&] { return Shown() == "alpha"; }, 600));
+    ASSERT_TRUE(h.AdvanceUntil([&] { return Shown() == "beta"; }, 600));
+    ASSERT_TRUE(ButtonVisible());
     ASSERT_TRUE(runtime_->harness().Click("btnShowGameOther"));
     EXPECT_EQ(Clicks(), 1u);
     EXPECT_EQ(opened_, (std::vector<std::string>{"https://store.test/beta"}));

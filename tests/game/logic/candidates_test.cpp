@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "core/Hooks.h"
 #include "game/logic/Candidates.h"
@@ -231,6 +233,28 @@ TEST(AllKindStageTest, OutOfOrderCandidatesAreEmptiedInPlace) {
     }
     EXPECT_GT(emptied, 0);
     EXPECT_EQ(Collection(hand).Mask(), hand.Mask());
+}
+
+TEST(EverySplitTest, EachSplitOfThirteenCardsOnceAndNothingForOtherCounts) {
+    const std::uint64_t hand = Mask("3d 4s 6s 6d 6h 7h 8c 9s Jh Qd Kd Ac 2c");
+    Collect sink;
+    Candidates::EverySplit(hand, sink);
+    ASSERT_EQ(sink.stages.size(), 72072u);  // C(13,5) x C(8,5)
+    std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
+    for (const Stage& s : sink.stages) {
+        ASSERT_EQ(s.Mask(), hand);
+        ASSERT_EQ(s.back.Size(), 5);
+        ASSERT_EQ(s.middle.Size(), 5);
+        ASSERT_EQ(s.front.Size(), 3);
+        seen.emplace(s.back.Mask(), s.middle.Mask());
+    }
+    EXPECT_EQ(seen.size(), sink.stages.size());
+    for (const char* cards :
+         {"", "3d 4s 6s 6d 6h 7h 8c 9s Jh Qd Kd Ac", "3d 4s 6s 6d 6h 7h 8c 9s Jh Qd Kd Ac 2c 2d"}) {
+        Collect none;
+        Candidates::EverySplit(Mask(cards), none);
+        EXPECT_TRUE(none.stages.empty()) << cards;
+    }
 }
 
 }  // namespace

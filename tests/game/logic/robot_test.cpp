@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
+#include <vector>
 
 #include "core/Hooks.h"
 #include "game/logic/ZANGameLogic.h"
@@ -57,23 +59,75 @@ TEST_F(RobotTest, StraightFlushBackRowWins) {
     EXPECT_EQ(s.Mask(), Mask("3s 4s 5s 6s 7s Ah Ad Ac Kh Kd Qc Qh 2d"));
 }
 
+// Three sixes and ten single cards: every candidate of the search is out of
+// order (about one dealt hand in 45,000 is like this).
+const char* const kNoCandidateInOrder = "3d 4s 6s 6d 6h 7h 8c 9s Jh Qd Kd Ac 2c";
+
 TEST_F(RobotTest, ResultIsAlwaysALegalCompleteArrangementOfTheHand) {
     std::mt19937_64 rng(11);
-    for (int n = 0; n < 500; ++n) {
+    std::vector<std::uint64_t> hands = {Mask(kNoCandidateInOrder)};
+    while (hands.size() < 500) {
         std::uint64_t hand = 0;
         while (NUX::CORE::PopCount(hand) < 13) {
             hand |= 1ull << (rng() % 52);
         }
+        hands.push_back(hand);
+    }
+    for (const std::uint64_t hand : hands) {
         const Stage s = logic._AIGetStageMax(Collection(hand));
-        if (s._IsNull()) {
-            continue;
-        }
         EXPECT_EQ(s.Mask(), hand);
         EXPECT_EQ(s.back.Size(), 5);
         EXPECT_EQ(s.middle.Size(), 5);
         EXPECT_EQ(s.front.Size(), 3);
         EXPECT_TRUE(s._IsCorrectForm()) << StageText(s);
     }
+}
+
+// Every split of the hand written out by hand: back five, middle five, the rest in front.
+std::vector<Stage> EverySplitByHand(std::uint64_t hand) {
+    std::vector<std::uint64_t> cards;
+    for (int i = 0; i < 52; ++i) {
+        if (hand >> i & 1) {
+            cards.push_back(1ull << i);
+        }
+    }
+    std::vector<std::uint64_t> fives;
+    for (std::uint32_t pick = 0; pick < (1u << cards.size()); ++pick) {
+        if (std::popcount(pick) == 5) {
+            std::uint64_t m = 0;
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                m |= (pick >> i & 1) ? cards[i] : 0;
+            }
+            fives.push_back(m);
+        }
+    }
+    std::vector<Stage> splits;
+    for (const std::uint64_t back : fives) {
+        for (const std::uint64_t middle : fives) {
+            if ((back & middle) == 0) {
+                Stage s(back, middle, hand & ~back & ~middle);
+                if (!s._IsCorrectForm()) {
+                    s._RemoveStage();
+                }
+                splits.push_back(s);
+            }
+        }
+    }
+    return splits;
+}
+
+TEST_F(RobotTest, WithNoCandidateInOrderTheRobotTakesTheHeaviestLegalSplit) {
+    const std::uint64_t hand = Mask(kNoCandidateInOrder);
+    std::vector<Stage> candidates = logic._AllKindStage(Collection(hand));
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_TRUE(QuickChoiceList(candidates).empty());  // the quick choices keep their own rule
+    const std::vector<Stage> splits = EverySplitByHand(hand);
+    ASSERT_EQ(splits.size(), 72072u);
+    const Stage got = logic._AIGetStageMax(Collection(hand));
+    EXPECT_EQ(StageText(got), StageText(LiteralBest(splits)));
+    EXPECT_TRUE(got._IsCorrectForm());
+    // Fewer cards than a hand still give the empty record.
+    EXPECT_TRUE(logic._AIGetStageMax(Collection(Mask("3d 4s 6s 6d 6h"))).back.Size() == 0);
 }
 
 TEST_F(RobotTest, WeightsDecideAcrossRows) {

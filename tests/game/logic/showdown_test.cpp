@@ -374,6 +374,16 @@ TEST_F(ShowdownTest, ChipsStopAtTheLimits) {
     for (const Balance& b : balances) {
         EXPECT_EQ(SettledBalance(b.balance, b.delta), b.settled) << b.balance << " + " << b.delta;
     }
+
+    // What the result line shows: the balance really moved ("LOSE -100" with
+    // 100 left, not the -180 the points are worth).
+    const Balance moved[] = {
+        {100, -180, -100}, {100, -100, -100}, {1000, 1200, 1200}, {0, -50, 0},
+        {kMax, 1, 0},      {kMax - 5, 9, 5},  {-3, -10, 0},       {5, kMin, -5},
+    };
+    for (const Balance& b : moved) {
+        EXPECT_EQ(ChipsMoved(b.balance, b.delta), b.settled) << b.balance << " + " << b.delta;
+    }
 }
 
 // Random plain tables against the closed form: each seat takes its winning

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/io/IOManager.h"
 #include "engine/desktop/HeadlessRuntime.h"
@@ -22,6 +23,16 @@
 #include "tests/support/StartupRun.h"
 
 namespace NUX::TARVIO::testing {
+
+// A store in memory that keeps a copy of what each save wrote.
+class RecordingPreferences : public engine::MemoryPreferences {
+  public:
+    bool Save() override {
+        saved.push_back(values_);
+        return true;
+    }
+    std::vector<engine::PreferenceMap> saved;
+};
 
 // The game as a player meets it, headless: each Launch is a start of the
 // program on the same preferences store (what the last one saved): the
@@ -113,7 +124,7 @@ class MenuFixture : public ::testing::Test {
     }
 
     int width_ = 1280, height_ = 720;  // the window, in pixels
-    engine::MemoryPreferences store_;
+    RecordingPreferences store_;
     std::unique_ptr<engine::HeadlessRuntime> rt_;
 };
 

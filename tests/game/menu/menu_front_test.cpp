@@ -65,8 +65,38 @@ TEST_F(MenuFrontTest, TheCountdownsEndMakesTheGiftAvailableAgain) {
     EXPECT_FALSE(h().IsVisible("WaitingBadge"));
     EXPECT_FALSE(h().IsVisible("RewardButtonText"));
     Shot("daily_available");
+    // The gift the screen offers stays on offer: after a visit to the table,
+    // and after a restart at once.
+    Press("DailyRewardPanelClose");
+    Press("MenuPlayButton");
+    Press("PlayButton");
+    h().AdvanceSeconds(1);
+    ASSERT_EQ(app().activeScene(), "GamePlay");
+    h().PressBack();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return app().activeScene() == "Menu"; }, 60));
+    h().Advance(2);
+    EXPECT_TRUE(menu().RewardAvailable());
+    EXPECT_EQ(Balance(), 1500);
+    Relaunch(1);
+    EXPECT_TRUE(menu().RewardAvailable());
     Press("ReceiveDailyReward");
     EXPECT_EQ(Balance(), 2000);
+    EXPECT_EQ(h().TextOf("timeText"), "23 : 59 : 59");
+}
+
+TEST_F(MenuFrontTest, TheCountdownsEndKeepsTheChosenTable) {
+    Launch();
+    Press("ReceiveDailyReward");
+    Relaunch(86400 - 5);
+    Press("_RateDialogImageClose");
+    Press("DailyRewardPanelClose");
+    Press("MenuPlayButton");
+    Press("ChipButton01");  // stake 100: 1500 chips afford it
+    h().AdvanceSeconds(8);
+    ASSERT_TRUE(menu().RewardAvailable());
+    Press("PlayButton");
+    h().Advance(1);
+    EXPECT_EQ(gm()._GetMoneyBetting(), 100);
 }
 
 TEST_F(MenuFrontTest, AClaimStampedInTheFutureWaitsOneDayFromNow) {

@@ -76,6 +76,39 @@ TEST_F(MenuPlayTest, BalanceDecidesTheOpenTables) {
     }
 }
 
+// A grey table says what it needs, under its stake and, for a moment, when clicked.
+TEST_F(MenuPlayTest, ATableOutOfReachSaysWhatItNeeds) {
+    ZANChipManager::_SetChipPlayer(0, 1000);
+    Press("MenuPlayButton");
+    const auto needs = [this](int table) -> engine::Text& {
+        return *choose().NeedsText[static_cast<std::size_t>(table)];
+    };
+    EXPECT_FALSE(needs(0).gameObject().activeInHierarchy());
+    EXPECT_FALSE(needs(1).gameObject().activeInHierarchy());
+    EXPECT_TRUE(needs(2).gameObject().activeInHierarchy());
+    EXPECT_EQ(needs(2).text, "Needs 2.500");
+    EXPECT_EQ(needs(6).text, "Needs 50M");
+    EXPECT_EQ(needs(10).text, "Needs 1.000B");
+    EXPECT_FALSE(h().IsVisible("NeedsNote"));
+
+    Press(Table(3));
+    EXPECT_TRUE(h().IsVisible("NeedsNote"));
+    EXPECT_EQ(h().TextOf("NeedsNote"), "This table needs 10.000 chips to sit.");
+    EXPECT_EQ(choose().currentIndexChooseBet, 0) << "nothing chosen";
+    h().AdvanceSeconds(ZANMoneyBettingChoose::kNoteSeconds + 0.1);
+    EXPECT_FALSE(h().IsVisible("NeedsNote"));
+
+    // A table in reach just takes the choice; a richer balance lifts the lines.
+    Press(Table(1));
+    EXPECT_FALSE(h().IsVisible("NeedsNote"));
+    EXPECT_EQ(choose().currentIndexChooseBet, 1);
+    Press("BettingDialogClose");
+    ZANChipManager::_SetChipPlayer(0, 10000);
+    Press("MenuPlayButton");
+    EXPECT_FALSE(needs(3).gameObject().activeInHierarchy());
+    EXPECT_TRUE(needs(4).gameObject().activeInHierarchy());
+}
+
 TEST_F(MenuPlayTest, BelowFiftyNothingIsOpen) {
     // The menu tops such a balance up before the next refresh; the dialog's
     // own refresh still closes everything.
@@ -163,21 +196,27 @@ TEST_F(MenuSavedMatchTest, PlayOffersToContinue) {
     Press("MenuPlayButton");
     EXPECT_TRUE(h().IsVisible("_AlertDialog"));
     EXPECT_FALSE(h().IsVisible("BettingDialog"));
-    EXPECT_EQ(h().TextOf("Message"), "If you play a new game\nyou will lost 10k chips");
+    EXPECT_EQ(h().TextOf("Message"), "Start a new game instead?\nYou will lose 1.000 chips.");
     Press("_ContinueButton");
     h().Advance(1);
     EXPECT_EQ(app().activeScene(), "GamePlay");
     EXPECT_EQ(gm()._GetPlaying(), 1);
 }
 
+// The alert names what the new game will take, and it takes that.
 TEST_F(MenuSavedMatchTest, ANewGameCostsTenThousandDownToZero) {
     struct Case {
         std::int64_t balance, left;
+        const char* fee;
     };
-    for (const Case c : {Case{4000, 0}, Case{30000, 20000}, Case{10000, 0}}) {
+    for (const Case c : {Case{4000, 0, "4.000"}, Case{30000, 20000, "10.000"},
+                         Case{10000, 0, "10.000"}, Case{1000, 0, "1.000"}}) {
         gm()._SetPlaying(1);
         ZANChipManager::_SetChipPlayer(0, c.balance);
         Press("MenuPlayButton");
+        EXPECT_EQ(h().TextOf("Message"),
+                  std::string("Start a new game instead?\nYou will lose ") + c.fee + " chips.")
+            << c.balance;
         Press("_NewGameButton");
         // A balance left at 0 is topped up in the same frame, with the notice.
         const bool toppedUp = c.left < 50;

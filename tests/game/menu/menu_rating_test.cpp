@@ -115,7 +115,10 @@ TEST_F(MenuRatingTest, AnAnswerTimeLongAgoCountsAsLongAgo) {
     EXPECT_EQ(Stored().noThanks, 0);
 }
 
-TEST_F(MenuRatingTest, RateNowOpensTheStorePage) {
+// The store page opens when this build has its address; a build without one
+// (the default) says so. Either way the answer counts.
+TEST_F(MenuRatingTest, RateNowOpensTheStorePageOrSaysItIsNotAvailable) {
+    const std::string address = ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("menu_rate_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -129,13 +132,32 @@ TEST_F(MenuRatingTest, RateNowOpensTheStorePage) {
     Press("DailyRewardPanelClose");
     Press("RatingButton");
     Press("_RateNow");
-    std::string opened;
-    for (int i = 0; i < 200 && opened.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream(dir / "browser.sh.out") >> opened;
+    EXPECT_FALSE(Prompted());
+    EXPECT_EQ(Stored(), (Flags{0, 0, 0, 0}));
+    if (address.empty()) {
+        EXPECT_TRUE(h().IsVisible("MenuNotice"));
+        EXPECT_EQ(menu().notice->message->text, "Not available in this version");
+        Shot("not_available");
+        Press("MenuNoticeOk");
+        EXPECT_FALSE(h().IsVisible("MenuNotice"));
+    } else {
+        std::string opened;
+        for (int i = 0; i < 200 && opened.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream(dir / "browser.sh.out") >> opened;
+        }
+        EXPECT_EQ(opened, address);
+        EXPECT_FALSE(h().IsVisible("MenuNotice"));
     }
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(opened, ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID);
+}
+
+TEST_F(MenuRatingTest, CommunityOpensTheSocialPageOrSaysItIsNotAvailable) {
+    Launch();
+    Press("DailyRewardPanelClose");
+    Press("FaceBookButton");
+    const bool configured = *ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_FACEBOOK != '\0';
+    EXPECT_EQ(h().IsVisible("MenuNotice"), !configured);
 }
 
 class MenuRewardVideoTest : public MenuFixture {};
@@ -147,7 +169,7 @@ TEST_F(MenuRewardVideoTest, AWatchedVideoGivesTwoHundredChips) {
     EXPECT_FALSE(h().IsVisible("_PopupAdsImage"));
     h().AdvanceSeconds(6);
     EXPECT_TRUE(h().IsVisible("_PopupAdsImage"));
-    EXPECT_EQ(menu().popupText->text, "You have received 200 CHIPs");
+    EXPECT_EQ(menu().popupText->text, "You have received 200 chips");
     EXPECT_EQ(Balance(), 1200);
     Press("PopupOkButton");
     EXPECT_FALSE(h().IsVisible("_PopupAdsImage"));

@@ -110,6 +110,16 @@ TEST_F(MenuRecordsTest, AKnownEntryShowsItsCardsSeatsAndDate) {
     Reopen();
     Press("HistoryButton");
     EXPECT_EQ(menu()._CardShowInHistory[51]->sprite(), ui::CardFaceSprite(0, entry.indexCard[51]));
+
+    // And with the four-colour deck.
+    list.histories[0].indexCardIcon = 2;
+    gm().SetHistoryGame(list.ToJson());
+    Press("_HistoryBoardClose");
+    Reopen();
+    Press("HistoryButton");
+    EXPECT_EQ(menu()._CardShowInHistory[51]->sprite(),
+              "fourcolour_" + std::string(entry.indexCard[51] < 10 ? "0" : "") +
+                  std::to_string(entry.indexCard[51]));
 }
 
 TEST_F(MenuRecordsTest, DamagedHistoryReadsAsNone) {

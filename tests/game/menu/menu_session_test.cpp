@@ -56,6 +56,11 @@ class MenuSessionTest : public MenuFixture {
         }
         Press("GroupCardDoneButton");
         Press("GroupDoneButton");
+        // A mis-set is asked about first; the player plays it anyway.
+        EXPECT_EQ(h().IsVisible("MisSetDialog"), table()._MainPlayerBusted);
+        if (h().IsVisible("MisSetDialog")) {
+            Press("MisSetPlayAnyway");
+        }
         ASSERT_TRUE(h().AdvanceUntil([this] { return h().IsVisible("ContinueButton"); }, 1800))
             << "the match did not settle";
     }

@@ -22,6 +22,15 @@ class MenuSettingsTest : public MenuFixture {
         return list.entries[i]->children()[0]->activeSelf();
     }
     int Stored(const char* key) { return io().GetInt(key, -1); }
+    // Closes the settings and plays the first table the balance affords.
+    ZANGamePlay& ToTheTable() {
+        Press("SettingDialogClose");
+        Press("MenuPlayButton");
+        Press("PlayButton");
+        EXPECT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
+        h().Advance(2);
+        return *ZANGamePlay::instance.get();
+    }
     void OpenSideMenu() {
         Press("SmenuButton");
         h().AdvanceSeconds(0.4);
@@ -75,12 +84,7 @@ TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
     Press("BackGround3");
     Press("CardBack1");
     Press("CardIcon0");
-    Press("SettingDialogClose");
-    Press("MenuPlayButton");
-    Press("PlayButton");
-    ASSERT_TRUE(h().AdvanceUntil([] { return ZANGamePlay::instance.alive(); }, 10));
-    h().Advance(2);
-    ZANGamePlay& table = *ZANGamePlay::instance.get();
+    ZANGamePlay& table = ToTheTable();
     EXPECT_EQ(table._BackGroundGamePlay->sprite(), "background_3");
     EXPECT_EQ(table.avatarMainPlayer->sprite(), "avatar_08");
     // The table's own settings dialog marks the same choices.
@@ -89,6 +93,23 @@ TEST_F(MenuSettingsTest, ChoicesShowAtTheTable) {
     EXPECT_FALSE(Covered(table.setting._CardIconChoose, 0));
     EXPECT_FALSE(Covered(table.setting._BackGroundIconGamePlay, 3));
     EXPECT_EQ(table.setting._CurrentAvatar->sprite(), "avatar_08");
+}
+
+// The four-colour deck is stored as face style 2 and dealt at the table,
+// whose own settings dialog marks it too.
+TEST_F(MenuSettingsTest, TheFourColourDeckIsStoredAndDealt) {
+    Press("SettingButton");
+    Press("BoardIcon1");
+    Press("CardIcon2");
+    EXPECT_EQ(Stored(Keys::KEY_SETTING_FRONTCARD_INDEX), 2);
+    EXPECT_TRUE(Covered(w()._CardIconChoose, 0));
+    EXPECT_TRUE(Covered(w()._CardIconChoose, 1));
+    EXPECT_FALSE(Covered(w()._CardIconChoose, 2));
+    ZANGamePlay& table = ToTheTable();
+    EXPECT_EQ(table.list[0], "fourcolour_00");
+    EXPECT_EQ(table.list[51], "fourcolour_51");
+    EXPECT_FALSE(Covered(table.setting._CardIconChoose, 2));
+    EXPECT_TRUE(Covered(table.setting._CardIconChoose, 1));
 }
 
 TEST_F(MenuSettingsTest, SwitchesFlipTheirSound) {
@@ -181,7 +202,7 @@ TEST_F(MenuSettingsTest, TheSideMenuLeavesTheRowOfButtonsFree) {
     EXPECT_FALSE(app().quitRequested());
 }
 
-TEST_F(MenuSettingsTest, HelpStopsTheClockUntilTheSecondPress) {
+TEST_F(MenuSettingsTest, HelpStopsTheClockUntilItCloses) {
     Press("DailyRewardButton");
     Press("ReceiveDailyReward");
     Press("DailyRewardPanelClose");
@@ -190,6 +211,8 @@ TEST_F(MenuSettingsTest, HelpStopsTheClockUntilTheSecondPress) {
     const std::string frozen = h().TextOf("timeText");
     h().AdvanceSeconds(3);
     EXPECT_EQ(h().TextOf("timeText"), frozen);  // the countdown waits too
+    Press("HowToPlayNext");
+    EXPECT_TRUE(h().IsVisible("HowToPlayShowdown"));
     Press("HowToPlayNext");
     EXPECT_EQ(app().timeScale(), 0);
     EXPECT_TRUE(h().IsVisible("HowToPlayScoring"));

@@ -177,6 +177,18 @@ const DamageCase kDamages[] = {
      "is damaged"},
     {"Empty", "gameplay", StartupFailure::Kind::Corrupt, [](const auto& f) { Replace(f, {}); },
      "is damaged"},
+    {"LinkLoop", "cardpack01", StartupFailure::Kind::Unreadable,
+     [](const auto& f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_symlink(f, f);
+     },
+     "cannot be read (Too many levels of symbolic links)"},
+    {"SparseGigabytes", "mainmenu", StartupFailure::Kind::Unreadable,
+     [](const auto& f) {
+         Replace(f, Contents(f));
+         std::filesystem::resize_file(f, 2'000'000'000);  // sparse: nothing is written
+     },
+     "cannot be read (it holds 2000000000 bytes, more than the 256 MiB a game file may)"},
 };
 
 class DamagedBundle : public ::testing::TestWithParam<DamageCase> {};

@@ -40,13 +40,14 @@ TEST_F(ZANGameManagerTest, FreshInstallationValues) {
     EXPECT_EQ(Io().GetInt(Keys::KEY_ZAN_RATE_NOW, -1), 0);
     EXPECT_EQ(g._GetOpenAppCount(), 1);
     EXPECT_EQ(g._GetPlaying(), 0);
-    EXPECT_EQ(g._GetMoneyBetting(), 0);
+    EXPECT_EQ(Io().GetString(Keys::KEY_SELECT_TABLE, "x"), "0");
+    EXPECT_EQ(g._GetMoneyBetting(), 10);  // no stake yet: the first table's
     EXPECT_EQ(g.GetRateAppDialog(), 0);
     EXPECT_EQ(g.GetRewardDialog(), 0);
     EXPECT_EQ(Io().GetString(Keys::KEY_ZAN_CARD_SAVING, "x"), "");
     EXPECT_EQ(Io().GetString(Keys::KEY_HIDE_RATTING, "x"), "0");
-    for (const char* absent :
-         {Keys::KEY_ROBOT_01_CHIP, Keys::KEY_REWARD_FISRT_TIME, Keys::KEY_ZAN_DOUBLE_CONTINUE}) {
+    for (const char* absent : {Keys::KEY_ROBOT_01_CHIP, Keys::KEY_REWARD_FISRT_TIME,
+                               Keys::KEY_ZAN_DOUBLE_CONTINUE, Keys::KEY_ZAN_DRAG_HINT_DONE}) {
         EXPECT_FALSE(Io().HasKey(absent)) << absent;
     }
     EXPECT_TRUE(g.dealsCardInit);
@@ -162,11 +163,20 @@ TEST_F(ZANGameManagerTest, PlayingStoresOneForAnyOddIndex) {
 
 TEST_F(ZANGameManagerTest, DamagedNumbersReadAsZero) {
     ZANGameManager game;
-    Io().Set(Keys::KEY_SELECT_TABLE, "", false);
     Io().Set(Keys::KEY_HIDE_RATTING, "garbage", false);
-    EXPECT_EQ(game._GetMoneyBetting(), 0);
     EXPECT_EQ(game.GetRateAppDialog(), 0);
     EXPECT_EQ(game.GetRewardDialog(), 0) << "never written";
+}
+
+// A stake of 0 or less would turn the settlement round (a loser gaining).
+TEST_F(ZANGameManagerTest, AStakeThatIsNotPositiveReadsAsTheFirstTables) {
+    ZANGameManager game;
+    for (const char* stored : {"", "garbage", "0", "-100", "-9223372036854775808"}) {
+        Io().Set(Keys::KEY_SELECT_TABLE, stored, false);
+        EXPECT_EQ(game._GetMoneyBetting(), 10) << stored;
+    }
+    Io().Set(Keys::KEY_SELECT_TABLE, "500", false);
+    EXPECT_EQ(game._GetMoneyBetting(), 500);
 }
 
 TEST_F(ZANGameManagerTest, SeatAvatarsAndNames) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/io/IOManager.h"
+#include "engine/ads/AdsProvider.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/app/ZANAdsManager.h"
 #include "game/menu/ZANSoundManager.h"
@@ -23,6 +24,27 @@
 #include "tests/support/TableSession.h"
 
 namespace NUX::TARVIO::testing {
+
+// An ads provider that always has an interstitial and counts them.
+struct CountingAds : engine::AdsProvider {
+    int interstitials = 0;
+    void Initialize() override {}
+    void ShowBanner(engine::BannerPosition, engine::BannerType) override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return true; }
+    void ShowInterstitial(engine::InterstitialClosed closed) override {
+        ++interstitials;
+        if (closed) {
+            closed("test");
+        }
+    }
+    bool IsRewardVideoAvailable() override { return false; }
+    void ShowRewardVideo(engine::RewardVideoDone done) override {
+        if (done) {
+            done(false, "test");
+        }
+    }
+};
 
 // The table scene over the real bundles in a headless runtime with a fixed
 // seed and clock, after the menu's table choice: a stake, three robots with
@@ -92,6 +114,25 @@ class TableFixture : public ::testing::Test {
         SaveDeal(cards, stake);
     }
 
+    // Player and robot 1 as written; the other 26 cards go round robots 2 and 3.
+    void SaveTwoHands(const std::string& player, const std::string& robot, std::int64_t stake) {
+        std::vector<int> cards = testcards::Indexes(player);
+        const std::vector<int> r = testcards::Indexes(robot);
+        cards.insert(cards.end(), r.begin(), r.end());
+        std::vector<int> rest;
+        for (int c = 0; c < 52; ++c) {
+            if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
+                rest.push_back(c);
+            }
+        }
+        ASSERT_EQ(rest.size(), 26u);
+        for (int seat = 0; seat < 2; ++seat) {
+            for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 2) {
+                cards.push_back(rest[k]);
+            }
+        }
+        SaveDeal(cards, stake);
+    }
     // Loads the table scene and runs its first frame.
     void LoadTable() {
         ASSERT_TRUE(h().Load(kGamePlayScenePath));
@@ -107,12 +148,16 @@ class TableFixture : public ::testing::Test {
         h().AdvanceSeconds(0.5);
     }
 
-    // Confirms the panel (if open) and then the rows on the table.
+    // Confirms the panel (if open) and then the rows on the table, mis-set
+    // or not (the prompt's "Play anyway").
     void Confirm() {
         if (IsShown("GroupCardPanel")) {
             ASSERT_TRUE(h().Click("GroupCardDoneButton"));
         }
         ASSERT_TRUE(h().Click("GroupDoneButton"));
+        if (IsShown("MisSetDialog")) {
+            ASSERT_TRUE(h().Click("MisSetPlayAnyway"));
+        }
     }
 
     // Runs frames until the continue button shows.

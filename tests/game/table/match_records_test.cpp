@@ -137,7 +137,43 @@ TEST(MatchRecordsTest, StatisticColumnsByAge) {
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(columns[k].win, c.wins[k]) << c.name << ", column " << k;
         }
+        // Folding what the boards cannot show changes no column and loses no match.
+        Records::StatisticMainPlayer totals{3, 4, 5, 6, 0};
+        const Records::StatisticMainPlayer all = AllTimeStatistics(list, totals);
+        FoldStatistics(list, totals, kNow);
+        const auto folded = StatisticColumns(list, kNow);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(folded[k].win, c.wins[k]) << c.name << ", folded column " << k;
+        }
+        const Records::StatisticMainPlayer after = AllTimeStatistics(list, totals);
+        EXPECT_EQ(after.win, all.win) << c.name;
+        EXPECT_EQ(after.lose, all.lose) << c.name;
+        EXPECT_EQ(after.chipWin, all.chipWin) << c.name;
+        EXPECT_EQ(list.statistics.size(), static_cast<std::size_t>(c.wins[2])) << c.name;
     }
+}
+
+// The list keeps the last 30 days up to its cap, newest first; the totals
+// take the rest and remember the newest time they took.
+TEST(MatchRecordsTest, FoldingKeepsTheListBoundedWhateverTheClockDoes) {
+    Records::ListStatisticMainPlayer list;
+    Records::StatisticMainPlayer totals;
+    EXPECT_FALSE(FoldStatistics(list, totals, kNow));
+    const std::size_t cap = Records::ListStatisticMainPlayer::kMaxEntries;
+    for (std::size_t i = 0; i < cap + 5; ++i) {  // a clock that stands still
+        PrependStatistic(list, Won(2, 0));
+    }
+    list.statistics.push_back(Won(7, 40 * kDay));
+    ASSERT_TRUE(FoldStatistics(list, totals, kNow));
+    EXPECT_EQ(list.statistics.size(), cap);
+    EXPECT_EQ(totals.win, 6);
+    EXPECT_EQ(totals.chipWin, 5u * 2 + 7);
+    EXPECT_EQ(totals.tickTime, kNow) << "the newest folded";
+    EXPECT_FALSE(FoldStatistics(list, totals, kNow)) << "nothing more to fold";
+    // A month later everything moves; the totals keep counting.
+    ASSERT_TRUE(FoldStatistics(list, totals, kNow + 31 * kDay));
+    EXPECT_TRUE(list.statistics.empty());
+    EXPECT_EQ(totals.win, static_cast<std::int32_t>(cap) + 6);
 }
 
 TEST(MatchRecordsTest, ColumnsSumEveryCount) {

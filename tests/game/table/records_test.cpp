@@ -86,6 +86,38 @@ TEST(CardSaveTest, AnythingButAWholeDealIsNoSavedMatch) {
     }
 }
 
+TEST(CardSaveTest, ConfirmedRowsAreKeptWhenTheyAreThePlayersThirteenCards) {
+    Records::CardSave save(Deck());  // the player holds 51 down to 39
+    save.moneyBet = 100;
+    EXPECT_FALSE(save.Confirmed());
+    EXPECT_EQ(save.ToJson().find("indexConfirmed"), std::string::npos) << "as before";
+    save.indexConfirmed = {39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+    const auto back = Records::CardSave::FromJson(save.ToJson());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->Confirmed());
+    EXPECT_EQ(back->indexConfirmed, save.indexConfirmed);
+
+    // Rows that are not the player's cards: the deal stays, unconfirmed.
+    const std::string deal = "{\"indexCard\":[" + Numbers(0, 52) + "],\"moneyBet\":10";
+    const std::string damaged[] = {
+        ",\"indexConfirmed\":[" + Numbers(0, 12) + "]}",     // 12 cards
+        ",\"indexConfirmed\":[" + Numbers(0, 12) + ",0]}",   // one twice
+        ",\"indexConfirmed\":[" + Numbers(1, 14) + "]}",     // 13 is a robot's
+        ",\"indexConfirmed\":[" + Numbers(0, 12) + ",52]}",  // no such card
+        ",\"indexConfirmed\":\"all\"}",
+        ",\"indexConfirmed\":[]}",
+    };
+    for (const std::string& tail : damaged) {
+        const auto read = Records::CardSave::FromJson(deal + tail);
+        ASSERT_TRUE(read.has_value()) << tail;
+        EXPECT_FALSE(read->Confirmed()) << tail;
+    }
+    const auto rows =
+        Records::CardSave::FromJson(deal + ",\"indexConfirmed\":[12," + Numbers(0, 12) + "]}");
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_TRUE(rows->Confirmed());
+}
+
 Records::History Match(std::int64_t when) {
     Records::History h;
     h.indexCard.resize(52);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Installed.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdsProvider.h"
+#include "game/startup/ZANPageLoad.h"
 #include "game/table/ZANDealCard.h"
 #include "tests/game/table/TableFixture.h"
 
@@ -11,27 +13,6 @@ namespace NUX::TARVIO::testing {
 namespace {
 
 using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
-
-// An ads provider that always has an interstitial and counts them.
-struct CountingAds : engine::AdsProvider {
-    int interstitials = 0;
-    void Initialize() override {}
-    void ShowBanner(engine::BannerPosition, engine::BannerType) override {}
-    void HideBanner() override {}
-    bool IsInterstitialAvailable() override { return true; }
-    void ShowInterstitial(engine::InterstitialClosed closed) override {
-        ++interstitials;
-        if (closed) {
-            closed("test");
-        }
-    }
-    bool IsRewardVideoAvailable() override { return false; }
-    void ShowRewardVideo(engine::RewardVideoDone done) override {
-        if (done) {
-            done(false, "test");
-        }
-    }
-};
 
 // A deal with no special hand and no four-pair robot: the robots' choice is
 // the same on every call.
@@ -90,29 +71,111 @@ TEST_F(TableFixture, ResumedMatchShowsThePlayersCardsAtOnceAndThePanelAfter07Sec
     EXPECT_EQ(h().TextOf("MoneyText"), "500");
 }
 
-TEST_F(TableFixture, LeavingDuringTheShowdownKeepsTheDealAndTheStake) {
+// Confirmed with "done", a match is settled as confirmed: leaving during the
+// showdown (the robots' rows already face up) changes nothing, and coming back
+// plays the showdown of the same rows at once.
+TEST_F(TableFixture, LeavingDuringTheShowdownSettlesTheConfirmedRowsOnReturn) {
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    const auto deal = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(deal.has_value());
+    ASSERT_FALSE(deal->Confirmed());
+    std::array<std::int64_t, 4> before{};
+    for (int s = 0; s < 4; ++s) {
+        before[static_cast<std::size_t>(s)] = ZANChipManager::_GetChipPlayer(s);
+    }
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));  // rows of the player's own, not the deal's
+    Confirm();
+    std::vector<std::int32_t> rows;
+    for (int p = 0; p < 13; ++p) {
+        rows.push_back(table_->_DicIndexCardIndex[p]);
+    }
+    h().AdvanceSeconds(1.5);
+    ASSERT_TRUE(h().Click("ReturnButton"));
+    h().Advance(2);
+    ASSERT_EQ(app().activeScene(), "Menu");
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    EXPECT_EQ(manager_->GetHisToryGame(), "");
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(ZANChipManager::_GetChipPlayer(s), before[static_cast<std::size_t>(s)]) << s;
+    }
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->indexCard, deal->indexCard);
+    EXPECT_EQ(saved->moneyBet, 100);
+    EXPECT_EQ(saved->indexConfirmed, rows);
+
+    // Back at the table: no panel, the same rows, the showdown and the settlement.
+    LoadTable();
+    bool panel = false;
+    ASSERT_TRUE(h().AdvanceUntil(
+        [&] {
+            panel |= IsShown("GroupCardPanel") || IsShown("GroupDoneButton");
+            return IsShown("ContinueButton");
+        },
+        1200));
+    EXPECT_FALSE(panel);
+    for (int p = 0; p < 13; ++p) {
+        EXPECT_EQ(table_->_DicIndexCardIndex[p], rows[static_cast<std::size_t>(p)]) << p;
+        EXPECT_EQ(table_->SlotCard(p), rows[static_cast<std::size_t>(p)]) << p;
+    }
+    EXPECT_EQ(manager_->_GetPlaying(), 0);
+    EXPECT_EQ(ZANGamePlay::ListHistory::FromJson(manager_->GetHisToryGame()).histories.size(), 1u);
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(ZANChipManager::_GetChipPlayer(s),
+                  SettledBalance(before[i], table_->showdown().chips[i]))
+            << s;
+    }
+}
+
+// Leaving before "done" keeps the deal, not the rows: the player arranges again.
+TEST_F(TableFixture, LeavingBeforeDoneKeepsTheDealAndTheStake) {
     ChooseTable(100);
     LoadTable();
     UntilArranging();
     const std::string before = manager_->_GetCardSaving();
-    Confirm();
-    h().AdvanceSeconds(1.5);
-    ASSERT_TRUE(h().Click("ReturnButton"));
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    h().PressBack();
+    h().Advance(2);
+    ASSERT_EQ(app().activeScene(), "Menu");
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    EXPECT_EQ(manager_->_GetCardSaving(), before);
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+    const auto saved = ZANGamePlay::CardSave::FromJson(before);
+    ASSERT_TRUE(saved.has_value());
+    for (int p = 0; p < 13; ++p) {
+        EXPECT_EQ(table_->_DicIndexCardIndex[p], saved->indexCard[static_cast<std::size_t>(p)]);
+    }
+    EXPECT_EQ(manager_->_GetMoneyBetting(), 100);
+}
+
+// The menu will not load (its scene is missing): the table says so and stays
+// usable, so the way out can be tried again.
+TEST_F(TableFixture, AMenuThatWillNotLoadShowsTheNoticeAndTheTableStaysUsable) {
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    ZANPageLoad::SceneMenu = "NoSuchScene";
+    h().PressBack();
+    h().Advance(2);
+    ZANPageLoad::SceneMenu.clear();
+    EXPECT_EQ(app().activeScene(), "GamePlay");
+    ASSERT_TRUE(IsShown("TableNotice"));
+    EXPECT_EQ(table_->notice->message->text, ZANGamePlay::kFailureText);
+    Shot("table_notice");
+    ASSERT_TRUE(h().Click("TableNoticeOk"));
+    h().Advance(1);
+    EXPECT_FALSE(IsShown("TableNotice"));
+    EXPECT_EQ(app().activeScene(), "GamePlay");
+    // The panel still works, and the back key leaves now that the menu is there.
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    h().PressBack();
     h().Advance(2);
     EXPECT_EQ(app().activeScene(), "Menu");
     EXPECT_EQ(manager_->_GetPlaying(), 1);
-    EXPECT_EQ(manager_->_GetCardSaving(), before);
-
-    // Back at the table: the same 52 cards at the same stake.
-    const auto saved = ZANGamePlay::CardSave::FromJson(before);
-    ASSERT_TRUE(saved.has_value());
-    LoadTable();
-    h().Advance(1);
-    ASSERT_EQ(table_->card.size(), 52u);
-    for (std::size_t j = 0; j < 52; ++j) {
-        EXPECT_EQ(table_->card[j].Index(), saved->indexCard[j]) << j;
-    }
-    EXPECT_EQ(manager_->_GetMoneyBetting(), 100);
 }
 
 TEST_F(TableFixture, TheBackKeyLeavesTheTableButClosesADialogFirst) {
@@ -190,6 +253,28 @@ TEST_F(TableFixture, ADamagedPlayingFlagResumesAWholeDealOrStartsANewMatch) {
     }
 }
 
+// A table scene run on its own (a tool, a test) has no surviving game
+// manager: the deal and the table must still meet on the same one.
+TEST_F(TableFixture, WithoutASurvivingGameManagerTheDealStillHandsOver) {
+    app().Destroy(h().Find("GameManager"));
+    h().Advance(1);
+    ASSERT_FALSE(ZANGameManager::instance.alive());
+    GameManager()._SetMoneyBetting(100);
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("GroupCardPanel"); }, 600));
+}
+
+TEST_F(TableFixture, ADamagedStakeIsDealtAtTheFirstTable) {
+    ChooseTable(100);
+    io().Set(Keys::KEY_SELECT_TABLE, "-100", true);
+    LoadTable();
+    h().Advance(1);
+    EXPECT_EQ(h().TextOf("MoneyText"), "10");
+    const auto saved = ZANGamePlay::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->moneyBet, 10);
+}
+
 TEST_F(TableFixture, APlayerWhoCannotSitIsSentToTheMenuWithNothingSaved) {
     ChooseTable(1000);  // 5 000 needed, 1 000 held
     const std::string before = manager_->_GetCardSaving();
@@ -242,6 +327,28 @@ TEST_F(TableFixture, ContinueShowsAnInterstitialOnEverySecondPressAndGameOverWhe
             ZANChipManager::_SetChipPlayer(0, 100000);
         }
     }
+}
+
+// The desktop's own ads provider: nothing comes between the matches or over
+// the way back to the menu.
+TEST_F(TableFixture, OnTheDesktopNoAdComesAfterContinueOrReturn) {
+    ChooseTable(100);
+    ZANChipManager::_SetChipPlayer(0, 100000);  // rich enough to go on
+    LoadTable();
+    for (int press = 1; press <= 2; ++press) {
+        UntilArranging();
+        Confirm();
+        UntilSettled();
+        ASSERT_TRUE(h().Click("ContinueButton"));
+        h().Advance(2);
+        EXPECT_EQ(app().activeScene(), "GamePlay");
+        EXPECT_FALSE(h().IsVisible(engine::AdOverlay::kRootName)) << press;
+    }
+    ASSERT_TRUE(h().Click("ReturnButton"));
+    h().Advance(2);
+    EXPECT_EQ(app().activeScene(), "Menu");
+    EXPECT_FALSE(h().IsVisible(engine::AdOverlay::kRootName));
+    EXPECT_EQ(app().timeScale(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/logic/ZANGameLogic.h"
+#include "game/table/TableLayout.h"
 #include "game/table/ZANGroupCard.h"
 #include "tests/game/table/TableFixture.h"
 
@@ -50,6 +51,11 @@ class PanelTest : public TableFixture {
     std::string Kinds() {
         return table_->BackRankImage->sprite() + " " + table_->MiddleRankImage->sprite() + " " +
                table_->FrontRankImage->sprite();
+    }
+    // Drags the card at `from`, picked up `grab` away from its centre, and lets it go at `at`.
+    void DragFrom(int from, engine::Vec2 grab, engine::Vec2 at) {
+        const engine::Vec2 home = PanelCardAt(from);
+        h().DragAt({home.x + grab.x, home.y + grab.y}, at, 4);
     }
     engine::Vec2 Between(int a, int b) {
         const engine::Vec2 pa = PanelCardAt(a), pb = PanelCardAt(b);
@@ -128,7 +134,9 @@ TEST_F(PanelTest, ADropOnNoCardOrAPressWithoutADragChangesNothing) {
 
 TEST_F(PanelTest, TheDraggedCardFollowsThePointerAboveTheOthers) {
     Open(kPlayer);
-    const engine::Vec2 from = PanelCardAt(10);
+    // Picked up near its top left corner, the card's centre comes under the pointer.
+    const engine::Vec2 home = PanelCardAt(10);
+    const engine::Vec2 from = {home.x - 0.4f, home.y + 0.6f};
     h().PressAt(from);
     h().MoveTo({from.x + 0.5f, from.y - 0.4f});
     h().MoveTo({from.x + 1.0f, from.y - 0.8f});
@@ -143,6 +151,69 @@ TEST_F(PanelTest, TheDraggedCardFollowsThePointerAboveTheOthers) {
     Shot("panel_drag");
     h().ReleaseAt({from.x + 1.0f, from.y - 0.8f});
     EXPECT_LT(table_->cardInPanel[10]->order, dragged);
+}
+
+// Where a card was grabbed never decides where it lands: the drop goes to the
+// card under the pointer.
+TEST_F(PanelTest, ADropOverAnyPartOfACardSwapsWithThatCardWhereverItWasGrabbed) {
+    Open(kPlayer);
+    const engine::Vec2 half = {layout::PanelCardSize().x * 0.49f,
+                               layout::PanelCardSize().y * 0.49f};
+    // Grabs from the dragged card's centre: centre, the sides, the corners.
+    const engine::Vec2 grabs[] = {{0, 0}, {-0.45f, 0}, {0.45f, 0}, {0.5f, 0.7f}, {-0.5f, -0.7f}};
+    // Drop points on the target card, from its centre: centre, edges, corners.
+    const engine::Vec2 parts[] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+                                  {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    // Dragged card and target: neighbours in each row, across rows, the far ends.
+    const std::pair<int, int> moves[] = {{5, 6},  {6, 5},  {0, 4}, {11, 12},
+                                         {7, 11}, {12, 2}, {3, 8}, {10, 0}};
+    for (const auto& [from, to] : moves) {
+        for (const engine::Vec2 grab : grabs) {
+            for (const engine::Vec2 part : parts) {
+                const int moved = At(from), other = At(to);
+                const engine::Vec2 target = PanelCardAt(to);
+                DragFrom(from, grab, {target.x + part.x * half.x, target.y + part.y * half.y});
+                const std::string where = std::to_string(from) + " -> " + std::to_string(to) +
+                                          " grabbed at " + std::to_string(grab.x) + "," +
+                                          std::to_string(grab.y) + " dropped at " +
+                                          std::to_string(part.x) + "," + std::to_string(part.y);
+                ASSERT_EQ(At(to), moved) << where;
+                ASSERT_EQ(At(from), other) << where;
+            }
+        }
+    }
+}
+
+TEST_F(PanelTest, ADropBetweenCardsGoesToTheNearerOneAndBackHomeStaysPut) {
+    Open(kPlayer);
+    struct Case {
+        int from;
+        int a, b;      // the drop lies between these two homes
+        float toward;  // from the middle between them toward b (negative: toward a)
+        int expected;  // -1: the card stays where it was
+    };
+    const Case cases[] = {
+        {0, 6, 7, 0.05f, 7},      // between two middle-row cards, nearer the right one
+        {0, 6, 7, -0.05f, 6},     // nearer the left one
+        {12, 1, 6, 0.05f, 6},     // in the gap between the back and middle rows
+        {12, 1, 6, -0.05f, 1},    //
+        {0, 6, 10, 0.05f, 10},    // between the middle and front rows
+        {0, 6, 10, -0.05f, 6},    //
+        {6, 6, 7, -0.3f, -1},     // a little right of its own home, within reach of the next
+        {11, 11, 12, -0.3f, -1},  // the same in the front row
+    };
+    for (const Case& c : cases) {
+        const std::string before = Row(0, 13);
+        const int moved = At(c.from);
+        const engine::Vec2 pa = PanelCardAt(c.a), pb = PanelCardAt(c.b);
+        const float t = 0.5f + c.toward;
+        DragFrom(c.from, {0.3f, -0.4f}, {pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t});
+        if (c.expected < 0) {
+            EXPECT_EQ(Row(0, 13), before) << c.from << " " << c.toward;
+        } else {
+            EXPECT_EQ(At(c.expected), moved) << c.from << " " << c.toward;
+        }
+    }
 }
 
 TEST_F(PanelTest, SwappingTheBackAndMiddleRowsOfACorrectArrangementMisSetsIt) {
@@ -181,6 +252,70 @@ TEST_F(PanelTest, QuickChoicesFillSixButtonsWithTheirCaptionsAndLayOutTheRows) {
     EXPECT_EQ(Row(5, 5), testcards::Describe(chosen.middle.Mask()));
     EXPECT_EQ(Row(10, 3), testcards::Describe(chosen.front.Mask()));
     EXPECT_EQ(table_->PanelStage().Mask(), chosen.Mask());
+}
+
+// The quick choice taken stays marked while the panel holds its rows, closed
+// and opened again (which sorts each row) included; any change of the rows
+// takes the mark away, and the next choice takes it.
+TEST_F(PanelTest, TheQuickChoiceTakenStaysMarkedUntilTheRowsChange) {
+    Open(kPlayer, true);
+    const auto sprites = [this] {
+        std::string out;
+        for (engine::Button* b : table_->FastChooseButton) {
+            out += b->GetComponent<engine::Image>()->sprite() == "button_quick_chosen" ? '*' : '.';
+        }
+        return out;
+    };
+    EXPECT_EQ(table_->ChosenQuickChoice(), -1);
+    EXPECT_EQ(sprites(), "......");
+    ASSERT_TRUE(h().Click("FastChooseButton1"));
+    EXPECT_EQ(table_->ChosenQuickChoice(), 1);
+    EXPECT_EQ(sprites(), ".*....");
+    ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+    ASSERT_TRUE(h().Click("GroupAgainButton"));
+    EXPECT_EQ(sprites(), ".*....") << "sorted for the table, still the same rows";
+    ASSERT_TRUE(h().Click("FastChooseButton3"));
+    EXPECT_EQ(sprites(), "...*..");
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    EXPECT_EQ(table_->ChosenQuickChoice(), -1);
+    EXPECT_EQ(sprites(), "......");
+    ASSERT_TRUE(h().Click("FastChooseButton0"));
+    DragPanelCard(0, PanelCardAt(12));  // a card from the back row to the front
+    EXPECT_EQ(sprites(), "......");
+}
+
+// A fresh game shows how to move cards until the player first drags one onto
+// another; after that the hint never comes back, across launches too.
+TEST_F(PanelTest, TheDragHintShowsUntilTheFirstSwapAndNeverAgain) {
+    engine::MemoryPreferences kept;
+    Shutdown();
+    Boot(false, 0x7AB1E, &kept);
+    Open(kPlayer);
+    EXPECT_TRUE(IsShown("DragHint"));
+    EXPECT_EQ(h().TextOf("DragHintText"), "Drag a card onto another to swap them");
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    EXPECT_TRUE(IsShown("DragHint")) << "the swap button is no drag";
+    // Closed and opened again without a drag: still there.
+    ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+    EXPECT_FALSE(IsShown("DragHint"));
+    ASSERT_TRUE(h().Click("GroupAgainButton"));
+    EXPECT_TRUE(IsShown("DragHint"));
+
+    DragPanelCard(0, PanelCardAt(1));
+    EXPECT_FALSE(IsShown("DragHint"));
+    EXPECT_TRUE(manager_->GetDragHintDone());
+    ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+    ASSERT_TRUE(h().Click("GroupAgainButton"));
+    EXPECT_FALSE(IsShown("DragHint"));
+
+    // Stored at once: a new launch on the same data leaves it away.
+    Shutdown();
+    Boot(false, 0x7AB1E, &kept);
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    ASSERT_TRUE(IsShown("GroupCardPanel"));
+    EXPECT_FALSE(IsShown("DragHint"));
 }
 
 TEST_F(PanelTest, TheCaptionOfAChoiceNamesItsRowsJoinedByDashes) {

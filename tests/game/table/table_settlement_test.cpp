@@ -2,6 +2,11 @@
 // figures of the match.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "core/io/StoredNumber.h"
 #include "game/logic/ZANRules.h"
 #include "game/logic/ZANScoreCard.h"
@@ -101,6 +106,186 @@ TEST_F(SettlementTest, AFailingStoreKeepsTheMatchToPlayAgainWithTheOldBalances) 
     EXPECT_EQ(durable.Playing(), 1);
     for (int s = 0; s < 4; ++s) {
         EXPECT_EQ(durable.Chips(s), before[static_cast<std::size_t>(s)]) << s;
+    }
+}
+
+// A match routine that fails at any step stops the table with the notice and
+// leads back to the menu; what is stored, in memory and on disk, is the match
+// still to play, never part of its settlement. A step after "done" keeps the
+// confirmed rows, so the match comes back straight to its showdown.
+class FailingStep : public SettlementTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void TearDown() override {
+        ZANGamePlay::stepHookForTest = nullptr;
+        SettlementTest::TearDown();
+    }
+};
+
+TEST_P(FailingStep, StopsWithTheNoticeAndKeepsTheMatchToPlay) {
+    const std::string failing = GetParam();
+    ChooseTable(100);
+    LoadTable();
+    const auto before = Balances();
+    const std::string deal = manager_->_GetCardSaving();
+    int reached = 0;
+    ZANGamePlay::stepHookForTest = [&](std::string_view step) {
+        if (step == failing) {
+            ++reached;
+            throw std::runtime_error("injected at " + failing);
+        }
+    };
+    ASSERT_TRUE(h().AdvanceUntil(
+        [this] { return IsShown("TableNotice") || IsShown("GroupCardPanel"); }, 900));
+    if (!IsShown("TableNotice")) {
+        h().AdvanceSeconds(0.5);
+        if (!IsShown("TableNotice")) {
+            Confirm();
+        }
+    }
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("TableNotice"); }, 900));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(table_->notice->message->text, "Something went wrong. Your match is saved.");
+    h().AdvanceSeconds(2);
+    EXPECT_FALSE(IsShown("ContinueButton"));
+    EXPECT_EQ(app().activeScene(), "GamePlay") << "until the notice is closed";
+
+    // In memory and on disk alike: the old balances, no record, the deal to play.
+    EXPECT_EQ(Balances(), before);
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    EXPECT_EQ(manager_->GetHisToryGame(), "");
+    const auto saved = Records::CardSave::FromJson(manager_->_GetCardSaving());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->indexCard, Records::CardSave::FromJson(deal)->indexCard);
+    Durable durable(store_.saves.back());
+    EXPECT_EQ(durable.Playing(), 1);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(durable.Chips(s), before[static_cast<std::size_t>(s)]) << s;
+    }
+
+    ASSERT_TRUE(h().Click("TableNoticeOk"));
+    h().Advance(2);
+    ASSERT_EQ(app().activeScene(), "Menu");
+
+    // The next visit settles the match once.
+    ZANGamePlay::stepHookForTest = nullptr;
+    LoadTable();
+    ASSERT_TRUE(h().AdvanceUntil(
+        [this] { return IsShown("ContinueButton") || IsShown("GroupCardPanel"); }, 900));
+    if (!IsShown("ContinueButton")) {
+        h().AdvanceSeconds(0.5);
+        Confirm();
+        UntilSettled();
+    }
+    EXPECT_EQ(manager_->_GetPlaying(), 0);
+    EXPECT_EQ(Records::ListHistory::FromJson(manager_->GetHisToryGame()).histories.size(), 1u);
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(Balances()[i], SettledBalance(before[i], table_->showdown().chips[i])) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, FailingStep,
+                         ::testing::Values("split", "robot", "score", "reveal", "sweep", "results",
+                                           "balances", "history", "statistics", "robot statistics",
+                                           "store"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// After the settlement the match is settled: the notice, and nothing paid twice.
+TEST_F(FailingStep, AfterTheSettlementTheMatchStaysSettled) {
+    ChooseTable(100);
+    LoadTable();
+    const auto before = Balances();
+    ZANGamePlay::stepHookForTest = [](std::string_view step) {
+        if (step == "end") {
+            throw std::runtime_error("injected at the end");
+        }
+    };
+    PlayToSettlement();
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("TableNotice"); }, 900));
+    EXPECT_EQ(manager_->_GetPlaying(), 0);
+    const auto after = Balances();
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(after[i], SettledBalance(before[i], table_->showdown().chips[i])) << s;
+    }
+    ZANGamePlay::stepHookForTest = nullptr;
+    ASSERT_TRUE(h().Click("TableNoticeOk"));
+    h().Advance(2);
+    ASSERT_EQ(app().activeScene(), "Menu");
+    ASSERT_TRUE(h().Load(kGamePlayScenePath));  // a new match, or the menu for a poor player
+    h().Advance(1);
+    EXPECT_EQ(Balances(), after);
+    EXPECT_EQ(Records::ListHistory::FromJson(manager_->GetHisToryGame()).histories.size(), 1u);
+}
+
+// A store that throws while it is written, as a full memory would.
+class ThrowingStore : public RecordingStore {
+  public:
+    bool throwing = false;
+    void SetString(const std::string& key, const std::string& value) override {
+        if (throwing) {
+            throw std::bad_alloc();
+        }
+        RecordingStore::SetString(key, value);
+    }
+};
+
+TEST_F(SettlementTest, AStoreThatThrowsInTheSettlementLeavesItUndoneInMemoryToo) {
+    Shutdown();
+    ThrowingStore store;
+    Boot(false, 0x7AB1E, &store);
+    ChooseTable(100);
+    LoadTable();
+    PlayToSettlement();
+    const auto before = Balances();
+    store.throwing = true;
+    ASSERT_TRUE(h().AdvanceUntil([this] { return IsShown("TableNotice"); }, 900));
+    store.throwing = false;
+    EXPECT_FALSE(IsShown("ContinueButton"));
+    EXPECT_EQ(Balances(), before);
+    EXPECT_EQ(manager_->_GetPlaying(), 1);
+    EXPECT_EQ(manager_->GetHisToryGame(), "");
+    // What the next save writes is the match still to play, as on disk.
+    ASSERT_TRUE(io().SaveAll());
+    Durable durable(store.saves.back());
+    EXPECT_EQ(durable.Playing(), 1);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(durable.Chips(s), before[static_cast<std::size_t>(s)]) << s;
+    }
+    Shutdown();
+}
+
+// Crash safety from "done" on: every durable state is the confirmed match to
+// settle or the settled one.
+TEST_F(SettlementTest, FromDoneOnEveryDurableStateIsTheConfirmedMatchOrTheSettledOne) {
+    ChooseTable(100);
+    LoadTable();
+    UntilArranging();
+    const auto before = Balances();
+    const std::size_t first = store_.saves.size();
+    Confirm();
+    UntilSettled();
+    const auto after = Balances();
+    ASSERT_GT(store_.saves.size(), first);
+    for (std::size_t k = first; k < store_.saves.size(); ++k) {
+        Durable d(store_.saves[k]);
+        const auto save = Records::CardSave::FromJson(
+            d.io.GetString(ZANConfig::KEY_ZAN_SAVE_DATA::KEY_ZAN_CARD_SAVING, ""));
+        ASSERT_TRUE(save.has_value()) << k;
+        std::array<std::int64_t, 4> chips{};
+        for (int s = 0; s < 4; ++s) {
+            chips[static_cast<std::size_t>(s)] = d.Chips(s);
+        }
+        if (d.Playing() == 1) {
+            EXPECT_TRUE(save->Confirmed()) << k;
+            EXPECT_EQ(chips, before) << k;
+        } else {
+            EXPECT_EQ(chips, after) << k;
+        }
     }
 }
 
@@ -233,6 +418,35 @@ TEST_F(SettlementTest, TheHistoryKeepsTheFifteenNewestMatches) {
     EXPECT_EQ(Records::ListStatisticMainPlayer::FromJson(manager_->GetStatisticMainPlayer())
                   .statistics.size(),
               16u);
+}
+
+// Robot 2's thirteen cards give the search no candidate in order.
+TEST_F(SettlementTest, ARobotWithoutACandidateInOrderStillPlaysRowsAndTheMatchIsRecordedWhole) {
+    ChooseTable(100);
+    const std::vector<int> robot2 = {15, 14, 35, 2, 12, 45, 49, 24, 21, 38, 42, 19, 4};
+    std::vector<int> rest;
+    std::uint64_t robot2Mask = 0;
+    for (const int c : robot2) {
+        robot2Mask |= 1ull << c;
+    }
+    for (int c = 0; c < 52; ++c) {
+        if (!(robot2Mask >> c & 1)) {
+            rest.push_back(c);
+        }
+    }
+    std::vector<int> cards(rest.begin(), rest.begin() + 26);
+    cards.insert(cards.end(), robot2.begin(), robot2.end());
+    cards.insert(cards.end(), rest.begin() + 26, rest.end());
+    SaveDeal(cards, 100);
+    LoadTable();
+    UntilArranging();
+    EXPECT_EQ(table_->stages[2].Mask(), robot2Mask);
+    EXPECT_TRUE(table_->stages[2]._IsCorrectForm());
+    Confirm();
+    UntilSettled();
+    const auto history = Records::ListHistory::FromJson(manager_->GetHisToryGame());
+    ASSERT_EQ(history.histories.size(), 1u);
+    EXPECT_EQ(history.histories[0].indexCard.size(), 52u);
 }
 
 TEST_F(SettlementTest, TheBoardCountsTheLastDayWeekAndMonthToTheSecond) {

@@ -4,6 +4,7 @@
 
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANUtils.h"
+#include "game/table/PointBreakdown.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
 #include "game/table/TableLayout.h"
@@ -30,25 +31,6 @@ const std::vector<int> kZeroDeal = {47, 48, 5,  20, 45, 30, 16, 38, 36, 44, 35, 
 
 class ShowdownTest : public TableFixture {
   protected:
-    // Player and robot 1 as written; the other 26 cards go round robots 2 and 3.
-    void SaveTwoHands(const std::string& player, const std::string& robot, std::int64_t stake) {
-        std::vector<int> cards = testcards::Indexes(player);
-        const std::vector<int> r = testcards::Indexes(robot);
-        cards.insert(cards.end(), r.begin(), r.end());
-        std::vector<int> rest;
-        for (int c = 0; c < 52; ++c) {
-            if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
-                rest.push_back(c);
-            }
-        }
-        ASSERT_EQ(rest.size(), 26u);
-        for (int seat = 0; seat < 2; ++seat) {
-            for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 2) {
-                cards.push_back(rest[k]);
-            }
-        }
-        SaveDeal(cards, stake);
-    }
     // Plays the loaded table to the start of the showdown.
     void ToShowdown() {
         UntilArranging();
@@ -61,6 +43,45 @@ class ShowdownTest : public TableFixture {
     }
     bool Grey(int slot) { return table_->cardShow[static_cast<std::size_t>(slot)]->color.r < 0.5f; }
 };
+
+// "Done" on mis-set rows asks first: "Fix rows" (or the back key, or the close
+// button) goes back to the panel, rows set right go to the showdown unasked.
+TEST_F(ShowdownTest, AMisSetIsAskedAboutBeforeItCosts) {
+    ChooseTable(100);
+    SaveHands(kMisSet, kLeft, kTop, kRight, 100);
+    LoadTable();
+    UntilArranging();
+    const auto done = [this] {
+        ASSERT_TRUE(h().Click("GroupCardDoneButton"));
+        ASSERT_TRUE(h().Click("GroupDoneButton"));
+    };
+    for (const char* answer : {"MisSetFixRows", "back", "MisSetDialogClose"}) {
+        SCOPED_TRACE(answer);
+        done();
+        ASSERT_TRUE(IsShown("MisSetDialog"));
+        EXPECT_EQ(h().TextOf("MisSetMessage"),
+                  "Your rows are mis-set: you will pay 6 points to each robot.");
+        h().AdvanceSeconds(1);
+        EXPECT_FALSE(IsShown("SetOfTotalPoint0")) << "no showdown yet";
+        if (std::string(answer) == "back") {
+            h().PressBack();
+        } else {
+            ASSERT_TRUE(h().Click(answer));
+        }
+        EXPECT_FALSE(IsShown("MisSetDialog"));
+        EXPECT_TRUE(IsShown("GroupCardPanel"));
+        EXPECT_EQ(app().activeScene(), "GamePlay");
+    }
+    Shot("misset_prompt_answered");
+    // Pair of Aces behind, pair of eights in the middle: set right.
+    ASSERT_TRUE(h().Click("SwapMidBotButton"));
+    EXPECT_FALSE(table_->_MainPlayerBusted);
+    done();
+    EXPECT_FALSE(IsShown("MisSetDialog"));
+    h().AdvanceSeconds(0.6);
+    EXPECT_TRUE(IsShown("SetOfTotalPoint0"));
+    EXPECT_EQ(table_->showdown().role[0], ShowdownRole::Plain);
+}
 
 TEST_F(ShowdownTest, AMisSetPlayerPaysSixToEachRobotBeforeTheirOwnRows) {
     ChooseTable(100);
@@ -88,7 +109,8 @@ TEST_F(ShowdownTest, AMisSetPlayerPaysSixToEachRobotBeforeTheirOwnRows) {
         EXPECT_NE(r.sweeps[static_cast<std::size_t>(k)].winner, 0);
         EXPECT_NE(r.sweeps[static_cast<std::size_t>(k)].loser, 0);
     }
-    EXPECT_FALSE(IsShown("MainPlayerCalPoint"));
+    EXPECT_TRUE(IsShown("MainPlayerCalPoint")) << "its mis-set line";
+    EXPECT_FALSE(IsShown("MainPlayerPoint0")) << "no rows compared";
     Shot("misset_settled");
 }
 
@@ -110,10 +132,16 @@ TEST_P(SweepTest, ASweepDoublesThePointsBetweenTheTwoSeats) {
     EXPECT_EQ(r.win3[0][1], 3);
     EXPECT_EQ(r.between[0][1], GetParam().fromRobot);
     // Rows front, middle, back, then the sweep: the labels say who swept whom.
-    h().AdvanceSeconds(6.0);
+    h().AdvanceSeconds(5.5);
+    EXPECT_FALSE(IsShown("BreakdownLine5")) << "the sweeps line comes with the sweep";
+    h().AdvanceSeconds(0.5);
     EXPECT_TRUE(table_->_ContainWin3Stage());
     EXPECT_EQ(table_->_RankBack[0]->sprite(), "rank_22");
     EXPECT_EQ(table_->_RankBack[1]->sprite(), "rank_23");
+    EXPECT_TRUE(IsShown("BreakdownLine5"));
+    // Large enough to read, for the whole wait of the sweeps.
+    EXPECT_GT(table_->_RankBack[0]->size.y, ui::Px(50));
+    h().AdvanceSeconds(1.3);
     EXPECT_TRUE(IsShown("RankBack1"));
     Shot(std::string("sweep_") + GetParam().name);
     UntilSettled();
@@ -130,6 +158,67 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"Plain", "10s 10c 10d 4s 6s As Ah 8d 9c 7d Ks Kh 5c", 6},
         // Full house, full house, three of a kind: 1 + 2 + 3, and 6 more: 1 200 chips at 100.
         SweepCase{"FullHouses", "10s 10c 10d 5h 5c 9s 9c 9h 4h 4c 6s 6c 6d", 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The breakdown beside the player's rows lists what the total is made of,
+// and its lines add up to the total the player's display shows.
+struct BreakdownCase {
+    const char* name;
+    const char* player;
+    const char* robot;
+    std::vector<std::string> captions;
+};
+
+void PrintTo(const BreakdownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BreakdownTest : public ShowdownTest, public ::testing::WithParamInterface<BreakdownCase> {};
+
+TEST_P(BreakdownTest, ItsLinesAddUpToThePlayersTotal) {
+    const BreakdownCase& c = GetParam();
+    ChooseTable(100);
+    SaveTwoHands(c.player, c.robot, 100);
+    LoadTable();
+    ToShowdown();
+    UntilSettled();
+    std::vector<std::string> captions;
+    std::int32_t sum = 0;
+    for (int k = 0; k < kBreakdownLines; ++k) {
+        const engine::GameObject* line = table_->breakdownLine[static_cast<std::size_t>(k)];
+        if (!line->activeInHierarchy()) {
+            continue;
+        }
+        captions.push_back(BreakdownCaption(static_cast<BreakdownLine>(k)));
+        const engine::Text* value = table_->breakdownValue[static_cast<std::size_t>(k)];
+        const std::int32_t points = std::stoi(value->text);
+        sum += points;
+        EXPECT_FLOAT_EQ(value->color.g, points > 0   ? ui::kGold.g
+                                        : points < 0 ? ui::kRed.g
+                                                     : ui::kWhite.g)
+            << value->text;
+    }
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(sum, Points(0));
+    EXPECT_EQ(sum, table_->showdown().total[0]);
+    Shot(std::string("breakdown_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BreakdownTest,
+    ::testing::Values(BreakdownCase{"Sweep",
+                                    "10s 10c 10d 4s 6s As Ah 8d 9c 7d Ks Kh 5c",
+                                    kWeakRobot,
+                                    {"Front", "Middle", "Back", "Sweeps"}},
+                      BreakdownCase{"MisSet", kMisSet, kLeft, {"Mis-set"}},
+                      BreakdownCase{"SpecialRobot",
+                                    "As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s",
+                                    "3s 4s 5h 6h 7h 8s 9h 10h Jh Qh Kh Ad 2h",
+                                    {"Special", "Front", "Middle", "Back", "Sweeps"}},
+                      BreakdownCase{"SpecialPlayer",
+                                    "3d 4s 5c 6c 7d 8s 9h 10d Jc Qh Ks Ah 2h",
+                                    kWeakRobot,
+                                    {"Special"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShowdownTest, TheShowdownTakesItsTimeStepByStep) {
@@ -206,19 +295,23 @@ TEST_F(ShowdownTest, ZeroTotalsALoserAtZeroAndTheWinnersFullChips) {
         const auto i = static_cast<std::size_t>(s);
         const std::string name = std::to_string(s);
         EXPECT_EQ(r.chips[i], r.total[i] * 100);
-        EXPECT_EQ(Text("WinLoseText" + name), ShowdownTexts::ChipResultText(r.chips[i]));
+        // What the balance really moved: a loser who cannot pay shows what it had.
+        const std::int64_t paid = std::max(r.chips[i], -before[i]);
+        EXPECT_EQ(Text("WinLoseText" + name), ShowdownTexts::ChipResultText(paid)) << s;
         EXPECT_EQ(table_->playerWin[i]->sprite(), r.chips[i] < 0 ? "lose" : "win") << s;
-        EXPECT_FLOAT_EQ(table_->winLoseText[i]->color.r,
-                        r.chips[i] < 0 ? ui::kGrey.r : ui::kGold.r);
+        EXPECT_FLOAT_EQ(table_->winLoseText[i]->color.g, r.chips[i] < 0 ? ui::kRed.g : ui::kGold.g);
         const std::int64_t expected = std::max<std::int64_t>(0, before[i] + r.chips[i]);
         EXPECT_EQ(ZANChipManager::_GetChipPlayer(s), expected) << s;
     }
     ASSERT_EQ(r.total[3], 0);
     EXPECT_EQ(Text("WinLoseText3"), "+0");
     EXPECT_EQ(table_->playerWin[3]->sprite(), "win");
-    // Robot 1 loses more than it has: it ends at 0, and shows "0".
+    // Robot 1 loses more than it has: it ends at 0, shows "0", and its result
+    // is the 500 it had, the points unchanged.
     ASSERT_LT(before[1] + r.chips[1], 0);
     EXPECT_EQ(Text("ChipPlayerHave1"), "0");
+    EXPECT_EQ(Text("WinLoseText1"), "-500");
+    EXPECT_EQ(Points(1), r.total[1]);
     Shot("settlement");
 }
 
@@ -330,7 +423,8 @@ TEST_F(ShowdownTest, ASpecialPlayerIsNeitherRaisedNorComparedAndStaysInFullColou
     }
     EXPECT_TRUE(IsShown("RankBack0"));
     EXPECT_FALSE(IsShown("RankFront0"));
-    EXPECT_FALSE(IsShown("MainPlayerCalPoint"));
+    EXPECT_TRUE(IsShown("MainPlayerCalPoint")) << "its special hand's line";
+    EXPECT_FALSE(IsShown("MainPlayerPoint0"));
     UntilSettled();
     EXPECT_EQ(r.win3[0][1], 0);
 }
@@ -395,13 +489,19 @@ TEST_F(ShowdownTest, TheFaceStyleChangesEveryFaceUpCardAndKeepsTheBacks) {
     LoadTable();
     ToShowdown();
     h().AdvanceSeconds(0.6);
-    const int style = manager_->_GetIndexCardIcon();
-    table_->_SubCardIcon(style == 0 ? 1 : 0);
-    const std::string prefix = style == 0 ? "big_" : "classic_";
-    EXPECT_EQ(table_->cardShow[0]->sprite().rfind(prefix, 0), 0u) << table_->cardShow[0]->sprite();
-    EXPECT_EQ(table_->cardShow[23]->sprite().rfind(prefix, 0), 0u);  // a robot's front row
-    EXPECT_EQ(table_->cardShow[13]->sprite().rfind("cardback_", 0), 0u);
-    EXPECT_EQ(table_->cardInPanel[0]->sprite().rfind(prefix, 0), 0u);
+    const struct {
+        int style;
+        const char* prefix;
+    } styles[] = {{2, "fourcolour_"}, {0, "classic_"}, {1, "big_"}, {2, "fourcolour_"}};
+    for (const auto& s : styles) {
+        table_->_SubCardIcon(s.style);
+        EXPECT_EQ(manager_->_GetIndexCardIcon(), s.style);
+        EXPECT_EQ(table_->cardShow[0]->sprite().rfind(s.prefix, 0), 0u)
+            << table_->cardShow[0]->sprite();
+        EXPECT_EQ(table_->cardShow[23]->sprite().rfind(s.prefix, 0), 0u);  // a robot's front row
+        EXPECT_EQ(table_->cardShow[13]->sprite().rfind("cardback_", 0), 0u);
+        EXPECT_EQ(table_->cardInPanel[0]->sprite().rfind(s.prefix, 0), 0u);
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(SettingsDialogTest, BuildsHiddenWithEveryChoice) {
     EXPECT_EQ(fresh._AvatarMainPlayer.size(), 12u);
     EXPECT_EQ(fresh._BackGroundIconGamePlay.entries.size(), 4u);
     EXPECT_EQ(fresh._CardBackChoose.entries.size(), 4u);
-    EXPECT_EQ(fresh._CardIconChoose.entries.size(), 2u);
+    EXPECT_EQ(fresh._CardIconChoose.entries.size(), 3u);
     EXPECT_NE(fresh.dialog.close, nullptr);
     EXPECT_FALSE(fresh._PositionButtonOn->gameObject().activeSelf());
 }
@@ -65,12 +65,17 @@ TEST_F(SettingsDialogTest, ChoicesCoverAllButTheChosen) {
     }
     EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_2");
 
-    ui::ShowCardFaceChoice(w_, 1);
-    EXPECT_TRUE(CoverShown(w_._CardIconChoose, 0));
-    EXPECT_FALSE(CoverShown(w_._CardIconChoose, 1));
-    ui::ShowCardFaceChoice(w_, 0);
-    EXPECT_FALSE(CoverShown(w_._CardIconChoose, 0));
-    EXPECT_TRUE(CoverShown(w_._CardIconChoose, 1));
+    // A stored face style other than 0, 1 and 2 reads as big faces.
+    const struct {
+        int stored;
+        std::size_t chosen;
+    } faces[] = {{1, 1}, {0, 0}, {2, 2}, {3, 1}, {-1, 1}};
+    for (const auto& f : faces) {
+        ui::ShowCardFaceChoice(w_, f.stored);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(CoverShown(w_._CardIconChoose, i), i != f.chosen) << f.stored << " " << i;
+        }
+    }
 
     ui::ShowAvatarChoice(w_, 7);
     EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_07");
@@ -79,13 +84,22 @@ TEST_F(SettingsDialogTest, ChoicesCoverAllButTheChosen) {
               w_._AvatarMainPlayer[7]->gameObject().localPosition);
 }
 
-TEST_F(SettingsDialogTest, DamagedStoredChoicesShowTheFirstPicture) {
+// A damaged stored index means entry 0, in the tab's picture and in its list alike.
+TEST_F(SettingsDialogTest, DamagedStoredChoicesShowTheFirstEntryChosen) {
     ui::ShowAvatarChoice(w_, 57);
     EXPECT_EQ(w_._CurrentAvatar->sprite(), "avatar_00");
-    ui::ShowBackgroundChoice(w_, -3);
-    EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_0");
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_TRUE(CoverShown(w_._BackGroundIconGamePlay, i));
+    EXPECT_EQ(w_.avatarSelected->localPosition,
+              w_._AvatarMainPlayer[0]->gameObject().localPosition);
+    for (const int damaged : {-3, 4, 1000}) {
+        ui::ShowBackgroundChoice(w_, damaged);
+        EXPECT_EQ(w_._BoardIcon[1]->sprite(), "board_background_0");
+        ui::ShowCardBackChoice(w_, damaged);
+        for (const ui::ChoiceList* list : {&w_._BackGroundIconGamePlay, &w_._CardBackChoose}) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(CoverShown(*list, i), i != 0) << damaged << " " << i;
+                EXPECT_EQ(FrameShown(*list, i), i == 0) << damaged << " " << i;
+            }
+        }
     }
 }
 
@@ -112,11 +126,34 @@ TEST_F(SettingsDialogTest, SwitchShowsPictureCaptionAndKnob) {
     EXPECT_FLOAT_EQ(music.knob->WorldPosition().x, onX);
 }
 
+// Every stored face style names faces and a choice picture the bundles carry:
+// 0 classic, 2 four-colour, and any other value big, as before there were three.
+TEST_F(SettingsDialogTest, EveryStoredFaceStyleNamesForgedPictures) {
+    const struct {
+        int stored;
+        const char* face;
+        const char* choice;
+    } cases[] = {{0, "classic_", "face_style_classic"},
+                 {1, "big_", "face_style_big"},
+                 {2, "fourcolour_", "face_style_four"},
+                 {3, "big_", "face_style_big"},
+                 {-7, "big_", "face_style_big"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::CardFaceStyleSprite(c.stored), c.choice) << c.stored;
+        for (int card : {0, 51}) {
+            const std::string face = ui::CardFaceSprite(c.stored, card);
+            EXPECT_EQ(face.rfind(c.face, 0), 0u) << c.stored << ": " << face;
+            EXPECT_NE(rt_->bundles().Find(face), nullptr) << face;
+        }
+        EXPECT_NE(rt_->bundles().Find(ui::CardFaceStyleSprite(c.stored)), nullptr) << c.stored;
+    }
+}
+
 TEST_F(SettingsDialogTest, Screens) {
     ui::ShowAvatarChoice(w_, 3);
     ui::ShowBackgroundChoice(w_, 1);
     ui::ShowCardBackChoice(w_, 2);
-    ui::ShowCardFaceChoice(w_, 1);
+    ui::ShowCardFaceChoice(w_, 2);
     ui::ShowSwitch(app(), w_, w_._SlideBoxBackGroundSoundButton, true, 0);
     ui::ShowSwitch(app(), w_, w_._SlideBoxEffectSoundButton, false, 0);
     const char* names[3] = {"settings_avatar", "settings_pack", "settings_sound"};

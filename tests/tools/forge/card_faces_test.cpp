@@ -44,11 +44,14 @@ TEST(CardFacesTest, FileNamesCarryTheIndex) {
         int index;
         const char* classic;
         const char* big;
-    } cases[] = {
-        {0, "classic_00", "big_00"}, {7, "classic_07", "big_07"}, {51, "classic_51", "big_51"}};
+        const char* fourColour;
+    } cases[] = {{0, "classic_00", "big_00", "fourcolour_00"},
+                 {7, "classic_07", "big_07", "fourcolour_07"},
+                 {51, "classic_51", "big_51", "fourcolour_51"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ClassicName(c.index), c.classic);
         EXPECT_EQ(BigName(c.index), c.big);
+        EXPECT_EQ(FourColourName(c.index), c.fourColour);
     }
 }
 
@@ -82,13 +85,49 @@ TEST(CardFacesTest, RedSuitsHaveNoBlackInkAndBlackSuitsNoRed) {
     }
 }
 
+// The four-colour deck: each suit in its own ink, and no ink of another suit
+// anywhere on its number cards and aces (courts add robes and trim).
+TEST(CardFacesTest, FourColourFacesPrintEachSuitInItsOwnInkAlone) {
+    const SuitShape suits[4] = {SuitShape::Spade, SuitShape::Club, SuitShape::Diamond,
+                                SuitShape::Heart};
+    const int cases[] = {0, 9, 22, 31, 44, 45, 46, 47, 48, 49};  // 3, 5, 8, 10, aces, twos
+    for (int index : cases) {
+        Surface s = Render(FourColourFace(index));
+        for (SuitShape suit : suits) {
+            const int blobs = CountBlobs(s.get(), 0, 0, kCardWidth, kCardHeight,
+                                         SuitColor(suit, SuitInks::FourColour));
+            if (suit == SuitOf(index)) {
+                EXPECT_GT(blobs, 0) << index;
+            } else {
+                EXPECT_EQ(blobs, 0) << index << " shows the ink of suit " << static_cast<int>(suit);
+            }
+        }
+    }
+    // The four inks stand apart from each other, and all from the paper.
+    for (int a = 0; a < 4; ++a) {
+        const Rgb ink = SuitColor(suits[a], SuitInks::FourColour);
+        EXPECT_GT(test::Distance(ink, palette::kPaper), 0.8) << a;
+        for (int b = a + 1; b < 4; ++b) {
+            EXPECT_GT(test::Distance(ink, SuitColor(suits[b], SuitInks::FourColour)), 0.35)
+                << a << " and " << b;
+        }
+    }
+}
+
 struct FaceStyle {
     const char* name;
     Picture (*face)(int);
     CornerIndex index;
+    SuitInks inks;
 };
 
-const FaceStyle kStyles[] = {{"classic", ClassicFace, kClassicIndex}, {"big", BigFace, kBigIndex}};
+Picture TwoColourClassic(int index) {
+    return ClassicFace(index);
+}
+
+const FaceStyle kStyles[] = {{"classic", TwoColourClassic, kClassicIndex, SuitInks::TwoColour},
+                             {"big", BigFace, kBigIndex, SuitInks::TwoColour},
+                             {"four-colour", FourColourFace, kClassicIndex, SuitInks::FourColour}};
 
 // The corner index must survive the table's smallest cards, the history
 // board's 40 px: a rank and, under it and apart from it, a suit, each tall
@@ -107,8 +146,9 @@ TEST(CornerIndexTest, RankAndSuitStayReadableAt40PixelsTall) {
             for (int i = 0; i < kCardCount; ++i) {
                 Surface big = Render(style.face(i));
                 Surface small = test::Shrink(big.get(), size.height);
-                const std::vector<int> runs = InkRuns(small.get(), 0, 1, right, bottom,
-                                                      SuitColor(SuitOf(i)), palette::kPaper);
+                const std::vector<int> runs =
+                    InkRuns(small.get(), 0, 1, right, bottom, SuitColor(SuitOf(i), style.inks),
+                            palette::kPaper);
                 ASSERT_EQ(runs.size(), 2u) << style.name << " " << i << " at " << size.height;
                 EXPECT_GE(runs[0], size.minRank) << style.name << " " << i << " rank";
                 EXPECT_GE(runs[1], size.minSuit) << style.name << " " << i << " suit";
@@ -136,9 +176,9 @@ TEST(CornerIndexTest, IndexFillsTheFannedStripAlone) {
 }
 
 // Share of the court's upper half where two pictures differ clearly.
-double CourtDifference(int a, int b) {
-    Surface sa = Render(ClassicFace(a));
-    Surface sb = Render(ClassicFace(b));
+double CourtDifference(int a, int b, SuitInks inks) {
+    Surface sa = Render(ClassicFace(a, inks));
+    Surface sb = Render(ClassicFace(b, inks));
     const Box box = kCourtUpperHalf;
     long differ = 0, total = 0;
     for (int y = static_cast<int>(box.y); y < box.Bottom(); ++y) {
@@ -153,19 +193,23 @@ double CourtDifference(int a, int b) {
 // A J, Q or K must not rest on its small pip for its suit: the four suits
 // dress each court differently, same colour suits included.
 TEST(CourtFiguresTest, EachSuitDressesItsCourtsDifferently) {
-    for (int rank = 8; rank <= 10; ++rank) {
-        for (int a = 0; a < 4; ++a) {
-            for (int b = a + 1; b < 4; ++b) {
-                EXPECT_GT(CourtDifference(rank * 4 + a, rank * 4 + b), 0.12)
-                    << RankText(rank) << " suits " << a << " and " << b;
+    for (SuitInks inks : {SuitInks::TwoColour, SuitInks::FourColour}) {
+        const int deck = static_cast<int>(inks);
+        for (int rank = 8; rank <= 10; ++rank) {
+            for (int a = 0; a < 4; ++a) {
+                for (int b = a + 1; b < 4; ++b) {
+                    EXPECT_GT(CourtDifference(rank * 4 + a, rank * 4 + b, inks), 0.12)
+                        << RankText(rank) << " suits " << a << " and " << b << " deck " << deck;
+                }
             }
         }
-    }
-    for (int a = 0; a < 4; ++a) {
-        for (int b = a + 1; b < 4; ++b) {
-            EXPECT_GT(test::Distance(CourtColor(static_cast<SuitShape>(a)),
-                                     CourtColor(static_cast<SuitShape>(b))),
-                      0.3);
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                EXPECT_GT(test::Distance(CourtColor(static_cast<SuitShape>(a), inks),
+                                         CourtColor(static_cast<SuitShape>(b), inks)),
+                          0.3)
+                    << "deck " << deck;
+            }
         }
     }
 }
@@ -178,6 +222,7 @@ TEST(PictureSizeTest, FamiliesShareOneSize) {
     } cases[] = {
         {"classic face", ClassicFace(40), kCardWidth, kCardHeight},
         {"big face", BigFace(12), kCardWidth, kCardHeight},
+        {"four-colour face", FourColourFace(25), kCardWidth, kCardHeight},
         {"card back", CardBack(3), kCardWidth, kCardHeight},
         {"table", Background(2), 1280, 720},
         {"label", Label(26), kLabelWidth, kLabelHeight},

@@ -44,6 +44,7 @@ std::vector<Required> RequiredAssets() {
     for (int i = 0; i < 52; ++i) {
         r.push_back({Numbered("classic", i), Kind::Sprite, Bundle::CardPack01});
         r.push_back({Numbered("big", i), Kind::Sprite, Bundle::CardPack02});
+        r.push_back({Numbered("fourcolour", i), Kind::Sprite, Bundle::CardPack02});
     }
     for (int i = 0; i < 4; ++i) {
         r.push_back({Numbered("cardback", i, "%s_%d"), Kind::Sprite, Bundle::CardPack01});
@@ -74,6 +75,7 @@ std::vector<Required> RequiredAssets() {
         {"scenes/Menu.scene", Kind::Scene, Bundle::MainMenu},
         {"scenes/GamePlay.scene", Kind::Scene, Bundle::GamePlay},
         {"confirm_wrong", Kind::Sprite, Bundle::GamePlay},
+        {"focus_card", Kind::Sprite, Bundle::GamePlay},
         {"confirm_right", Kind::Sprite, Bundle::GamePlay},
         {"win", Kind::Sprite, Bundle::GamePlay},
         {"lose", Kind::Sprite, Bundle::GamePlay},
@@ -89,11 +91,13 @@ std::vector<Required> RequiredAssets() {
         {"promotion", Kind::Sprite, Bundle::Dupplicate},
         {"promotion_banner", Kind::Sprite, Bundle::Dupplicate},
         {"help_howtoplay", Kind::Sprite, Bundle::Dupplicate},
+        {"help_showdown", Kind::Sprite, Bundle::Dupplicate},
         {"help_scoring", Kind::Sprite, Bundle::Dupplicate},
         {"button_quick", Kind::Sprite, Bundle::GamePlay},
         {"panel_arrange", Kind::Sprite, Bundle::GamePlay},
         {"panel_quick_choice", Kind::Sprite, Bundle::GamePlay},
-        {"panel_player_points", Kind::Sprite, Bundle::GamePlay},
+        {"points_line_front", Kind::Sprite, Bundle::GamePlay},
+        {"points_line_sweeps", Kind::Sprite, Bundle::GamePlay},
         {"panel_score", Kind::Sprite, Bundle::GamePlay},
         {"panel_seat", Kind::Sprite, Bundle::GamePlay},
         {"panel_seat_player", Kind::Sprite, Bundle::GamePlay},
@@ -104,6 +108,9 @@ std::vector<Required> RequiredAssets() {
         {"button_history", Kind::Sprite, Bundle::Dupplicate},
         {"startup", Kind::Sprite, Bundle::Loose},
         {"icon_256", Kind::Sprite, Bundle::Loose},
+        {"icon_48", Kind::Sprite, Bundle::Desktop},
+        {"icon_64", Kind::Sprite, Bundle::Desktop},
+        {"icon_128", Kind::Sprite, Bundle::Desktop},
         {"sfx_click", Kind::Sound, Bundle::Dupplicate},
         {"sfx_deal", Kind::Sound, Bundle::Dupplicate},
         {"sfx_drop", Kind::Sound, Bundle::Dupplicate},
@@ -173,6 +180,7 @@ TEST(CatalogTest, SceneListsAreCompleteAndInOrder) {
     const ListCase cases[] = {
         {"listClassicCard", 52, {{0, "classic_00"}, {51, "classic_51"}}},
         {"listBigCard", 52, {{0, "big_00"}, {51, "big_51"}}},
+        {"listFourColourCard", 52, {{0, "fourcolour_00"}, {51, "fourcolour_51"}}},
         {"listCardBack", 4, {{0, "cardback_0"}}},
         {"listBackGround", 4, {{3, "background_3"}}},
         {"_BackGroundIconGamePlay", 4, {{0, "background_icon_0"}}},
@@ -182,11 +190,13 @@ TEST(CatalogTest, SceneListsAreCompleteAndInOrder) {
         {"winLose", 2, {{0, "lose"}, {1, "win"}}},
         {"soundImage", 2, {{0, "sound_off"}, {1, "sound_on"}}},
         {"_GetRewardImage", 2, {{0, "reward_available"}, {1, "reward_waiting"}}},
-        {"_CardIconChoose", 2, {{0, "face_style_classic"}, {1, "face_style_big"}}},
+        {"_CardIconChoose",
+         3,
+         {{0, "face_style_classic"}, {1, "face_style_big"}, {2, "face_style_four"}}},
         {"audioClips",
          5,
          {{0, "sfx_click"}, {1, "sfx_deal"}, {2, "sfx_drop"}, {3, "sfx_win"}, {4, "sfx_lose"}}},
-        {"howtoplay", 2, {{0, "help_howtoplay"}, {1, "help_scoring"}}},
+        {"howtoplay", 3, {{0, "help_howtoplay"}, {1, "help_showdown"}, {2, "help_scoring"}}},
         {"ChipButton", 11, {{10, "table_button_10"}}},
         {"_CardBackChoose", 4, {{0, "cardback_thumb_0"}, {3, "cardback_thumb_3"}}},
         {"_PanelStatistic", 10, {{0, "panel_robot_stats_0"}, {9, "panel_robot_stats_9"}}},
@@ -237,8 +247,8 @@ TEST(ManifestTest, OneLinePerAssetWithFiveColumns) {
     std::istringstream in(text);
     std::string line;
     size_t rows = 0;
-    const std::set<std::string> bundles = {"cardpack01", "cardpack02", "mainmenu",
-                                           "gameplay",   "dupplicate", "loose"};
+    const std::set<std::string> bundles = {"cardpack01", "cardpack02", "mainmenu", "gameplay",
+                                           "dupplicate", "loose",      "desktop"};
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') {
             continue;

@@ -124,6 +124,7 @@ TEST(ChoiceListTest, EntriesCarryNoFrameOfTheirOwn) {
     }
     entries.push_back({"classic style", FaceStyleIcon(0)});
     entries.push_back({"big style", FaceStyleIcon(1)});
+    entries.push_back({"four-colour style", FaceStyleIcon(2)});
     for (const auto& [name, picture] : entries) {
         Surface s = Render(picture);
         const auto band = OutlineBand(s.get(), 4, true);

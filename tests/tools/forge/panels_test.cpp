@@ -59,14 +59,20 @@ TEST(PanelWellsTest, EveryWellFitsItsPanel) {
             EXPECT_TRUE(Apart(QuickButtonWell(i - 1), QuickButtonWell(i))) << i;
         }
     }
-    for (int line = 0; line < 3; ++line) {
-        EXPECT_TRUE(Inside(PlayerPointsValue(line), kPlayerPointsWidth, kPlayerPointsHeight));
-        EXPECT_TRUE(Apart(PlayerPointsCaption(line), PlayerPointsValue(line)));
-    }
+    EXPECT_TRUE(Inside(PointsLineValue(), kPointsLineWidth, kPointsLineHeight));
+    EXPECT_TRUE(Inside(PointsLineCaption(), kPointsLineWidth, kPointsLineHeight));
+    EXPECT_TRUE(Apart(PointsLineCaption(), PointsLineValue()));
     for (int line = 0; line < 4; ++line) {
         EXPECT_TRUE(Inside(RobotStatsValue(line), kRobotStatsWidth, kRobotStatsHeight)) << line;
     }
     for (int i = 0; i < kSideMenuSockets; ++i) {
+        const Point r = SideMenuRowSocket(i);
+        EXPECT_TRUE(Inside({r.x - 30, r.y - 30, 60, 60}, kSideMenuRowWidth, kSideMenuRowHeight))
+            << i;
+        EXPECT_GT(kSideMenuRowCaptionY - r.y, 30 + 8) << "the caption under the button";
+        if (i > 0) {
+            EXPECT_GE(r.x - SideMenuRowSocket(i - 1).x, 76) << "room for a caption" << i;
+        }
         const Point c = SideMenuSocket(i);
         EXPECT_TRUE(Inside({c.x - 38, c.y - 38, 76, 76}, kSideMenuWidth, kSideMenuHeight)) << i;
         if (i > 0) {

@@ -79,15 +79,19 @@ class PackMiniSetTest : public ::testing::Test {
 };
 
 TEST_F(PackMiniSetTest, WritesFiveScrambledBundlesAndTheLooseFiles) {
+    Write("sprites/icon_48.png", "icon");
     Manifest(
         "a\tsprite\tcardpack01\tsprites/a.png\t-\n"
         "b\tsprite\tgameplay\tsprites/b.png\t-\n"
         "scenes/GamePlay.scene\tscene\tgameplay\t-\t-\n"
-        "startup\tsprite\tloose\tsprites/startup.png\t-\n");
+        "startup\tsprite\tloose\tsprites/startup.png\t-\n"
+        "icon_48\tsprite\tdesktop\tsprites/icon_48.png\t-\n");
     const PackResult result = PackBundles(root_ / "assets", root_ / "out");
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_EQ(result.written.size(), 6u);
     EXPECT_TRUE(fs::exists(root_ / "out" / "startup.png"));
+    // Desktop files stay in the forge's folder: they are not game data.
+    EXPECT_FALSE(fs::exists(root_ / "out" / "icon_48.png"));
 
     for (const std::string& name : kBundleNames) {
         const fs::path file = root_ / "out" / NUX::UTILS::BundleFileName(name);
@@ -172,7 +176,7 @@ TEST(BuiltBundlesTest, HoldEverythingTheScenesLookUp) {
          {},
          {"avatar_00", "avatar_11", "sound_on", "sound_off", "chip", "promotion",
           "promotion_banner", "DejaVuSans", "sfx_click", "sfx_deal", "sfx_drop", "sfx_win",
-          "sfx_lose", "music_loop", "help_howtoplay", "help_scoring"}},
+          "sfx_lose", "music_loop", "help_howtoplay", "help_showdown", "help_scoring"}},
     };
     for (const Expect& e : expects) {
         const auto bundle = Load(dir / NUX::UTILS::BundleFileName(e.bundle));

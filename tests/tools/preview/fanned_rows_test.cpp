@@ -33,6 +33,8 @@ std::vector<std::uint8_t> Forged(const std::string& name) {
         picture = forge::ClassicFace(number);
     } else if (name.rfind("big_", 0) == 0) {
         picture = forge::BigFace(number);
+    } else if (name.rfind("fourcolour_", 0) == 0) {
+        picture = forge::FourColourFace(number);
     } else if (name.rfind("background_", 0) == 0) {
         picture = forge::Background(number);
     } else {
@@ -81,7 +83,7 @@ class FannedRowsTest : public ::testing::Test {
 
 TEST_F(FannedRowsTest, DrawsEveryPicture) {
     EXPECT_TRUE(frame_.missing.empty());
-    EXPECT_EQ(frame_.cards.size(), 2u * 3u * 13u);
+    EXPECT_EQ(frame_.cards.size(), 3u * 3u * 13u);
 }
 
 // Drawn by the engine, every card of every fanned row, covered or not, shows
@@ -89,7 +91,9 @@ TEST_F(FannedRowsTest, DrawsEveryPicture) {
 TEST_F(FannedRowsTest, EveryCardShowsRankAndSuitWhereTheRowLeavesIt) {
     for (const PlacedCard& c : frame_.cards) {
         const forge::CornerIndex index =
-            c.style == FaceStyle::Classic ? forge::kClassicIndex : forge::kBigIndex;
+            c.style == FaceStyle::Big ? forge::kBigIndex : forge::kClassicIndex;
+        const forge::SuitInks inks = c.style == FaceStyle::FourColour ? forge::SuitInks::FourColour
+                                                                      : forge::SuitInks::TwoColour;
         const float k = c.size.y / forge::kCardHeight;  // world units per card pixel
         const float left = c.center.x - c.size.x / 2, top = c.center.y + c.size.y / 2;
         const float right = std::max(index.rank.Right(), index.suit.Right()) * k;
@@ -99,7 +103,7 @@ TEST_F(FannedRowsTest, EveryCardShowsRankAndSuitWhereTheRowLeavesIt) {
         ASSERT_LE(bottom, c.visibleHeight) << what;
         const std::vector<int> runs =
             InkRuns(PixelX(left) + 1, PixelY(top) + 1, PixelX(left + right) - 1,
-                    PixelY(top - bottom) + 1, forge::SuitColor(forge::SuitOf(c.index)));
+                    PixelY(top - bottom) + 1, forge::SuitColor(forge::SuitOf(c.index), inks));
         ASSERT_EQ(runs.size(), 2u) << what;
         const float px = k * 72;  // frame pixels per card pixel
         EXPECT_GE(runs[0], 0.75 * index.rank.h * px) << what << " rank";

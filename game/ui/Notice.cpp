@@ -1,0 +1,78 @@
+#include "game/ui/Notice.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/runtime/Component.h"
+#include "engine/services/OpenUrl.h"
+#include "game/ui/Click.h"
+#include "game/ui/Widgets.h"
+
+namespace NUX::TARVIO::ui {
+namespace {
+
+// Holds the notice on its own object, so it lives and goes with its scene.
+class NoticeHolder : public engine::Component {
+  public:
+    Notice notice;
+};
+
+void Close(engine::Handle<NoticeHolder> holder) {
+    NoticeHolder* h = holder.get();
+    if (h == nullptr || !NoticeShown(h->notice)) {
+        return;
+    }
+    PlayClick();
+    std::function<void()> then = std::move(h->notice.then);
+    HideNotice(h->notice);
+    if (then) {
+        then();
+    }
+}
+
+}  // namespace
+
+Notice& BuildNotice(engine::App& app, engine::GameObject* parent, const std::string& name) {
+    Dialog d = BuildDialog(app, parent, name, "Tarvio", DialogSize::Small);
+    NoticeHolder& holder = d.root->AddComponent<NoticeHolder>();
+    Notice& n = holder.notice;
+    n.dialog = d;
+    n.message = &Label(app, d.frame, "Message", "", Px(0, 30), Px(28), kWhite,
+                       engine::TextAlign::Center, Font::Regular);
+    n.message->maxWidth = Px(480);
+    n.ok = &CaptionButton(app, d.frame, name + "Ok", "button_green", "OK", Px(0, -96), Px(200, 64));
+    const engine::Handle<NoticeHolder> h(&holder);
+    n.ok->AddListener([h] { Close(h); });
+    d.close->AddListener([h] { Close(h); });
+    return n;
+}
+
+void ShowNotice(Notice& notice, std::string text, std::function<void()> then) {
+    if (notice.message != nullptr) {
+        notice.message->text = std::move(text);
+    }
+    notice.then = std::move(then);
+    SetShown(notice.dialog.root, true);
+}
+
+void HideNotice(Notice& notice) {
+    notice.then = {};
+    SetShown(notice.dialog.root, false);
+}
+
+bool OpenConfiguredAddress(std::string_view address, Notice* notice) {
+    if (address.empty()) {
+        if (notice != nullptr) {
+            ShowNotice(*notice, kNotAvailable);
+        }
+        return false;
+    }
+    // Only an http(s) address reaches the browser.
+    return engine::OpenUrl(std::string(address));
+}
+
+bool NoticeShown(const Notice& notice) {
+    return notice.dialog.root != nullptr && notice.dialog.root->activeSelf();
+}
+
+}  // namespace NUX::TARVIO::ui

@@ -1,0 +1,121 @@
+// What the program asks of its data folder before play, and what it clears
+// there: the preferences file in the way, room for the next save, the
+// leftovers of writes killed part-way.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/web/WebService.h"
+#include "engine/services/AtomicFile.h"
+#include "tests/game/app/ProgramFixture.h"
+
+namespace NUX::TARVIO {
+namespace {
+
+using testing::Outcome;
+using testing::ProgramTest;
+
+TEST_F(ProgramTest, APreferencesFileThatCanNeverBeWrittenIsRefusedBeforePlay) {
+    std::filesystem::create_directories(Data() / "prefs.json" / "inside");
+    const std::string quit = Script("click ProbePlay\nquit\n").string();
+    Outcome run = Tarvio({DataArg(), "--script", quit});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tarvio: cannot keep the game's data: " + (Data() / "prefs.json").string() +
+                           " is a folder, where the game keeps its data file; move it out of the "
+                           "way and start the game again\n");
+    EXPECT_TRUE(std::filesystem::is_directory(Data() / "prefs.json" / "inside")) << "untouched";
+
+    std::filesystem::remove_all(Data() / "prefs.json");
+    std::filesystem::create_symlink("prefs.json", Data() / "prefs.json");
+    run = Tarvio({DataArg(), "--script", quit});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is a link that leads round in a loop"), std::string::npos) << run.err;
+    EXPECT_EQ(menu_.clicks, 0) << "nothing was played";
+}
+
+// Stands for a disk with less room than the next save needs: writes past
+// the limit fail (EFBIG) for this process, and only for the test's span.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
+    std::filesystem::create_directories(Data());
+    const std::string saved(200000, ' ');  // the size of the file matters, not its text
+    std::ofstream(Data() / "prefs.json") << saved;
+    Outcome run;
+    {
+        const FileSizeLimit room(100000);
+        run = Tarvio({DataArg(), "--script", Script("click ProbePlay\n").string()});
+    }
+    EXPECT_EQ(run.status, 2) << "a --data-dir that cannot take the save is a bad value";
+    EXPECT_NE(run.err.find("bad value for --data-dir"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(menu_.clicks, 0);
+    std::string after;
+    ASSERT_TRUE(engine::ReadWholeFile(Data() / "prefs.json", &after));
+    EXPECT_EQ(after, saved);
+    for (const auto& entry : std::filesystem::directory_iterator(Data())) {
+        EXPECT_EQ(entry.path().filename(), "prefs.json") << "the trial leaves nothing";
+    }
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(ProgramTest, StartingRemovesWhatKilledWritesLeftOfEveryFile) {
+    const std::filesystem::path cache = Data() / NUX::CORE::WebService::PROMOTE_SAVE_FOLDER;
+    std::filesystem::create_directories(cache);
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string stale[] = {
+        "prefs.json.tmp-" + dead + "-0",         "window.json.tmp-" + dead + "-1",
+        "device-id.tmp-" + dead + "-0",          "reminders.json.tmp-" + dead + "-3",
+        ".tarvio-write-test.tmp-" + dead + "-0",
+    };
+    for (const std::string& name : stale) {
+        std::ofstream(Data() / name) << "partial";
+    }
+    std::ofstream(cache / "banner.png.part") << "partial";
+    std::ofstream(cache / "banner.png") << "a picture";
+    std::ofstream(Data() / "notes.txt") << "the player's";
+
+    const Outcome run = Tarvio({DataArg(), "--script", Script("quit\n").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(Data() / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(cache / "banner.png.part"));
+    EXPECT_TRUE(std::filesystem::exists(cache / "banner.png"));
+    EXPECT_TRUE(std::filesystem::exists(Data() / "notes.txt"));
+}
+
+}  // namespace
+}  // namespace NUX::TARVIO
