@@ -1,5 +1,8 @@
 #include "engine/ads/NotificationProvider.h"
 
+#include "engine/log/Log.h"
+#include "engine/log/Quoted.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +15,13 @@ class NoNotifications : public NotificationProvider {
 NoNotifications none;
 
 }  // namespace
+
+void LoggedNotifications::SendAfter(std::int64_t delaySeconds,
+                                    const LocalNotification& notification) {
+    // Debug: every start of the menu asks for one, which is no news on stderr.
+    Log::Debug("notifications", "would notify in ", delaySeconds,
+               " s: ", Quoted(notification.title), ": ", Quoted(notification.message));
+}
 
 NotificationProvider& Notifications() {
     NotificationProvider* installed = NUX::CORE::Installed<NotificationProvider>::Current();

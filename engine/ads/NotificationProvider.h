@@ -30,6 +30,15 @@ class NotificationProvider {
     virtual void SendAfter(std::int64_t delaySeconds, const LocalNotification& notification) = 0;
 };
 
+// Shows nothing and says so: each notification asked for is one line
+// "would notify in N s: TITLE: MESSAGE" in the log (channel
+// "notifications", level Debug). A script run installs it.
+class LoggedNotifications : public NotificationProvider {
+  public:
+    void CancelAll() override {}
+    void SendAfter(std::int64_t delaySeconds, const LocalNotification& notification) override;
+};
+
 // The provider installed last (Installed<NotificationProvider>, which the
 // desktop runtime holds for its DesktopNotifications); with none installed,
 // one that schedules nothing.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/desktop/BundleLoading.h"
+#include "engine/services/AtomicFile.h"
 
 namespace engine {
 
@@ -77,8 +78,35 @@ Result<const AssetBundle*> HeadlessRuntime::AddBundle(std::vector<std::uint8_t> 
     return engine::AddBundle(bundles(), app(), std::move(bytes));
 }
 
-bool HeadlessRuntime::SaveFramePng(const std::string& path) {
-    return renderer_ && harness_->SaveFramePng(path);
+bool HeadlessRuntime::SaveFramePng(const std::string& path, std::string* error) {
+    std::string ignored;
+    std::string& why = error ? *error : ignored;
+    if (!renderer_) {
+        why = "nothing is drawn";
+        return false;
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (status.type() != std::filesystem::file_type::not_found &&
+        !std::filesystem::is_regular_file(status)) {
+        why = ec ? ec.message() : "not a regular file";
+        return false;
+    }
+    const std::vector<std::uint8_t> png = harness_->FramePng();
+    if (png.empty()) {
+        why = "the frame could not be encoded";
+        return false;
+    }
+    std::string written;
+    if (!WriteFileAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+            &written)) {
+        // "cannot create <the temporary>: <reason>": the reason is what tells.
+        const std::size_t colon = written.rfind(": ");
+        why = colon == std::string::npos ? written : written.substr(colon + 2);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -68,8 +68,12 @@ class HeadlessRuntime {
     // Loads unscrambled bundle bytes and makes their scenes loadable.
     Result<const AssetBundle*> AddBundle(std::vector<std::uint8_t> bytes);
     // Writes the last frame to a PNG file (drawing it now when frames are
-    // not drawn as they run); false when not drawing or on failure.
-    bool SaveFramePng(const std::string& path);
+    // not drawn as they run); false when not drawing or on failure, with
+    // the reason in error when given. The file is written beside the path
+    // and renamed into place, so a failed write (a full disk) leaves no cut
+    // picture; a path that names anything but a regular file (a folder, a
+    // FIFO, a device, a link) is refused, never written to.
+    bool SaveFramePng(const std::string& path, std::string* error = nullptr);
 
     Harness& harness() { return *harness_; }
     // What engine::DataFolder() answers while the runtime lives.

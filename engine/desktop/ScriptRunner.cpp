@@ -77,11 +77,13 @@ class Player {
             case ScriptCommand::Kind::Key:
                 h.PressKey(command.key);
                 return {};
-            case ScriptCommand::Kind::Shot:
-                if (!rt_.SaveFramePng(command.first)) {
-                    return "shot: cannot write " + Quoted(command.first);
+            case ScriptCommand::Kind::Shot: {
+                std::string why;
+                if (!rt_.SaveFramePng(command.first, &why)) {
+                    return "shot: cannot write " + Quoted(command.first) + ": " + why;
                 }
                 return {};
+            }
             case ScriptCommand::Kind::Quit:
                 return {};
         }

@@ -51,6 +51,9 @@ class Renderer {
     virtual void Render(const DrawList& list) = 0;
     // Writes the last rendered frame to a PNG file; false on failure.
     virtual bool SaveFramePng(const std::string& path) = 0;
+    // The last rendered frame as the bytes of a PNG file; empty on failure
+    // or when the renderer keeps no frame.
+    virtual std::vector<std::uint8_t> FramePng() { return {}; }
 };
 
 // Effects and music. The headless implementation is silent.

@@ -377,6 +377,52 @@ Rgba8 SdlRenderer::ReadPixel(int x, int y) {
     return {px[0], px[1], px[2], px[3]};
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a byte vector.
+Sint64 VectorSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(
+        static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+
+Sint64 VectorSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // libpng only asks where the stream is; writes always append.
+    return whence == RW_SEEK_CUR && offset == 0 ? VectorSize(rw) : -1;
+}
+
+size_t VectorWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+}
+
+int VectorClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SdlRenderer::FramePng() {
+    std::vector<std::uint8_t> png;
+    SurfacePtr frame = Capture();
+    SDL_RWops* rw = frame ? SDL_AllocRW() : nullptr;
+    if (rw == nullptr) {
+        return {};
+    }
+    rw->size = VectorSize;
+    rw->seek = VectorSeek;
+    rw->write = VectorWrite;
+    rw->close = VectorClose;
+    rw->hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(frame.get(), rw, 1) != 0) {
+        Log::Error("renderer", "cannot encode the frame: ", IMG_GetError());
+        return {};
+    }
+    return png;
+}
+
 bool SdlRenderer::SaveFramePng(const std::string& path) {
     SurfacePtr frame = Capture();
     if (!frame) {

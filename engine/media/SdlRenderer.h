@@ -59,6 +59,7 @@ class SdlRenderer final : public Renderer {
                           float maxWidth) override;
     void Render(const DrawList& list) override;
     bool SaveFramePng(const std::string& path) override;
+    std::vector<std::uint8_t> FramePng() override;
 
     // Colour of a pixel of the last frame; transparent black outside it or before any frame.
     Rgba8 ReadPixel(int x, int y);

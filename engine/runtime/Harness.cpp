@@ -160,4 +160,14 @@ bool Harness::SaveFramePng(const std::string& path) {
     return options_.renderer->SaveFramePng(path);
 }
 
+std::vector<std::uint8_t> Harness::FramePng() {
+    if (!options_.renderer) {
+        return {};
+    }
+    if (!options_.drawEachFrame) {
+        app_->DrawFrame();
+    }
+    return options_.renderer->FramePng();
+}
+
 }  // namespace engine

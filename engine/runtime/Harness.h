@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Installed.h"
 #include "engine/runtime/App.h"
@@ -103,6 +104,9 @@ class Harness {
     // (drawing it first when frames are not drawn as they run); false
     // without a renderer or when it fails.
     bool SaveFramePng(const std::string& path);
+    // The same frame as the bytes of a PNG file; empty without a renderer
+    // or when it fails.
+    std::vector<std::uint8_t> FramePng();
 
   private:
     // Declaration order: the app goes first, while its store is installed.

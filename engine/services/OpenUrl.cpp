@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "core/Installed.h"
+#include "engine/log/Log.h"
+#include "engine/log/Quoted.h"
 #include "engine/services/StartDetached.h"
 
 namespace engine {
@@ -54,9 +57,17 @@ bool IsOpenableUrl(std::string_view url) {
     return !authority.empty() && authority.front() != '@' && authority.front() != ':';
 }
 
+bool LoggedUrlOpener::Open(std::string_view url) {
+    Log::Info("links", "would open ", Quoted(url, kMaxUrlLength));
+    return true;
+}
+
 bool OpenUrl(std::string_view url) {
     if (!IsOpenableUrl(url)) {
         return false;
+    }
+    if (UrlOpener* installed = NUX::CORE::Installed<UrlOpener>::Current()) {
+        return installed->Open(url);
     }
     std::string program;
     {

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/io/IOManager.h"
+#include "engine/ads/NotificationProvider.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/HeadlessRuntime.h"
@@ -22,6 +23,7 @@
 #include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
+#include "engine/services/OpenUrl.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/Quit.h"
 #include "game/app/CommandLine.h"
@@ -226,6 +228,12 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
         err << "tarvio: " << script.error() << std::endl;
         return kExitUsage;
     }
+    // Links and notifications are logged, never opened or shown: a script
+    // starts no program of the desktop's.
+    engine::LoggedUrlOpener links;
+    const NUX::CORE::Installed<engine::UrlOpener> linksInstalled(links);
+    engine::LoggedNotifications notifications;
+    const NUX::CORE::Installed<engine::NotificationProvider> notificationsInstalled(notifications);
     // The player's own data folder and preferences file, as in a window.
     engine::FilePreferences preferences = engine::FilePreferences::InDataFolder();
     if (hooks.preferencesOpened) {

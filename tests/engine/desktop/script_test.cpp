@@ -1,6 +1,9 @@
 #include "engine/desktop/Script.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,10 +14,33 @@
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Image.h"
 #include "engine/runtime/PointerHandler.h"
+#include "engine/services/AtomicFile.h"
 #include "tests/engine/services/TempFolder.h"
+#include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
+
+// Stands for a disk with little room: this process may write no file past
+// `bytes` (EFBIG), for the guard's span only.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
 
 using Kind = ScriptCommand::Kind;
 
@@ -300,6 +326,47 @@ TEST_F(ScriptRunTest, KeyBackAndShot) {
     EXPECT_EQ(std::string(head + 1, 3), "PNG");
 }
 
+// A shot is written whole or not at all, and never into anything but a
+// regular file: a device, a FIFO (which would block for ever) or a folder
+// is refused, and a disk that fills up stops the run with its reason.
+TEST_F(ScriptRunTest, AShotThatCannotBeWrittenWholeStopsTheRunWithItsReason) {
+    testing::TempFolder folder;
+    const auto fifo = folder.path() / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto dir = folder.path() / "dir.png";
+    std::filesystem::create_directory(dir);
+    const auto full = folder.path() / "full.png";
+    std::filesystem::create_symlink("/dev/full", full);
+    for (const std::filesystem::path& target : {full, fifo, dir}) {
+        const ScriptOutcome outcome = Play("shot " + target.string() + "\nclick Ok\n");
+        EXPECT_EQ(outcome.end, ScriptOutcome::End::Failed) << target;
+        EXPECT_EQ(outcome.error,
+                  "t.script:1: shot: cannot write \"" + target.string() + "\": not a regular file");
+    }
+    EXPECT_EQ(ok_, 0);
+
+    // A file as large as the disk lets it be: the old picture stays whole.
+    const auto kept = folder.path() / "kept.png";
+    std::ofstream(kept) << "the old picture";
+    {
+        const FileSizeLimit full(100);
+        const ScriptOutcome outcome = Play("shot " + kept.string() + "\n");
+        EXPECT_EQ(outcome.error,
+                  "t.script:1: shot: cannot write \"" + kept.string() + "\": File too large");
+    }
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(kept, &text));
+    EXPECT_EQ(text, "the old picture");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
+    }
+    ASSERT_FALSE(Play("shot " + kept.string() + "\n").failed());
+    const engine::testing::PngPixels shot(kept.string());
+    EXPECT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 320);
+}
+
 TEST_F(ScriptRunTest, QuitAndTheGamesOwnQuitStopTheScript) {
     EXPECT_EQ(Play("quit\nclick Ok\n").end, ScriptOutcome::End::Quit);
     EXPECT_EQ(ok_, 0);
@@ -317,7 +384,7 @@ TEST_F(ScriptRunTest, ALineThatCannotBeCarriedOutStopsWithItsFileAndLine) {
         {"click Ok\n\nclick Nope\nclick Ok\n", "t.script:3: click: no live object named \"Nope\""},
         {"drag Card ClosedDialog\n", "t.script:1: drag: no live object named \"ClosedDialog\""},
         {"wait 0\nshot /nonexistent/dir/x.png\n",
-         "t.script:2: shot: cannot write \"/nonexistent/dir/x.png\""},
+         "t.script:2: shot: cannot write \"/nonexistent/dir/x.png\": No such file or directory"},
         {"click \"\x1b[2J\x07\"\n", "t.script:1: click: no live object named \"\\x1b[2J\\x07\""},
     };
     for (const Case& c : cases) {
