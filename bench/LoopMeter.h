@@ -96,4 +96,14 @@ inline void Report(benchmark::State& state, const LoopFigures& f) {
     state.counters["presented_per_s"] = static_cast<double>(f.presented) / wall;
 }
 
+// Each iteration of a benchmark: the game's own loop for `seconds`; the
+// figures of all of them as counters.
+inline void LeaveAlone(benchmark::State& state, engine::DesktopRuntime& rt, double seconds) {
+    LoopFigures total;
+    for (auto _ : state) {
+        total += RunLoopFor(rt, seconds);
+    }
+    Report(state, total);
+}
+
 }  // namespace bench

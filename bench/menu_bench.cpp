@@ -93,15 +93,9 @@ void BM_MenuFrame(benchmark::State& state) {
 BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_MenuIdle(benchmark::State& state) {
-    const auto rt = OpenMenu(state, state.range(0) != 0, true);
-    if (!rt) {
-        return;
+    if (const auto rt = OpenMenu(state, state.range(0) != 0, true)) {
+        bench::LeaveAlone(state, *rt, 3);
     }
-    bench::LoopFigures total;
-    for (auto _ : state) {
-        total += bench::RunLoopFor(*rt, 3);
-    }
-    bench::Report(state, total);
 }
 BENCHMARK(BM_MenuIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

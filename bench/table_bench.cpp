@@ -140,15 +140,9 @@ BENCHMARK(BM_TableFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(600);
 // The panel open and nobody touching it: the game's own loop, as a player
 // thinking over the split leaves it.
 void BM_TableIdleWindow(benchmark::State& state) {
-    const auto rt = PanelWindow(state, true);
-    if (!rt) {
-        return;
+    if (const auto rt = PanelWindow(state, true)) {
+        bench::LeaveAlone(state, *rt, 3);
     }
-    bench::LoopFigures total;
-    for (auto _ : state) {
-        total += bench::RunLoopFor(*rt, 3);
-    }
-    bench::Report(state, total);
 }
 BENCHMARK(BM_TableIdleWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
