@@ -1,7 +1,10 @@
 #include "engine/media/GpuDrawing.h"
 
 #include <SDL.h>
+
+#ifdef NUX_HAVE_X11
 #include <X11/Xlib.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +20,11 @@ bool Truthy(const char* value) {
 
 // An X server hands its clients a graphics card through DRI (Mesa) or the
 // card maker's own GLX; a server without either (Xvfb, VNC) has none to give.
+// Built without Xlib, there is no asking: OpenGL is tried.
 bool XServerHasGpu() {
+#ifndef NUX_HAVE_X11
+    return true;
+#else
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return false;
@@ -29,6 +36,7 @@ bool XServerHasGpu() {
     }
     XCloseDisplay(display);
     return gpu;
+#endif
 }
 
 // A render node is what a Wayland client draws on a card with.

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/media/NullAudio.h"
+#include "engine/media/QuietSoundLibrary.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ SdlAudio::SdlAudio() {
     if (deviceOpen) {
         throw std::runtime_error("the audio device is already open");
     }
+    // A failure reaches the player once, as the log's warning, not also as the
+    // sound library's own lines.
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(std::string("audio initialisation failed: ") + SDL_GetError());
     }

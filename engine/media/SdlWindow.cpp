@@ -9,6 +9,7 @@
 
 #include "engine/media/GpuDrawing.h"
 #include "engine/media/Viewport.h"
+#include "engine/media/WindowManager.h"
 #include "engine/media/WindowPlacement.h"
 
 namespace engine {
@@ -66,13 +67,10 @@ bool Repeats(Key key) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden) {
-    // Hidden until the first frame is drawn, full screen from the start when
-    // asked, and with OpenGL from the start when it will draw: a renderer that
-    // needs it would otherwise destroy the window and make a new one.
-    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    // Hidden until the first frame is drawn, and with OpenGL from the start
+    // when it will draw: a renderer that needs it would otherwise destroy the
+    // window and make a new one.
+    const std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     // A remembered size may be from a larger screen, or written by hand:
     // the window opens inside the display's usable area.
     ScreenRect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -96,7 +94,15 @@ SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden)
     // Small enough for any laptop, large enough that the table stays readable.
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWindowWidth, kMinimumWindowHeight);
     pointerPoint_ = {placed.width * 0.5f, placed.height * 0.5f};
-    windowedSize_ = {static_cast<float>(placed.width), static_cast<float>(placed.height)};
+    windowedSize_ = PointSize();
+    if (options.fullscreen) {
+        // Made hidden, the window goes full screen as it is shown.
+        if (DisplayHasWindowManager(window_.get())) {
+            SetFullscreen(true);
+        } else {
+            coverPending_ = true;
+        }
+    }
 }
 
 void SdlWindow::Show() {
@@ -124,18 +130,50 @@ bool SdlWindow::SetIcon(std::span<const std::uint8_t> png) {
 }
 
 void SdlWindow::SetFullscreen(bool on) {
-    if (on != IsFullscreen()) {
+    if (on == IsFullscreen()) {
+        return;
+    }
+    if (coverPending_) {
+        coverPending_ = false;  // back to the window before it ever left it
+    } else if (covering_) {
+        Uncover();
+    } else if (on && !DisplayHasWindowManager(window_.get())) {
+        CoverDisplay();
+    } else {
         SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 }
 
+void SdlWindow::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &display) !=
+        0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_.get(), &uncovered_.x, &uncovered_.y);
+    SDL_GetWindowSize(window_.get(), &uncovered_.w, &uncovered_.h);
+    covering_ = true;
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), display.x, display.y);
+    SDL_SetWindowSize(window_.get(), display.w, display.h);
+}
+
+void SdlWindow::Uncover() {
+    SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+    SDL_SetWindowSize(window_.get(), uncovered_.w, uncovered_.h);
+    SDL_SetWindowPosition(window_.get(), uncovered_.x, uncovered_.y);
+    covering_ = false;
+}
+
 bool SdlWindow::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return covering_ || coverPending_ ||
+           (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::RememberWindowedSize() {
     const std::uint32_t flags = SDL_GetWindowFlags(window_.get());
-    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0) {
+    if (!covering_ && !coverPending_ &&
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0) {
         windowedSize_ = PointSize();
     }
 }
@@ -159,6 +197,10 @@ InputFrame SdlWindow::PollInput(const Camera& camera) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         OnEvent(event, frame);
+    }
+    if (coverPending_) {
+        coverPending_ = false;
+        CoverDisplay();
     }
     frame.pointerHeld = held_;
     const Vec2 pixels = PixelSize();

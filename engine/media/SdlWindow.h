@@ -46,6 +46,9 @@ class SdlWindow final : public Window {
     // Window size in points (what mouse coordinates use).
     Vec2 PointSize() const;
     // Borderless full screen on the window's display, or back to the window.
+    // The window manager does it; with none, the window itself covers the
+    // display and comes back to where it was, so what SDL knows of its size
+    // and place stays true (the picture and the pointer with it).
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
     // The picture the desktop shows for the window (PNG bytes); false when
@@ -62,6 +65,15 @@ class SdlWindow final : public Window {
 
     WindowPtr window_;
     void RememberWindowedSize();
+    void CoverDisplay();
+    void Uncover();
+
+    // Full screen done by hand (no window manager), and the window it left.
+    // A window opened so covers the display once its first events are in:
+    // the server does not take the move sooner.
+    bool covering_ = false;
+    bool coverPending_ = false;
+    SDL_Rect uncovered_{};
 
     bool neverShown_ = false;
     Vec2 pointerPoint_;  // last pointer position, window points

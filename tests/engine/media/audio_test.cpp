@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -172,6 +175,61 @@ TEST(SdlAudioTest, OpenAudioFallsBackToSilence) {
     audio->PlayMusic(clip);
     EXPECT_TRUE(audio->IsMusicPlaying());
     UseDummyDrivers();
+}
+
+// Standard error as the process writes it (file descriptor 2, which the
+// sound library uses directly), while this lives.
+class StandardErrorFile {
+  public:
+    StandardErrorFile() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(fileno(file_), 2);
+    }
+    ~StandardErrorFile() {
+        Restore();
+        std::fclose(file_);
+    }
+    std::string Text() {
+        Restore();
+        std::string text;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) {
+            text += static_cast<char>(c);
+        }
+        return text;
+    }
+
+  private:
+    void Restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+        }
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+// Where ALSA finds no sound card it writes lines of its own; they are not the
+// player's business: only the game's one warning tells them (and with a card
+// the device simply opens).
+TEST(SdlAudioTest, TheSoundLibraryWritesNothingOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::string written;
+    {
+        LogCapture log;
+        StandardErrorFile err;
+        auto audio = OpenAudio();
+        written = err.Text();
+        ASSERT_NE(audio, nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Warning),
+                  dynamic_cast<NullAudio*>(audio.get()) != nullptr ? 1u : 0u);
+    }
+    UseDummyDrivers();
+    EXPECT_EQ(written, "");
 }
 
 }  // namespace
