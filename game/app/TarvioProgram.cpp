@@ -17,12 +17,14 @@
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/HeadlessRuntime.h"
+#include "engine/desktop/MessageBox.h"
 #include "engine/desktop/ScriptRunner.h"
 #include "engine/desktop/WindowState.h"
 #include "engine/log/Log.h"
 #include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
+#include "engine/services/FolderLock.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/Quit.h"
@@ -35,6 +37,10 @@ namespace {
 // Also when the game could not keep the player's data.
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
+
+// The file in the data folder whose lock says a game is using the folder.
+constexpr const char* kLockFile = "tarvio.lock";
+constexpr const char* kAlreadyRunning = "Tarvio is already running";
 
 // The end of a session that ended in order: whatever the game holds,
 // settings changed without a save among it, goes to the file in one save.
@@ -300,6 +306,18 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
         ::setenv("TARVIO_DATA_DIR", (ec ? line.dataDir : folder).c_str(), 1);
     }
     const std::filesystem::path dataFolder = engine::DataFolderLocation();
+    // One game at a time on a folder: the one that quit last would write its
+    // older state over everything the other saved. Taken before anything in
+    // the folder is looked at or written.
+    const engine::FolderLock lock(dataFolder, kLockFile);
+    if (lock.outcome() == engine::FolderLock::Outcome::Busy) {
+        err << "tarvio: " << kAlreadyRunning << " (its data folder is " << dataFolder.string()
+            << ")" << std::endl;
+        if (line.script.empty() && HasDisplay()) {
+            engine::ShowMessageBox("Tarvio", kAlreadyRunning);
+        }
+        return kExitCannotStart;
+    }
     const DataFolderVerdict verdict = CheckDataFolder(dataFolder);
     if (const std::string& problem = verdict.folderProblem; !problem.empty()) {
         if (!line.dataDir.empty()) {
