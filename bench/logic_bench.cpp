@@ -5,6 +5,7 @@
 
 #include "bench/Corpus.h"
 #include "core/Utils.h"
+#include "game/logic/RowKey.h"
 #include "game/logic/ZANController.h"
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANUtils.h"
@@ -54,6 +55,27 @@ void BM_CheckType5(benchmark::State& state) {
     OverRows(state, Rows(5), [&](std::uint64_t m) { return logic.CheckType5(Collection(m)); });
 }
 BENCHMARK(BM_CheckType5);
+
+// The ordered row key beside the classification alone and beside what it
+// replaces, the type followed by its score.
+void BM_RowKey5(benchmark::State& state) {
+    OverRows(state, Rows(5), [](std::uint64_t m) { return RowKey5(m); });
+}
+BENCHMARK(BM_RowKey5);
+
+void BM_CheckType5ThenScore(benchmark::State& state) {
+    const ZANLogic& logic = ZANLogic::Instance();
+    OverRows(state, Rows(5), [&](std::uint64_t m) {
+        const Collection row(m);
+        return ZANUtils::CalcalationScore(row, logic.CheckType5(row));
+    });
+}
+BENCHMARK(BM_CheckType5ThenScore);
+
+void BM_RowKey3(benchmark::State& state) {
+    OverRows(state, Rows(3), [](std::uint64_t m) { return RowKey3(m); });
+}
+BENCHMARK(BM_RowKey3);
 
 void BM_CheckType3(benchmark::State& state) {
     const ZANLogic& logic = ZANLogic::Instance();

@@ -67,6 +67,43 @@ void BM_ScoreShowdownArranged(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreShowdownArranged);
 
+// The arranged tables with their seats looked up once (PrepareShowdown).
+const std::vector<ShowdownTable>& PreparedTables() {
+    static const std::vector<ShowdownTable> tables = [] {
+        std::vector<ShowdownTable> out;
+        for (const ShowdownInput& in : Tables(256, true)) {
+            out.push_back(PrepareShowdown(in));
+        }
+        return out;
+    }();
+    return tables;
+}
+
+// Seats looked up once and settled again and again, as the analysis settles
+// one arrangement against many sampled deals.
+void BM_ScoreShowdownPrepared(benchmark::State& state) {
+    const std::vector<ShowdownTable>& tables = PreparedTables();
+    for (auto _ : state) {
+        for (const ShowdownTable& t : tables) {
+            benchmark::DoNotOptimize(ScoreShowdown(t));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tables.size()));
+}
+BENCHMARK(BM_ScoreShowdownPrepared);
+
+// The player's part alone, as the analysis settles it.
+void BM_ScoreShowdownForPlayer(benchmark::State& state) {
+    const std::vector<ShowdownTable>& tables = PreparedTables();
+    for (auto _ : state) {
+        for (const ShowdownTable& t : tables) {
+            benchmark::DoNotOptimize(ScoreShowdownFor(t, 0));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tables.size()));
+}
+BENCHMARK(BM_ScoreShowdownForPlayer);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -209,10 +209,28 @@ int CardValueOf(std::uint64_t mask) {
 }
 
 void SortDescending(std::uint64_t* masks, int count) {
+    // The robots sort a hand's cards this way thousands of times a second:
+    // each card's value is looked up once, not once per comparison.
+    constexpr int kLocal = 16;
+    if (count > kLocal) {
+        for (int i = 0; i + 1 < count; ++i) {
+            for (int j = i + 1; j < count; ++j) {
+                if (CardValueBelow(masks[i], masks[j])) {
+                    std::swap(masks[i], masks[j]);
+                }
+            }
+        }
+        return;
+    }
+    std::array<int, kLocal> values{};
+    for (int i = 0; i < count; ++i) {
+        values[i] = CardValueOf(masks[i]);
+    }
     for (int i = 0; i + 1 < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (CardValueBelow(masks[i], masks[j])) {
+            if (values[i] < values[j]) {
                 std::swap(masks[i], masks[j]);
+                std::swap(values[i], values[j]);
             }
         }
     }
@@ -256,7 +274,9 @@ void FromTriples(std::uint64_t hand, Sink& sink) {
     sink(stage);
 }
 
-void FromPairs(std::uint64_t hand, Sink& sink) {
+namespace {
+
+void PairsWith(std::uint64_t hand, Sink& sink, const Draw* draw) {
     Groups pairs = PairsOf(hand);
     std::uint64_t b = 0, m = 0, f = 0;
     const int n = pairs.count;
@@ -269,7 +289,8 @@ void FromPairs(std::uint64_t hand, Sink& sink) {
     } else if (n == 4) {
         b = pairs.Take(true);
         b |= pairs.Take(false);
-        if (NUX::CORE::Hooks::Range(0, 2) == 1) {
+        const int coin = draw != nullptr ? (*draw)(0, 2) : NUX::CORE::Hooks::Range(0, 2);
+        if (coin == 1) {
             m = pairs.Take(true);
             f = pairs.Take(true);
         } else {
@@ -292,7 +313,7 @@ void FromPairs(std::uint64_t hand, Sink& sink) {
     sink(stage);
 }
 
-void All(std::uint64_t hand, Sink& sink) {
+void AllWith(std::uint64_t hand, Sink& sink, const Draw* draw) {
     for (Kind k :
          {Kind::StraightFlush, Kind::FourOfAKind, Kind::FullHouse, Kind::Flush, Kind::Straight}) {
         if (HasKind(k, hand)) {
@@ -301,8 +322,26 @@ void All(std::uint64_t hand, Sink& sink) {
     }
     FromTriples(hand, sink);
     if (!HasKind(Kind::Triples, hand)) {
-        FromPairs(hand, sink);
+        PairsWith(hand, sink, draw);
     }
+}
+
+}  // namespace
+
+void FromPairs(std::uint64_t hand, Sink& sink) {
+    PairsWith(hand, sink, nullptr);
+}
+
+void FromPairs(std::uint64_t hand, Sink& sink, const Draw& draw) {
+    PairsWith(hand, sink, &draw);
+}
+
+void All(std::uint64_t hand, Sink& sink) {
+    AllWith(hand, sink, nullptr);
+}
+
+void All(std::uint64_t hand, Sink& sink, const Draw& draw) {
+    AllWith(hand, sink, &draw);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Hooks.h"
 #include "game/logic/Stage.h"
 
 // The candidate arrangements of a thirteen-card hand, produced in list order
@@ -28,11 +29,19 @@ enum class Kind { StraightFlush, FourOfAKind, FullHouse, Flush, Straight, Triple
 void Ladder(std::uint64_t hand, Kind back, Sink& sink);
 // One arrangement around the three-of-a-kinds (empty unless there are 1 to 3).
 void FromTriples(std::uint64_t hand, Sink& sink);
+// Where the four-pair layout's 0 or 1 comes from: a uniform integer in
+// [minInclusive, maxExclusive). Without one the game's shared generator
+// (Hooks::Range) decides; a search on a worker thread passes its own seeded
+// stream.
+using Draw = NUX::CORE::Hooks::RandomRange;
+
 // One arrangement around the pairs (empty without pairs); with four pairs it
-// draws 0 or 1 from the shared random generator to choose the layout.
+// draws 0 or 1 to choose the layout.
 void FromPairs(std::uint64_t hand, Sink& sink);
+void FromPairs(std::uint64_t hand, Sink& sink, const Draw& draw);
 // Everything, in list order.
 void All(std::uint64_t hand, Sink& sink);
+void All(std::uint64_t hand, Sink& sink, const Draw& draw);
 // Every split of the hand into 5 + 5 + 3 cards, legal or not: 72,072 of
 // them for thirteen cards, none for any other count. Slow; the last resort
 // for the few hands whose candidates are all out of order.

@@ -50,24 +50,40 @@ inline constexpr std::array<std::uint8_t, 8192> kStraightCode = [] {
     return t;
 }();
 
-}  // namespace detail
+// What classifying five cards finds out: the type and the shape code, the
+// cards per rank (NibbleCounts), the ranks present and whether they share a
+// suit. The row key reuses them.
+struct Shape5 {
+    ZANCardType type;
+    unsigned code;
+    std::uint64_t counts;
+    std::uint64_t presence;
+    int distinct;
+    bool flush;
+};
 
-// Type of a five-card row; Unknown for any other size.
-inline ZANCardType RowType5(std::uint64_t m) {
+// The shape of exactly five cards.
+inline Shape5 ClassifyFive(std::uint64_t m) {
     using namespace NUX::CORE;
-    if (PopCount(m) != 5) {
-        return ZANCardType::Unknown;
-    }
+    const std::uint64_t counts = NibbleCounts(m);
     const std::uint64_t presence = RankPresence(m);
     const int distinct = PopCount(presence);
     const int suit = LowestBit(m) & 3;
     const unsigned flush = (m & (kSpadeBits << suit)) == m;
-    const unsigned three = RanksWithAtLeast(m, 3) != 0;
-    const unsigned four = RanksWithAtLeast(m, 4) != 0;
-    const unsigned straight = detail::kStraightCode[CompactRanks(presence) & 8191];
+    // Nibble counts are 0..4; adding 8 - n carries into bit 3 exactly when count >= n.
+    const unsigned three = ((counts + kSpadeBits * 5) & (kSpadeBits << 3)) != 0;
+    const unsigned four = ((counts + kSpadeBits * 4) & (kSpadeBits << 3)) != 0;
+    const unsigned straight = kStraightCode[CompactRanks(presence) & 8191];
     const unsigned code =
         static_cast<unsigned>(distinct - 2) << 5 | three << 4 | four << 3 | flush << 2 | straight;
-    return detail::kShapeType[code & 127];
+    return {kShapeType[code & 127], code & 127, counts, presence, distinct, flush != 0};
+}
+
+}  // namespace detail
+
+// Type of a five-card row; Unknown for any other size.
+inline ZANCardType RowType5(std::uint64_t m) {
+    return NUX::CORE::PopCount(m) == 5 ? detail::ClassifyFive(m).type : ZANCardType::Unknown;
 }
 
 // Type of a three-card row: never a straight or a flush.

@@ -1,7 +1,10 @@
 #include "game/logic/Score.h"
 
+#include <atomic>
+
 #include "core/Bits.h"
 #include "core/Controller.h"
+#include "game/logic/RowKey.h"
 
 namespace NUX::TARVIO::Score {
 namespace {
@@ -15,9 +18,8 @@ const Controller& Values() {
     return controller;
 }
 
-// With the game's own values (Two 1 ... Ace 13; Diamonds 0, Clubs 1, Hearts 2,
-// Spade 3) card index 4r + s has value 4(r + 2) + v(s), the Two 4 + v(s): the
-// high-card score is then a fixed permutation of the mask's bits.
+// With the game's own values the high-card score is ValueBits, a fixed
+// permutation of the mask's bits.
 bool HasGameValues(const Controller& c) {
     static constexpr int kSuitValue[4] = {3, 1, 0, 2};
     for (int i = 0; i < kCardCount; ++i) {
@@ -29,22 +31,19 @@ bool HasGameValues(const Controller& c) {
     return true;
 }
 
+// The analysis scores rows on worker threads: the cache is one atomic word,
+// the values' version with the answer in the top bit.
 bool GameValuesInstalled() {
-    static std::uint32_t version = ~0u;
-    static bool standard = false;
+    static std::atomic<std::uint64_t> cache{~std::uint64_t{0}};
+    constexpr std::uint64_t kStandard = std::uint64_t{1} << 63;
     const Controller& c = Values();
-    if (c.ValuesVersion() != version) {
-        version = c.ValuesVersion();
-        standard = HasGameValues(c);
+    const std::uint64_t seen = cache.load(std::memory_order_relaxed);
+    if ((seen & ~kStandard) == c.ValuesVersion()) {
+        return (seen & kStandard) != 0;
     }
+    const bool standard = HasGameValues(c);
+    cache.store(c.ValuesVersion() | (standard ? kStandard : 0), std::memory_order_relaxed);
     return standard;
-}
-
-// Moves each suit bit to its suit value inside every nibble:
-// Spade 0 -> 3, Clubs 1 -> 1, Diamonds 2 -> 0, Hearts 3 -> 2.
-constexpr std::uint64_t SuitsToValues(std::uint64_t x) {
-    return ((x & 0x1111111111111ull) << 3) | (x & 0x2222222222222ull) |
-           ((x & 0x4444444444444ull) >> 2) | ((x & 0x8888888888888ull) >> 1);
 }
 
 constexpr std::uint64_t kAces = RankMask(Rank::_Ace);
@@ -72,8 +71,7 @@ std::uint64_t TwoRankGroups(std::uint64_t m, F&& f) {
 
 std::uint64_t HighCard(std::uint64_t m) {
     if (GameValuesInstalled()) {
-        const std::uint64_t p = SuitsToValues(m & kFullDeckMask);
-        return ((p & 0xFFFFFFFFFFFFull) << 8) | ((p >> 48) << 4);
+        return ValueBits(m);
     }
     const Controller& c = Values();
     std::uint64_t sum = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Saturating.h"
-#include "game/logic/ZANRules.h"
+#include "game/logic/RowKey.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/logic/ZANUtils.h"
 
@@ -29,68 +29,47 @@ constexpr std::array<std::array<int, 2>, 12> kSpecialPairs = {{
 // Rows are revealed front first.
 constexpr std::array<int, 3> kRevealOrder = {kRowFront, kRowMiddle, kRowBack};
 
-std::uint64_t RowMask(const Stage& stage, int row) {
-    switch (row) {
-        case kRowBack:
-            return stage.back.Mask();
-        case kRowMiddle:
-            return stage.middle.Mask();
-        default:
-            return stage.front.Mask();
-    }
-}
-
 bool IsArrangement(ZANSpecialType type) {
     return type == ZANSpecialType::ThreeStraight || type == ZANSpecialType::ThreeFlush;
 }
 
-std::array<ShowdownRole, kSeats> Roles(const ShowdownInput& in) {
+std::array<ShowdownRole, kSeats> Roles(const ShowdownTable& table) {
     std::array<ShowdownRole, kSeats> role{};
+    const ShowdownSeat& player = table.seats[0];
     const bool playerSpecial =
-        in.fullTypes[0] != ZANFullCardType::Unknown || IsArrangement(in.playerArrangement);
-    role[0] = playerSpecial     ? ShowdownRole::Special
-              : in.playerBusted ? ShowdownRole::Busted
-                                : ShowdownRole::Plain;
+        player.hand != ZANFullCardType::Unknown || IsArrangement(player.arrangement);
+    role[0] = playerSpecial        ? ShowdownRole::Special
+              : table.playerBusted ? ShowdownRole::Busted
+                                   : ShowdownRole::Plain;
     for (int s = 1; s < kSeats; ++s) {
-        role[s] = !in.robotPresent[s - 1]                       ? ShowdownRole::Absent
-                  : in.fullTypes[s] != ZANFullCardType::Unknown ? ShowdownRole::Special
-                                                                : ShowdownRole::Plain;
+        role[s] = !table.robotPresent[s - 1]                        ? ShowdownRole::Absent
+                  : table.seats[s].hand != ZANFullCardType::Unknown ? ShowdownRole::Special
+                                                                    : ShowdownRole::Plain;
     }
     return role;
 }
 
-// What one seat brings to the table, looked up once.
-struct Seat {
-    ShowdownRole role = ShowdownRole::Plain;
-    ZANFullCardType hand = ZANFullCardType::Unknown;
-    ZANSpecialType arrangement = ZANSpecialType::Unknown;  // the player's only
-    std::int32_t handPoints = 0;
-    std::int32_t arrangementPoints = 0;
-    std::array<std::int32_t, 3> rowPoints{};  // by row number
-};
-
 // Points player1 takes from player2 in the special settlement.
-std::int32_t SettleSpecial(const ShowdownInput& in, const std::array<Seat, kSeats>& seats,
+std::int32_t SettleSpecial(const ShowdownTable& table, const std::array<ShowdownRole, kSeats>& role,
                            int player1, int player2) {
-    const Seat& a = seats[player1];
-    const Seat& b = seats[player2];
-    if (a.role == ShowdownRole::Absent || b.role == ShowdownRole::Absent) {
+    const ShowdownSeat& a = table.seats[player1];
+    const ShowdownSeat& b = table.seats[player2];
+    const ShowdownRole ra = role[player1], rb = role[player2];
+    if (ra == ShowdownRole::Absent || rb == ShowdownRole::Absent) {
         return 0;
     }
     // A mis-set player's dealings are the flat penalty instead.
-    if (a.role == ShowdownRole::Busted || b.role == ShowdownRole::Busted) {
+    if (ra == ShowdownRole::Busted || rb == ShowdownRole::Busted) {
         return 0;
     }
-    if (a.role != ShowdownRole::Special && b.role != ShowdownRole::Special) {
+    if (ra != ShowdownRole::Special && rb != ShowdownRole::Special) {
         return 0;
     }
     if (a.hand != ZANFullCardType::Unknown || b.hand != ZANFullCardType::Unknown) {
         bool win = a.hand > b.hand;
         if (a.hand == b.hand) {
             // Same kind: the greater high-card score wins; a tie loses.
-            win =
-                ZANUtils::CalcalationScoreFullCard(Collection(in.stages[player1].Mask()), a.hand) >
-                ZANUtils::CalcalationScoreFullCard(Collection(in.stages[player2].Mask()), b.hand);
+            win = a.handScore > b.handScore;
         }
         return win ? a.handPoints : -b.handPoints;
     }
@@ -102,112 +81,243 @@ std::int32_t SettleSpecial(const ShowdownInput& in, const std::array<Seat, kSeat
 
 }  // namespace
 
-ShowdownResult ScoreShowdown(const ShowdownInput& in) {
-    ShowdownResult r;
-    r.role = Roles(in);
-
+ShowdownSeat PrepareSeat(const Stage& stage, ZANFullCardType hand, ZANSpecialType arrangement) {
     const ZANScoreCard points;
-    std::array<Seat, kSeats> seats{};
+    ShowdownSeat seat;
+    seat.cards = stage.Mask();
+    seat.rowKey = {RowKey(stage.back.Mask()), RowKey(stage.middle.Mask()),
+                   RowKey(stage.front.Mask())};
+    seat.rowPoints[kRowBack] = points._GetScoreCardStageBack(stage.back);
+    seat.rowPoints[kRowMiddle] = points._GetScoreCardStageMiddle(stage.middle);
+    seat.rowPoints[kRowFront] = points._GetScoreCardStageFront(stage.front);
+    seat.hand = hand;
+    seat.handPoints = points._GetScoreCardFullType(hand);
+    seat.handScore = ZANUtils::CalcalationScoreFullCard(Collection(seat.cards), hand);
+    if (hand == ZANFullCardType::Unknown && IsArrangement(arrangement)) {
+        seat.arrangement = arrangement;
+        seat.arrangementPoints = points._GetScoreCardFullType(arrangement);
+    }
+    return seat;
+}
+
+ShowdownTable PrepareShowdown(const ShowdownInput& in) {
+    ShowdownTable table;
     for (int s = 0; s < kSeats; ++s) {
-        Seat& seat = seats[s];
-        const Stage& stage = in.stages[s];
-        seat.role = r.role[s];
-        seat.hand = in.fullTypes[s];
-        if (s == 0 && seat.hand == ZANFullCardType::Unknown &&
-            IsArrangement(in.playerArrangement)) {
-            seat.arrangement = in.playerArrangement;
-        }
-        seat.handPoints = points._GetScoreCardFullType(seat.hand);
-        seat.arrangementPoints = points._GetScoreCardFullType(seat.arrangement);
-        seat.rowPoints[kRowBack] = points._GetScoreCardStageBack(stage.back);
-        seat.rowPoints[kRowMiddle] = points._GetScoreCardStageMiddle(stage.middle);
-        seat.rowPoints[kRowFront] = points._GetScoreCardStageFront(stage.front);
+        table.seats[s] = PrepareSeat(in.stages[s], in.fullTypes[s],
+                                     s == 0 ? in.playerArrangement : ZANSpecialType::Unknown);
     }
+    table.playerBusted = in.playerBusted;
+    table.robotPresent = in.robotPresent;
+    table.stake = in.stake;
+    return table;
+}
 
-    SeatPoints total{};
-    auto take = [&](int seat, int from, std::int32_t amount) {
-        total[seat] += amount;
-        r.between[seat][from] += amount;
-    };
+ShowdownResult ScoreShowdown(const ShowdownInput& in) {
+    return ScoreShowdown(PrepareShowdown(in));
+}
 
-    // Special hands and special arrangements.
-    for (std::size_t k = 0; k < kSpecialPairs.size(); ++k) {
-        const auto [p1, p2] = kSpecialPairs[k];
-        const std::int32_t moved = SettleSpecial(in, seats, p1, p2);
-        r.special[k] = {p1, p2, moved};
-        take(p1, p2, moved);
-    }
-    r.afterSpecial = total;
+namespace {
 
-    // A mis-set player pays each robot at the table, and compares nothing.
-    if (r.role[0] == ShowdownRole::Busted) {
-        for (int s = 1; s < kSeats; ++s) {
-            if (r.role[s] != ShowdownRole::Absent) {
-                r.penalty[s] = kMisSetPoints;
-                r.penalty[0] -= kMisSetPoints;
-                take(s, 0, kMisSetPoints);
-                take(0, s, -kMisSetPoints);
+// Ordered seat pairs (i, j): i's dealings with j. All twelve in seat order,
+// or the six that touch one seat.
+struct SeatPairs {
+    std::array<std::array<int, 2>, 12> pair{};
+    int count = 0;
+};
+
+constexpr SeatPairs kEveryPair = [] {
+    SeatPairs all;
+    for (int i = 0; i < kSeats; ++i) {
+        for (int j = 0; j < kSeats; ++j) {
+            if (i != j) {
+                all.pair[static_cast<std::size_t>(all.count++)] = {i, j};
             }
         }
     }
-    r.shown = total;
+    return all;
+}();
+
+SeatPairs PairsTouching(int seat) {
+    SeatPairs some;
+    for (const auto& [i, j] : kEveryPair.pair) {
+        if (i == seat || j == seat) {
+            some.pair[static_cast<std::size_t>(some.count++)] = {i, j};
+        }
+    }
+    return some;
+}
+
+// The settlement itself, walked once for every table: special hands and
+// arrangements, the mis-set penalty, the rows, the sweeps. What it finds goes
+// to a recorder, which says which seats it follows: the full result follows
+// all four; one seat's outcome only the dealings that touch that seat, so the
+// other pairs are never compared. Either way the rules are these.
+template <class Recorder>
+void Settle(const ShowdownTable& table, const std::array<ShowdownRole, kSeats>& role,
+            Recorder& out) {
+    const std::array<ShowdownSeat, kSeats>& seats = table.seats;
+
+    // Special hands and special arrangements; a pair changes player1's total only.
+    for (std::size_t k = 0; k < kSpecialPairs.size(); ++k) {
+        const auto [p1, p2] = kSpecialPairs[k];
+        if (out.Follows(p1)) {
+            out.Special(k, p1, p2, SettleSpecial(table, role, p1, p2));
+        }
+    }
+    out.AfterSpecial();
+
+    // A mis-set player pays each robot at the table, and compares nothing.
+    if (role[0] == ShowdownRole::Busted) {
+        for (int s = 1; s < kSeats; ++s) {
+            if (role[s] != ShowdownRole::Absent) {
+                out.Penalty(s, kMisSetPoints);
+            }
+        }
+    }
+    out.AfterPenalty();
 
     // Rows: every plain seat against every other plain seat. The side that
     // beats or ties takes its own row's points, the other side pays the
     // winner's; two rows of equal score each beat the other.
-    const ZANRules& rules = ZANRules::Instance();
+    const SeatPairs& pairs = out.Pairs();
     for (std::size_t k = 0; k < kRevealOrder.size(); ++k) {
         const int row = kRevealOrder[k];
-        ShowdownRowStep& step = r.rows[k];
-        step.row = row;
-        for (int i = 0; i < kSeats; ++i) {
-            if (r.role[i] != ShowdownRole::Plain) {
+        for (int p = 0; p < pairs.count; ++p) {
+            const auto [i, j] = pairs.pair[static_cast<std::size_t>(p)];
+            if (role[i] != ShowdownRole::Plain || role[j] != ShowdownRole::Plain) {
                 continue;
             }
-            const std::uint64_t mine = RowMask(in.stages[i], row);
-            for (int j = 0; j < kSeats; ++j) {
-                if (j == i || r.role[j] != ShowdownRole::Plain) {
-                    continue;
-                }
-                std::int32_t moved = 0;
-                if (rules.IsBigger(mine, RowMask(in.stages[j], row))) {
-                    moved = seats[i].rowPoints[row];
-                    ++r.winStage[row][i][j];
-                    ++r.win3[i][j];
-                } else {
-                    moved = -seats[j].rowPoints[row];
-                }
-                step.added[i] += moved;
-                take(i, j, moved);
-            }
+            const bool won = KeyBeats(seats[i].rowKey[row], seats[j].rowKey[row]);
+            out.Row(k, row, i, j, won, won ? seats[i].rowPoints[row] : -seats[j].rowPoints[row]);
         }
-        step.points = total;
-        r.rowResult[row] = step.added[0];
+        out.AfterRow(k, row);
     }
 
     // Sweeps double what the rows moved between the two seats.
-    for (int w = 0; w < kSeats; ++w) {
-        for (int l = 0; l < kSeats; ++l) {
-            if (l == w || r.win3[w][l] != 3 || r.role[w] != ShowdownRole::Plain ||
-                r.role[l] != ShowdownRole::Plain) {
-                continue;
-            }
-            const Seat& winner = seats[w];
-            const std::int32_t swept = winner.rowPoints[kRowBack] + winner.rowPoints[kRowMiddle] +
-                                       winner.rowPoints[kRowFront];
-            r.sweeps[r.sweepCount++] = {w, l, swept};
-            take(w, l, swept);
-            take(l, w, -swept);
-            r.sweepLabel[w] = kLabelSwept;
-            r.sweepLabel[l] = kLabelWasSwept;
+    for (int p = 0; p < pairs.count; ++p) {
+        const auto [w, l] = pairs.pair[static_cast<std::size_t>(p)];
+        if (role[w] != ShowdownRole::Plain || role[l] != ShowdownRole::Plain ||
+            out.RowsWon(w, l) != 3) {
+            continue;
         }
+        const ShowdownSeat& winner = seats[w];
+        out.Sweep(w, l,
+                  winner.rowPoints[kRowBack] + winner.rowPoints[kRowMiddle] +
+                      winner.rowPoints[kRowFront]);
+    }
+}
+
+// Records everything the table shows.
+class FullRecorder {
+  public:
+    explicit FullRecorder(ShowdownResult& r) : r_(r) {}
+
+    static bool Follows(int) { return true; }
+    static const SeatPairs& Pairs() { return kEveryPair; }
+    void Special(std::size_t k, int p1, int p2, std::int32_t moved) {
+        r_.special[k] = {p1, p2, moved};
+        Take(p1, p2, moved);
+    }
+    void AfterSpecial() { r_.afterSpecial = total_; }
+    void Penalty(int robot, std::int32_t points) {
+        r_.penalty[robot] = points;
+        r_.penalty[0] -= points;
+        Take(robot, 0, points);
+        Take(0, robot, -points);
+    }
+    void AfterPenalty() { r_.shown = total_; }
+    void Row(std::size_t k, int row, int i, int j, bool won, std::int32_t moved) {
+        if (won) {
+            ++r_.winStage[row][i][j];
+            ++r_.win3[i][j];
+        }
+        r_.rows[k].added[i] += moved;
+        Take(i, j, moved);
+    }
+    void AfterRow(std::size_t k, int row) {
+        r_.rows[k].row = row;
+        r_.rows[k].points = total_;
+        r_.rowResult[row] = r_.rows[k].added[0];
+    }
+    int RowsWon(int w, int l) const { return r_.win3[w][l]; }
+    void Sweep(int w, int l, std::int32_t points) {
+        r_.sweeps[r_.sweepCount++] = {w, l, points};
+        Take(w, l, points);
+        Take(l, w, -points);
+        r_.sweepLabel[w] = kLabelSwept;
+        r_.sweepLabel[l] = kLabelWasSwept;
+    }
+    const SeatPoints& Total() const { return total_; }
+
+  private:
+    void Take(int seat, int from, std::int32_t amount) {
+        total_[seat] += amount;
+        r_.between[seat][from] += amount;
     }
 
-    r.total = total;
+    ShowdownResult& r_;
+    SeatPoints total_{};
+};
+
+// Records one seat's part: its points, and whether it swept or was swept.
+class SeatRecorder {
+  public:
+    explicit SeatRecorder(int seat) : seat_(seat), pairs_(PairsTouching(seat)) {}
+
+    bool Follows(int s) const { return s == seat_; }
+    const SeatPairs& Pairs() const { return pairs_; }
+    void Special(std::size_t, int, int, std::int32_t moved) { points_ += moved; }
+    static void AfterSpecial() {}
+    void Penalty(int robot, std::int32_t points) {
+        points_ += robot == seat_ ? points : seat_ == 0 ? -points : 0;
+    }
+    static void AfterPenalty() {}
+    void Row(std::size_t, int, int i, int j, bool won, std::int32_t moved) {
+        won3_[i][j] += won;
+        points_ += i == seat_ ? moved : 0;
+    }
+    static void AfterRow(std::size_t, int) {}
+    int RowsWon(int w, int l) const { return won3_[w][l]; }
+    void Sweep(int w, int, std::int32_t points) {
+        const bool won = w == seat_;
+        points_ += won ? points : -points;
+        sweeping_ = sweeping_ || won;
+        swept_ = swept_ || !won;
+    }
+
+    SeatOutcome Outcome(ShowdownRole role) const { return {points_, role, swept_, sweeping_}; }
+
+  private:
+    int seat_;
+    SeatPairs pairs_;
+    std::int32_t points_ = 0;
+    bool swept_ = false;
+    bool sweeping_ = false;
+    SeatMatrix won3_{};
+};
+
+}  // namespace
+
+ShowdownResult ScoreShowdown(const ShowdownTable& table) {
+    ShowdownResult r;
+    r.role = Roles(table);
+    FullRecorder out(r);
+    Settle(table, r.role, out);
+    r.total = out.Total();
     for (int s = 0; s < kSeats; ++s) {
-        r.chips[s] = ChipDelta(in.stake, total[s]);
+        r.chips[s] = ChipDelta(table.stake, r.total[s]);
     }
     return r;
+}
+
+SeatOutcome ScoreShowdownFor(const ShowdownTable& table, int seat) {
+    const std::array<ShowdownRole, kSeats> role = Roles(table);
+    if (seat < 0 || seat >= kSeats) {
+        return {};
+    }
+    SeatRecorder out(seat);
+    Settle(table, role, out);
+    return out.Outcome(role[seat]);
 }
 
 std::int64_t ChipDelta(std::int64_t stake, std::int32_t points) {

@@ -134,8 +134,49 @@ struct ShowdownResult {
     SeatMatrix between{};
 };
 
+// One seat as the settlement reads it, everything its cards are worth looked
+// up once: the analysis prepares a seat once and settles it against many others.
+struct ShowdownSeat {
+    std::uint64_t cards = 0;                  // all thirteen
+    std::array<std::uint64_t, 3> rowKey{};    // RowKey of each row, by row number
+    std::array<std::int32_t, 3> rowPoints{};  // each row's points in its own position
+    ZANFullCardType hand = ZANFullCardType::Unknown;
+    std::int32_t handPoints = 0;
+    std::uint64_t handScore = 0;  // CalcalationScoreFullCard, which breaks ties of kind
+    // The player's special arrangement, kept only when the seat holds no special hand.
+    ZANSpecialType arrangement = ZANSpecialType::Unknown;
+    std::int32_t arrangementPoints = 0;
+};
+
+// A table of prepared seats with the flags of ShowdownInput.
+struct ShowdownTable {
+    std::array<ShowdownSeat, kSeats> seats{};
+    bool playerBusted = false;
+    std::array<bool, kSeats - 1> robotPresent{true, true, true};
+    std::int64_t stake = 0;
+};
+
+// Looks a seat up; pass the arrangement for the player only.
+ShowdownSeat PrepareSeat(const Stage& stage, ZANFullCardType hand,
+                         ZANSpecialType arrangement = ZANSpecialType::Unknown);
+ShowdownTable PrepareShowdown(const ShowdownInput& input);
+
 // Scores a showdown. Needs the evaluators initialised (ZANController).
 ShowdownResult ScoreShowdown(const ShowdownInput& input);
+// The same on seats already looked up.
+ShowdownResult ScoreShowdown(const ShowdownTable& table);
+
+// One seat's part of a showdown: total[seat], role[seat], and whether a sweep
+// names it as winner or loser, as ScoreShowdown would give them. Only the
+// dealings that touch the seat are walked: the analysis settles one seat's
+// arrangements against thousands of tables.
+struct SeatOutcome {
+    std::int32_t points = 0;
+    ShowdownRole role = ShowdownRole::Plain;
+    bool swept = false;     // some seat swept this one
+    bool sweeping = false;  // this seat swept at least one other
+};
+SeatOutcome ScoreShowdownFor(const ShowdownTable& table, int seat);
 
 // Δ = stake x points, stopping at the 64-bit limits.
 std::int64_t ChipDelta(std::int64_t stake, std::int32_t points);

@@ -3,32 +3,33 @@
 #include "game/logic/Enumerate.h"
 
 namespace NUX::TARVIO {
-namespace {
 
-bool HoldsFlush(const Collection& row) {
-    bool any = false;
-    Enumerate::Flushes(row.Mask(), [&](std::uint64_t) { any = true; });
-    return any;
+ArrangementFacts FiveCardFacts(const Collection& row) {
+    ArrangementFacts facts;
+    Enumerate::Flushes(row.Mask(), [&](std::uint64_t) { facts.flush = true; });
+    Enumerate::Straights(row.Mask(), [&](std::uint64_t) { facts.straight = true; });
+    return facts;
 }
 
-bool HoldsStraight(const Collection& row) {
-    bool any = false;
-    Enumerate::Straights(row.Mask(), [&](std::uint64_t) { any = true; });
-    return any;
+ArrangementFacts FrontFacts(const Collection& row, const ZANGameLogic& logic) {
+    return {logic.CheckFlush3(row) == ZANCardType::Flush,
+            logic.CheckStraight3(row) == ZANCardType::Straight};
 }
 
-}  // namespace
-
-ZANSpecialType SpecialArrangement(const Stage& rows, const ZANGameLogic& logic) {
-    if (HoldsFlush(rows.back) && HoldsFlush(rows.middle) &&
-        logic.CheckFlush3(rows.front) == ZANCardType::Flush) {
+ZANSpecialType SpecialArrangementOf(ArrangementFacts back, ArrangementFacts middle,
+                                    ArrangementFacts front) {
+    if (back.flush && middle.flush && front.flush) {
         return ZANSpecialType::ThreeFlush;
     }
-    if (HoldsStraight(rows.back) && HoldsStraight(rows.middle) &&
-        logic.CheckStraight3(rows.front) == ZANCardType::Straight) {
+    if (back.straight && middle.straight && front.straight) {
         return ZANSpecialType::ThreeStraight;
     }
     return ZANSpecialType::Unknown;
+}
+
+ZANSpecialType SpecialArrangement(const Stage& rows, const ZANGameLogic& logic) {
+    return SpecialArrangementOf(FiveCardFacts(rows.back), FiveCardFacts(rows.middle),
+                                FrontFacts(rows.front, logic));
 }
 
 }  // namespace NUX::TARVIO

@@ -6,10 +6,9 @@
 #include "core/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
+#include "game/logic/RowKey.h"
 #include "game/logic/RowWeights.h"
-#include "game/logic/Score.h"
 #include "game/logic/ZANLogic.h"
-#include "game/logic/ZANRules.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -22,9 +21,10 @@ class CollectSink : public Candidates::Sink {
     std::vector<Stage> stages;
 };
 
-// Picks the robot's arrangement as candidates stream by. Each row is typed and
-// scored once; the ladders hand over many candidates with the same back row
-// in a row, so the back row's evaluation is kept from one to the next.
+// Picks the robot's arrangement as candidates stream by. Each row's key is
+// worked out once (type and score together); the ladders hand over many
+// candidates with the same back row in a row, so the back row's key and
+// weight are kept from one to the next.
 class BestSink : public Candidates::Sink {
   public:
     void operator()(const Stage& c) override {
@@ -32,21 +32,17 @@ class BestSink : public Candidates::Sink {
         if (b != backMask_ || !backKnown_) {
             backMask_ = b;
             backKnown_ = true;
-            backType_ = RowType5(b);
-            backScore_ = Score::OfType(b, backType_);
-            backWeight_ = RowWeights::Back(b, backType_);
+            backKey_ = RowKey5(b);
+            backWeight_ = RowWeights::Back(b, KeyType(backKey_));
         }
-        const ZANCardType tm = RowType5(m), tf = RowType3(f);
-        const std::uint64_t sm = Score::OfType(m, tm), sf = Score::OfType(f, tf);
-        if (rules_.IsSmallerScored(backType_, backScore_, tm, sm) ||
-            rules_.IsSmallerScored(tm, sm, tf, sf) ||
-            rules_.IsSmallerScored(backType_, backScore_, tf, sf)) {
+        const std::uint64_t km = RowKey5(m), kf = RowKey3(f);
+        if (!KeysInOrder(backKey_, km, kf)) {
             return;  // emptied: weighs 0 and never replaces the best
         }
         float weight = backWeight_;
-        weight += RowWeights::Middle(m, tm);
-        weight += RowWeights::Front(f, tf);
-        const std::uint64_t fine = backScore_ + sm + sf;
+        weight += RowWeights::Middle(m, KeyType(km));
+        weight += RowWeights::Front(f, KeyType(kf));
+        const std::uint64_t fine = KeyScore(backKey_) + KeyScore(km) + KeyScore(kf);
         if (weight > bestWeight || (weight == bestWeight && bestFine < fine)) {
             best = c;
             bestWeight = weight;
@@ -59,11 +55,9 @@ class BestSink : public Candidates::Sink {
     std::uint64_t bestFine = 0;  // and scores 0
 
   private:
-    const ZANRules& rules_ = ZANRules::Instance();
     bool backKnown_ = false;
     std::uint64_t backMask_ = 0;
-    ZANCardType backType_ = ZANCardType::Unknown;
-    std::uint64_t backScore_ = 0;
+    std::uint64_t backKey_ = 0;
     float backWeight_ = 0.0f;
 };
 
@@ -102,26 +96,54 @@ void ZANGameLogic::_MakeInstance() {
     NUX::CORE::ClaimInstance(instance, this);
 }
 
-Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {
+namespace {
+
+void AllOf(std::uint64_t hand, Candidates::Sink& sink, const Candidates::Draw* draw) {
+    if (draw != nullptr) {
+        Candidates::All(hand, sink, *draw);
+    } else {
+        Candidates::All(hand, sink);
+    }
+}
+
+Stage BestOf(std::uint64_t hand, const Candidates::Draw* draw) {
     BestSink sink;
-    Candidates::All(col13.Mask(), sink);
+    AllOf(hand, sink, draw);
     if (sink.best._IsNull()) {
         // Every thirteen cards have a legal arrangement, but about one hand
         // in 45,000 gets no candidate in order: weigh every split instead.
-        Candidates::EverySplit(col13.Mask(), sink);
+        Candidates::EverySplit(hand, sink);
     }
     return sink.best;
 }
 
-std::vector<Stage> ZANGameLogic::_AllKindStage(const Collection& col13) const {
-    std::vector<Stage> list =
-        Collect([&](Candidates::Sink& s) { Candidates::All(col13.Mask(), s); });
+std::vector<Stage> ScreenedCandidates(std::uint64_t hand, const Candidates::Draw* draw) {
+    std::vector<Stage> list = Collect([&](Candidates::Sink& s) { AllOf(hand, s, draw); });
     for (Stage& stage : list) {
         if (!stage._IsCorrectForm()) {
             stage._RemoveStage();
         }
     }
     return list;
+}
+
+}  // namespace
+
+Stage ZANGameLogic::_AIGetStageMax(const Collection& col13) const {
+    return BestOf(col13.Mask(), nullptr);
+}
+
+Stage ZANGameLogic::_AIGetStageMax(const Collection& col13, const Candidates::Draw& draw) const {
+    return BestOf(col13.Mask(), &draw);
+}
+
+std::vector<Stage> ZANGameLogic::_AllKindStage(const Collection& col13) const {
+    return ScreenedCandidates(col13.Mask(), nullptr);
+}
+
+std::vector<Stage> ZANGameLogic::_AllKindStage(const Collection& col13,
+                                               const Candidates::Draw& draw) const {
+    return ScreenedCandidates(col13.Mask(), &draw);
 }
 
 std::vector<Stage> ZANGameLogic::_GetStageFromStraightFlush(const Collection& col13) const {

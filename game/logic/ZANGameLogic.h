@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Collection.h"
+#include "game/logic/Candidates.h"
 #include "game/logic/HandMap.h"
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
@@ -37,8 +38,12 @@ class ZANGameLogic {
     // legal split of the thirteen cards that weighs most the same way; an
     // empty record only for a collection that is not thirteen cards.
     Stage _AIGetStageMax(const Collection& col13) const;
+    // The same with the four-pair coin drawn from `draw` instead of the
+    // shared generator, for searches off the main thread.
+    Stage _AIGetStageMax(const Collection& col13, const Candidates::Draw& draw) const;
     // The ordered candidates; out-of-order ones are emptied in place.
     std::vector<Stage> _AllKindStage(const Collection& col13) const;
+    std::vector<Stage> _AllKindStage(const Collection& col13, const Candidates::Draw& draw) const;
 
     // Flush when every card has the suit of the first, else Unknown.
     ZANCardType CheckFlush3(const Collection& col) const;

@@ -13,13 +13,14 @@ source "$(dirname "$0")/../../support/play_script.sh"
 cmake --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" || fail "cmake --install failed"
 
 prefix="$tmp/prefix"
-for file in bin/tarvio \
+for file in bin/tarvio bin/tarvio-sim \
             share/tarvio/StreamingAssets/startup.png \
             share/applications/tarvio.desktop \
             share/icons/hicolor/256x256/apps/tarvio.png; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/tarvio" ] || fail "bin/tarvio cannot be run"
+[ -x "$prefix/bin/tarvio-sim" ] || fail "bin/tarvio-sim cannot be run"
 bundles=$(find "$prefix/share/tarvio/StreamingAssets" -name '*.up' | wc -l)
 [ "$bundles" -eq 5 ] || fail "$bundles bundles installed, not 5"
 [ ! -e "$prefix/share/tarvio/StreamingAssets/packed.stamp" ] || fail "the build's stamp is installed"
@@ -46,6 +47,7 @@ shot $tmp/after.png
 SCRIPT
 play_script installed "$tmp/moved/bin/tarvio" "$tmp/data" "$tmp/run.script" "$tmp"
 [ -f "$tmp/picture.png" ] && [ -f "$tmp/after.png" ] || fail "no screenshot was written"
+"$tmp/moved/bin/tarvio-sim" --matches 8 --threads 2 > "$tmp/sim.txt" || fail "the installed tarvio-sim did not run"
 [ -f "$tmp/data/prefs.json" ] || fail "the game's data was not saved"
 ! cmp -s "$tmp/picture.png" "$tmp/after.png" || fail "the start-up picture is still showing after 4 seconds"
 echo "install test: passed"

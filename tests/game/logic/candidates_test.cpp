@@ -172,6 +172,22 @@ TEST_F(PairsGeneratorTest, FourPairsDrawChoosesTheLayout) {
     EXPECT_EQ(One(Candidates::FromPairs, hand), "3s 3h Ks Kh 2h | 4s 5c 5d 9s 9h | 6c Jd As");
 }
 
+// A search off the main thread brings its own draw; the shared generator is
+// not asked.
+TEST_F(PairsGeneratorTest, AGivenDrawDecidesInsteadOfTheSharedGenerator) {
+    const char* hand = "3s 3h Ks Kh 9s 9h 5c 5d Jd As 2h 4s 6c";
+    Force(1);
+    const Candidates::Draw zero = [](int, int) { return 0; };
+    Collect sink;
+    Candidates::FromPairs(Mask(hand), sink, zero);
+    ASSERT_EQ(sink.stages.size(), 1u);
+    EXPECT_EQ(StageText(sink.stages[0]), "3s 3h Ks Kh 2h | 4s 5c 5d 9s 9h | 6c Jd As");
+    // The pairs generator's record closes the candidate list.
+    const std::vector<Stage> list = ZANGameLogic()._AllKindStage(Collection(Mask(hand)), zero);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(StageText(list.back()), "3s 3h Ks Kh 2h | 4s 5c 5d 9s 9h | 6c Jd As");
+}
+
 TEST_F(PairsGeneratorTest, BothFourPairLayoutsAppearInTheCandidates) {
     const Collection hand(Mask("3s 3h Ks Kh 9s 9h 5c 5d Jd As 2h 4s 6c"));
     ZANGameLogic logic;

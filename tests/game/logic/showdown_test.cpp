@@ -386,6 +386,23 @@ TEST_F(ShowdownTest, ChipsStopAtTheLimits) {
     }
 }
 
+// A shuffled deck dealt thirteen to a seat, each seat's cards in deal order
+// as back, middle and front rows (mis-set or not).
+Seats ShuffledRows(std::mt19937_64& rng) {
+    std::vector<int> deck(52);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    Seats deal;
+    for (int s = 0; s < kSeats; ++s) {
+        std::uint64_t rows[3] = {0, 0, 0};
+        for (int k = 0; k < 13; ++k) {
+            rows[k < 5 ? 0 : k < 10 ? 1 : 2] |= 1ull << deck[13 * s + k];
+        }
+        deal[s] = Stage(rows[0], rows[1], rows[2]);
+    }
+    return deal;
+}
+
 // Random plain tables against the closed form: each seat takes its winning
 // rows' points and pays the others', plus the sweeps; the totals add up to 0
 // unless two compared rows tied.
@@ -393,18 +410,8 @@ TEST_F(ShowdownTest, MatchesTheClosedFormOnRandomTables) {
     const ZANRules& rules = ZANRules::Instance();
     const ZANScoreCard points;
     std::mt19937_64 rng(12);
-    std::vector<int> deck(52);
     for (int n = 0; n < 2000; ++n) {
-        std::iota(deck.begin(), deck.end(), 0);
-        std::shuffle(deck.begin(), deck.end(), rng);
-        Seats deal;
-        for (int s = 0; s < kSeats; ++s) {
-            std::uint64_t rows[3] = {0, 0, 0};
-            for (int k = 0; k < 13; ++k) {
-                rows[k < 5 ? 0 : k < 10 ? 1 : 2] |= 1ull << deck[13 * s + k];
-            }
-            deal[s] = Stage(rows[0], rows[1], rows[2]);
-        }
+        const Seats deal = ShuffledRows(rng);
         ShowdownInput in = Input(deal);
         in.fullTypes.fill(ZANFullCardType::Unknown);  // compare every seat's rows
         const ShowdownResult r = Score(in);
@@ -443,6 +450,41 @@ TEST_F(ShowdownTest, MatchesTheClosedFormOnRandomTables) {
         ASSERT_EQ(r.total, want) << "table " << n;
         if (!tie) {
             ASSERT_EQ(std::accumulate(r.total.begin(), r.total.end(), 0), 0) << "table " << n;
+        }
+    }
+}
+
+// One seat's outcome alone is that seat's part of the whole result, on tables
+// of every kind: special hands and arrangements, a mis-set player, empty seats.
+TEST_F(ShowdownTest, OneSeatsOutcomeIsItsPartOfTheWholeResult) {
+    std::mt19937_64 rng(31);
+    for (int n = 0; n < 3000; ++n) {
+        const Seats deal = ShuffledRows(rng);
+        ShowdownInput in = Input(deal);
+        for (int s = 0; s < kSeats; ++s) {
+            if (rng() % 8 == 0) {
+                in.fullTypes[s] = kSpecialHands[rng() % std::size(kSpecialHands)];
+            }
+        }
+        in.playerBusted = rng() % 4 == 0;
+        in.playerArrangement =
+            rng() % 8 == 0 ? ZANSpecialType::ThreeFlush : ZANSpecialType::Unknown;
+        for (bool& present : in.robotPresent) {
+            present = rng() % 6 != 0;
+        }
+        const ShowdownTable table = PrepareShowdown(in);
+        const ShowdownResult r = ScoreShowdown(table);
+        for (int s = 0; s < kSeats; ++s) {
+            const SeatOutcome o = ScoreShowdownFor(table, s);
+            bool swept = false, sweeping = false;
+            for (int k = 0; k < r.sweepCount; ++k) {
+                swept = swept || r.sweeps[k].loser == s;
+                sweeping = sweeping || r.sweeps[k].winner == s;
+            }
+            ASSERT_EQ(o.points, r.total[s]) << "table " << n << " seat " << s;
+            ASSERT_EQ(o.role, r.role[s]) << "table " << n << " seat " << s;
+            ASSERT_EQ(o.swept, swept) << "table " << n << " seat " << s;
+            ASSERT_EQ(o.sweeping, sweeping) << "table " << n << " seat " << s;
         }
     }
 }
