@@ -81,7 +81,10 @@ TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
     ASSERT_TRUE(engine::ReadWholeFile(Data() / "prefs.json", &after));
     EXPECT_EQ(after, saved);
     for (const auto& entry : std::filesystem::directory_iterator(Data())) {
-        EXPECT_EQ(entry.path().filename(), "prefs.json") << "the trial leaves nothing";
+        // The lock file stays: it only says which game holds the folder.
+        if (entry.path().filename() != "tarvio.lock") {
+            EXPECT_EQ(entry.path().filename(), "prefs.json") << "the trial leaves nothing";
+        }
     }
 }
 
