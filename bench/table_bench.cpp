@@ -1,9 +1,12 @@
 // The table scene's frame: headless without drawing, and in a real window
-// (run it under Xvfb: bench/run_table_xvfb.sh) with the arrangement panel open
-// and a card being dragged; main-thread CPU per frame is the figure, also with
-// "Show expected points" on while its queries run. Also the longest frame of
-// whole matches (deal, split, robots' search, showdown), and how long the
-// current rows' expected points take to show after a change.
+// (run it under Xvfb: bench/run_table_xvfb.sh) with the arrangement panel open,
+// a card being dragged (one drawn frame) or nothing touched (the game's own
+// loop for a few seconds); the window figures are the whole process's CPU
+// (every thread) beside the main thread's, per frame and in percent of one
+// core, and the frames run and presented a second; also with "Show expected
+// points" on while its queries run. Also the longest frame of whole matches
+// (deal, split, robots' search, showdown), and how long the current rows'
+// expected points take to show after a change.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -13,9 +16,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "bench/LoopMeter.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/state/ZANChipManager.h"
@@ -29,12 +34,6 @@
 namespace {
 
 using namespace NUX::TARVIO;
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The menu's part: the surviving objects and a table chosen, then the table,
 // at a stake the player can always afford.
@@ -84,6 +83,70 @@ void BM_TableFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// A real window (Xvfb), 1280x720, sat at the table with the panel open; null
+// (and the state skipped) when it cannot start. Without vsync a frame is
+// timed, not the display. "Show expected points" as `expectedPoints` says.
+std::unique_ptr<engine::DesktopRuntime> PanelWindow(benchmark::State& state, bool vsync,
+                                                    bool expectedPoints = false) {
+    std::unique_ptr<engine::DesktopRuntime> rt;
+    try {
+        engine::DesktopOptions options;
+        options.window.width = 1280;
+        options.window.height = 720;
+        options.renderer.vsync = vsync;
+        options.randomSeed = 0x7AB1E;
+        options.preferencesFile = std::filesystem::temp_directory_path() / "table_bench_prefs.json";
+        std::filesystem::remove(options.preferencesFile);
+        rt = std::make_unique<engine::DesktopRuntime>(options);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+    rt->SetSaveOnExit(false);
+    if (!NUX::TARVIO::testing::LoadGameBundles([&rt](std::vector<std::uint8_t> bytes) {
+             return rt->AddBundle(std::move(bytes));
+         }).empty()) {
+        state.SkipWithError("no bundles");
+        return nullptr;
+    }
+    GameManager().SetShowExpectedPoints(expectedPoints);
+    SitDown(rt->app());
+    // The deal takes its seconds of real time, however fast frames go.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!PanelOpen() && std::chrono::steady_clock::now() < limit) {
+        rt->RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    if (!PanelOpen()) {
+        state.SkipWithError("the panel did not open");
+        return nullptr;
+    }
+    for (int i = 0; i < 30; ++i) {  // the panel's cards and texts drawn once
+        rt->RunFrame();
+    }
+    return rt;
+}
+
+// The panel open, the dragged card moved each frame as a drag moves it.
+void BM_TableFrameWindow(benchmark::State& state) {
+    const auto rt = PanelWindow(state, false);
+    if (!rt) {
+        return;
+    }
+    engine::Image* card = ZANGamePlay::instance->cardInPanel[10];
+    const engine::Vec3 home = card->gameObject().WorldPosition();
+    card->order = 300;  // what a drag does to the card it holds
+    int step = 0;
+    bench::LoopFigures total;
+    for (auto _ : state) {
+        const float dx = 2.0f * std::sin(0.05f * static_cast<float>(step++));
+        card->gameObject().SetWorldPosition({home.x + dx, home.y - 0.5f, 0});
+        total += bench::Measure(rt->app(), [&rt] { rt->RunFrame(); });
+    }
+    bench::Report(state, total);
+}
+BENCHMARK(BM_TableFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 // Swaps of a card of one row with a card of another: each makes rows of its own.
 std::vector<std::pair<int, int>> CrossRowSwaps() {
     std::vector<std::pair<int, int>> out;
@@ -98,86 +161,56 @@ std::vector<std::pair<int, int>> CrossRowSwaps() {
     return out;
 }
 
-// A real window (Xvfb), 1280x720, the panel open, the dragged card moved each
-// frame as a drag moves it; main-thread CPU per frame as a counter. With
-// state.range(0) "Show expected points" is on, and every tenth frame two cards
-// of different rows swap, so that a query for new rows runs behind the frames
-// (busy_frames: the share of frames with one running).
-void BM_TableFrameWindow(benchmark::State& state) {
-    const bool expected = state.range(0) != 0;
-    std::unique_ptr<engine::DesktopRuntime> rt;
-    try {
-        engine::DesktopOptions options;
-        options.window.width = 1280;
-        options.window.height = 720;
-        options.randomSeed = 0x7AB1E;
-        options.preferencesFile = std::filesystem::temp_directory_path() / "table_bench_prefs.json";
-        std::filesystem::remove(options.preferencesFile);
-        rt = std::make_unique<engine::DesktopRuntime>(options);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+// The same with "Show expected points" on: every tenth frame two cards of
+// different rows swap, so that a query for rows not worked out yet runs
+// behind the frames. The figures of the frames begun with a query running
+// (the swap's own frame, which starts it, included) as busy_ counters, and
+// busy_share the share of such frames.
+void BM_TableFrameWindowExpectedPoints(benchmark::State& state) {
+    const auto rt = PanelWindow(state, false, true);
+    if (!rt) {
         return;
-    }
-    if (!NUX::TARVIO::testing::LoadGameBundles([&rt](std::vector<std::uint8_t> bytes) {
-             return rt->AddBundle(std::move(bytes));
-         }).empty()) {
-        state.SkipWithError("no bundles");
-        return;
-    }
-    GameManager().SetShowExpectedPoints(expected);
-    SitDown(rt->app());
-    for (int i = 0; i < 600 && !PanelOpen(); ++i) {
-        rt->RunFrame();
     }
     ZANGamePlay* t = ZANGamePlay::instance.get();
-    if (t == nullptr || !PanelOpen()) {
-        state.SkipWithError("the panel did not open");
-        return;
-    }
     engine::Image* card = t->cardInPanel[10];
     const engine::Vec3 home = card->gameObject().WorldPosition();
-    card->order = 300;  // what a drag does to the card it holds
+    card->order = 300;
     const std::vector<std::pair<int, int>> swaps = CrossRowSwaps();
     int step = 0;
-    double cpu = 0, busyCpu = 0;
-    long long busy = 0;
+    bench::LoopFigures total, busy;
     for (auto _ : state) {
         const float dx = 2.0f * std::sin(0.05f * static_cast<float>(step));
         card->gameObject().SetWorldPosition({home.x + dx, home.y - 0.5f, 0});
-        const double before = ThreadCpuMs();
-        if (expected && step % 10 == 0) {
-            const auto [a, b] = swaps[static_cast<std::size_t>(step / 10) % swaps.size()];
-            t->SwapPanelCards(a, b);
-        }
-        const bool running = t->expectation != nullptr && t->expectation->Working();
-        rt->RunFrame();
-        const double used = ThreadCpuMs() - before;
-        cpu += used;
+        const bool swap = step % 10 == 0;
+        const auto [a, b] = swaps[static_cast<std::size_t>(step / 10) % swaps.size()];
+        bool running = false;
+        const bench::LoopFigures frame = bench::Measure(rt->app(), [&] {
+            if (swap) {
+                t->SwapPanelCards(a, b);
+            }
+            running = t->expectation->Working();
+            rt->RunFrame();
+        });
+        total += frame;
         if (running) {
-            busyCpu += used;
-            ++busy;
+            busy += frame;
         }
         ++step;
     }
-    state.counters["main_cpu_ms"] = cpu / static_cast<double>(state.iterations());
-    state.counters["busy_frames"] =
-        static_cast<double>(busy) / static_cast<double>(state.iterations());
-    // Frames begun with a query running (its start included, on a swap's frame).
-    state.counters["busy_main_cpu_ms"] = busy > 0 ? busyCpu / static_cast<double>(busy) : 0;
+    bench::Report(state, total);
+    const double frames = busy.frames > 0 ? static_cast<double>(busy.frames) : 1;
+    state.counters["busy_ms_frame_main"] = 1000 * busy.mainCpu / frames;
+    state.counters["busy_share"] = static_cast<double>(busy.frames) /
+                                   static_cast<double>(std::max<long long>(total.frames, 1));
 }
-BENCHMARK(BM_TableFrameWindow)
-    ->ArgName("expected_points")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600);
+BENCHMARK(BM_TableFrameWindowExpectedPoints)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // From a change of rows to the current rows' expected points on screen, as
 // in play (background work not waited for; frames run back to back, so a
-// window adds at most one frame to the figure): each
-// iteration swaps two cards of different rows (rows not worked out before)
-// and runs frames until the box shows a figure. Wall time; the median and
-// the slowest as counters. For a 4-core figure run it under taskset -c 0-3.
+// window adds at most one frame to the figure): each iteration swaps two
+// cards of different rows (rows not worked out before) and runs frames until
+// the box shows a figure. Wall time; the median and the slowest as counters.
+// For a 4-core figure run it under taskset -c 0-3.
 void BM_ExpectedPointsLatency(benchmark::State& state) {
     const auto rt = HeadlessTable(0x5EED, /*asInPlay=*/true);
     if (!rt) {
@@ -220,6 +253,15 @@ void BM_ExpectedPointsLatency(benchmark::State& state) {
     state.counters["slowest_ms"] = ms.back();
 }
 BENCHMARK(BM_ExpectedPointsLatency)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The panel open and nobody touching it: the game's own loop, as a player
+// thinking over the split leaves it.
+void BM_TableIdleWindow(benchmark::State& state) {
+    if (const auto rt = PanelWindow(state, true)) {
+        bench::LeaveAlone(state, *rt, 3);
+    }
+}
+BENCHMARK(BM_TableIdleWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Whole matches headless: the longest frame, of the deal, the split and the
 // robots' search included, and of the match as a whole.

@@ -1,5 +1,6 @@
 #include "game/app/TarvioProgram.h"
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -27,6 +30,7 @@
 #include "engine/services/OpenUrl.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/Quit.h"
+#include "engine/services/TestHook.h"
 #include "game/app/CommandLine.h"
 #include "game/app/DataFolderCheck.h"
 
@@ -73,14 +77,29 @@ bool HasDisplay() {
     return false;
 }
 
-std::int64_t MonotonicNanoseconds() {
+std::int64_t Nanoseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+std::int64_t MonotonicNanoseconds() {
+    return Nanoseconds(CLOCK_MONOTONIC);
+}
+
+// CPU of every thread of the process, those that ended included.
+std::int64_t ProcessCpuNanoseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
 // One run of the game on a runtime: its scenes, the start-up's report, and
-// the timings line of the benchmark.
+// the timings lines of the benchmark (TARVIO_TIMINGS): when the first frame
+// was out, and at the end what the run cost from there.
 class Session {
   public:
     Session(std::ostream& err, const ProgramHooks& hooks)
@@ -102,14 +121,35 @@ class Session {
     }
 
     // After each frame: the timings line once the first frame is out.
-    void FrameDone() {
+    void FrameDone(const engine::App& app) {
         if (!timings_ || reported_) {
             return;
         }
         reported_ = true;
-        std::fprintf(stderr, "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%.3f\n",
-                     static_cast<long long>(MonotonicNanoseconds()),
-                     std::chrono::duration<double, std::milli>(bundles_).count());
+        first_ = {MonotonicNanoseconds(), ProcessCpuNanoseconds(),
+                  Nanoseconds(CLOCK_THREAD_CPUTIME_ID), app.frameCount(), app.framesPresented()};
+        std::fprintf(stderr,
+                     "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%.3f "
+                     "process-cpu-ms=%.1f\n",
+                     static_cast<long long>(first_.wall),
+                     std::chrono::duration<double, std::milli>(bundles_).count(),
+                     static_cast<double>(first_.processCpu) / 1e6);
+        std::fflush(stderr);
+    }
+
+    // When the run ends: its cost after the first frame, all threads and the main one.
+    void Finished(const engine::App& app) {
+        if (!timings_ || !reported_) {
+            return;
+        }
+        std::fprintf(
+            stderr,
+            "tarvio timings: after-first-frame seconds=%.3f frames=%lld presented=%lld "
+            "process-cpu-ms=%.1f main-cpu-ms=%.1f\n",
+            static_cast<double>(MonotonicNanoseconds() - first_.wall) / 1e9,
+            app.frameCount() - first_.frames, app.framesPresented() - first_.presented,
+            static_cast<double>(ProcessCpuNanoseconds() - first_.processCpu) / 1e6,
+            static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - first_.mainCpu) / 1e6);
         std::fflush(stderr);
     }
 
@@ -123,6 +163,10 @@ class Session {
     bool reported_ = false;
     bool failed_ = false;
     std::chrono::nanoseconds bundles_{0};
+    struct Mark {
+        std::int64_t wall = 0, processCpu = 0, mainCpu = 0;
+        long long frames = 0, presented = 0;
+    } first_;
 };
 
 int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
@@ -171,7 +215,8 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     Session session(err, hooks);
     session.Begin(runtime->app());
     runtime->SetSaveOnExit(false);  // saved below, through the game's own store
-    runtime->Run([&] { session.FrameDone(); });
+    runtime->Run([&] { session.FrameDone(runtime->app()); });
+    session.Finished(runtime->app());
     if (session.failed() || !SaveGameData(runtime->preferences())) {
         return kExitCannotStart;  // the log said why the data was not saved
     }
@@ -186,12 +231,37 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     return EndStatus();
 }
 
+// Tells the crash tests' hook of every frame, before the frame's other updates.
+class HookFrames : public engine::Component {
+  public:
+    engine::TestHook* hook = nullptr;
+
+  protected:
+    void Update() override { hook->Reached(engine::TestHook::Point::Frame); }
+};
+
+// Hands the preferences' saves to the crash tests' hook.
+void Hook(engine::FilePreferences& preferences, engine::TestHook& hook) {
+    using Point = engine::TestHook::Point;
+    preferences.SetSaveFaultForTest([&hook] { return hook.Reached(Point::Save); });
+    preferences.SetSaveHookForTest([&hook](engine::AtomicWriteStep step) {
+        hook.Reached(step == engine::AtomicWriteStep::TempWritten ? Point::SaveTempWritten
+                                                                  : Point::SaveRenamed);
+    });
+}
+
 int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
     const engine::Result<engine::Script> script = engine::LoadScript(line.script);
     if (!script) {
         err << "tarvio: " << script.error() << std::endl;
         return kExitUsage;
     }
+    engine::Result<std::optional<engine::TestHook>> hookRead = engine::TestHook::FromEnvironment();
+    if (!hookRead) {
+        err << "tarvio: " << hookRead.error() << std::endl;
+        return kExitUsage;
+    }
+    std::optional<engine::TestHook>& hook = hookRead.value();
     // Links and notifications are logged, never opened or shown: a script
     // starts no program of the desktop's.
     engine::LoggedUrlOpener links;
@@ -200,6 +270,9 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     const NUX::CORE::Installed<engine::NotificationProvider> notificationsInstalled(notifications);
     // The player's own data folder and preferences file, as in a window.
     engine::FilePreferences preferences = engine::FilePreferences::InDataFolder();
+    if (hook) {
+        Hook(preferences, *hook);
+    }
     if (hooks.preferencesOpened) {
         hooks.preferencesOpened(preferences);
     }
@@ -221,9 +294,14 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
 
     Session session(err, hooks);
     session.Begin(runtime->app());
+    std::function<void(const engine::ScriptCommand&)> onLine;
+    if (hook) {
+        runtime->app().CreatePersistent<HookFrames>("TestHookFrames").hook = &*hook;
+        onLine = [&hook](const engine::ScriptCommand& command) { hook->LineStarted(command.line); };
+    }
     runtime->harness().Advance(1);  // the start-up scene's first frame
-    session.FrameDone();
-    const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value());
+    session.FrameDone(runtime->app());
+    const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value(), onLine);
     if (outcome.failed()) {
         err << "tarvio: " << outcome.error << std::endl;
     }

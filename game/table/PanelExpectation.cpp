@@ -176,6 +176,9 @@ void PanelExpectation::Update() {
         StartWanted();
         Show();
     }
+    if (Working()) {
+        app().WakeWithin(0);  // polled every frame while a figure is on its way
+    }
 }
 
 void PanelExpectation::OnDestroy() {
