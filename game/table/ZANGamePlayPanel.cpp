@@ -76,12 +76,17 @@ PanelExpectation::Hand ZANGamePlay::ExpectationHand() const {
     for (int s = 1; s <= 3; ++s) {
         hand.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
     }
+    hand.seed = DealSeed(CardIndexes());
+    return hand;
+}
+
+std::vector<int> ZANGamePlay::CardIndexes() const {
     std::vector<int> deal;
+    deal.reserve(card.size());
     for (const NUX::CORE::Card& c : card) {
         deal.push_back(c.Index());
     }
-    hand.seed = DealSeed(deal);
-    return hand;
+    return deal;
 }
 
 void ZANGamePlay::_GroupCardDoneButton() {
