@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/KeyedHash.h"
 #include "core/web/ReplyRecords.h"
 
 namespace NUX::CORE {
@@ -57,7 +59,7 @@ class PromoteDictionary {
 
   private:
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t, KeyedStringHash, std::equal_to<>> index_;
 };
 
 }  // namespace NUX::CORE

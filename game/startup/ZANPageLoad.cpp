@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "core/Instance.h"
+#include "core/RegularFile.h"
 #include "core/crypto/BundleKeys.h"
+#include "core/crypto/BundleManifest.h"
 #include "core/crypto/Encrypt.h"
 #include "engine/desktop/BundleLoading.h"
 #include "engine/runtime/App.h"
@@ -55,6 +57,27 @@ std::optional<StartupFailure> CheckFile(std::string_view bundle,
     return std::nullopt;
 }
 
+// The build's list of the bundle files at `path` in `manifest`, or what
+// keeps it from being read.
+std::optional<StartupFailure> ReadManifest(const std::filesystem::path& path,
+                                           NUX::UTILS::BundleManifest* manifest) {
+    const std::string name(NUX::UTILS::BundleManifest::kFileName);
+    if (auto problem = CheckFile(name, path)) {
+        return problem;
+    }
+    std::string text;
+    std::string error;
+    if (!NUX::CORE::ReadRegularFile(path, NUX::UTILS::BundleManifest::kMaxBytes, &text, &error)) {
+        return StartupFailure{Kind::Unreadable, name, path, WhyUnreadable(path, error)};
+    }
+    auto read = NUX::UTILS::BundleManifest::Parse(text, &error);
+    if (!read) {
+        return StartupFailure{Kind::Corrupt, name, path, error};
+    }
+    *manifest = std::move(*read);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ZANPageLoad::Awake() {
@@ -91,6 +114,19 @@ bool ZANPageLoad::LoadBundles() {
         }
         paths[name] = prepared.path;
     }
+    // What the build wrote of each, to tell damage inside a well-formed bundle.
+    const PreparedPath manifestPath =
+        PrepareBundlePath(services.folders, std::string(NUX::UTILS::BundleManifest::kFileName));
+    NUX::UTILS::BundleManifest manifest;
+    if (!manifestPath.error.empty()) {
+        Fail({Kind::NotCopied, std::string(NUX::UTILS::BundleManifest::kFileName),
+              manifestPath.path, manifestPath.error});
+        return false;
+    }
+    if (auto problem = ReadManifest(manifestPath.path, &manifest)) {
+        Fail(*problem);
+        return false;
+    }
 
     std::map<std::string_view, const engine::AssetBundle*> loaded;
     for (std::string_view name : kLoadOrder) {
@@ -100,12 +136,16 @@ bool ZANPageLoad::LoadBundles() {
             return false;
         }
         std::string error;
-        Encrypt::Bytes bytes = Encrypt::DecryptFile(path, &error);
-        if (!error.empty()) {
+        Encrypt::Bytes bytes;
+        if (!NUX::CORE::ReadRegularFile(path, Encrypt::kMaxFileBytes, &bytes, &error)) {
             Fail({Kind::Unreadable, std::string(name), path, WhyUnreadable(path, error)});
             return false;
         }
-        auto added = engine::AddBundle(app(), std::move(bytes));
+        if (auto mismatch = manifest.Mismatch(path.filename().string(), bytes)) {
+            Fail({Kind::Corrupt, std::string(name), path, *mismatch});
+            return false;
+        }
+        auto added = engine::AddBundle(app(), Encrypt::DecryptBytes(std::move(bytes)));
         if (!added) {
             Fail({Kind::Corrupt, std::string(name), path, added.error()});
             return false;

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "core/crypto/BundleKeys.h"
+#include "core/crypto/BundleManifest.h"
 #include "core/crypto/Encrypt.h"
+#include "core/crypto/Sha256.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/BundleWriter.h"
 #include "tools/packer/Manifest.h"
@@ -102,16 +104,26 @@ PackResult PackBundles(const std::filesystem::path& assetsDir,
     }
 
     const Encrypt::Bytes key = Encrypt::Utf16LeBytes(NUX::UTILS::BundlePassPhrase());
+    NUX::UTILS::BundleManifest written;
     for (const std::string& name : kBundleNames) {
         // The scrambling is its own inverse: start-up runs the same transform.
         const Encrypt::Bytes scrambled = Encrypt::DecryptBytes(bundles[name].ToBytes(), key);
-        const auto path = outDir / NUX::UTILS::BundleFileName(name);
+        const std::string file = NUX::UTILS::BundleFileName(name);
+        const auto path = outDir / file;
         std::string error;
         if (!WriteBytes(path, scrambled, &error)) {
             return fail("cannot write " + path.string() + ": " + error);
         }
         result.written.push_back(path);
+        written.entries.push_back({file, scrambled.size(), NUX::UTILS::Sha256Hex(scrambled)});
     }
+    // Start-up checks each bundle against it before unscrambling.
+    const auto manifestPath = outDir / NUX::UTILS::BundleManifest::kFileName;
+    std::string error;
+    if (!engine::WriteFileAtomically(manifestPath, written.Format(), &error)) {
+        return fail("cannot write " + manifestPath.string() + ": " + error);
+    }
+    result.written.push_back(manifestPath);
     return result;
 }
 

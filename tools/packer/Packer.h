@@ -7,7 +7,8 @@
 #include "core/crypto/BundleKeys.h"
 
 // Packs the forge's output into the game's five bundles, scrambles each with
-// the bundle pass phrase and writes it under its scrambled file name; the
+// the bundle pass phrase and writes it under its scrambled file name, with
+// the manifest of their sizes and SHA-256 digests (bundles.manifest); the
 // loose files (start-up picture, icon) are copied beside them unchanged.
 namespace packer {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/crypto/BundleKeys.h"
+#include "core/crypto/BundleManifest.h"
 #include "engine/services/AtomicFile.h"
 #include "game/startup/BundleFolders.h"
 #include "game/startup/ZANPageLoad.h"
@@ -43,13 +44,14 @@ class FakePackage : public engine::PackagedFileSource {
     }
 };
 
-Bytes BuildBundle(std::string_view name) {
+// A file of the build's StreamingAssets.
+Bytes BuildFile(const std::string& file) {
     std::string text;
-    engine::ReadWholeFile(
-        testing::BuildAppDataFolder() / "StreamingAssets" / NUX::UTILS::BundleFileName(name),
-        &text);
+    engine::ReadWholeFile(testing::BuildAppDataFolder() / "StreamingAssets" / file, &text);
     return {text.begin(), text.end()};
 }
+
+const std::string kManifest(NUX::UTILS::BundleManifest::kFileName);
 
 struct Phone {
     const char* name;
@@ -73,9 +75,10 @@ class PhoneBundles : public ::testing::TestWithParam<Phone> {
   protected:
     void SetUp() override {
         for (std::string_view name : NUX::UTILS::kBundleNames) {
-            package_.files[GetParam().packaged(NUX::UTILS::BundleFileName(name))] =
-                BuildBundle(name);
+            const std::string file = NUX::UTILS::BundleFileName(name);
+            package_.files[GetParam().packaged(file)] = BuildFile(file);
         }
+        package_.files[GetParam().packaged(kManifest)] = BuildFile(kManifest);
     }
 
     // One launch on the phone, keeping its persistent folder across launches.
@@ -99,7 +102,9 @@ TEST_P(PhoneBundles, FirstLaunchCopiesAndLaterLaunchesReadTheCopiesOnly) {
     {
         StartupRun run({.draw = false});
         Launch(run);
-        ASSERT_EQ(package_.asked.size(), NUX::UTILS::kBundleNames.size());
+        ASSERT_EQ(package_.asked.size(), NUX::UTILS::kBundleNames.size() + 1);
+        EXPECT_EQ(package_.asked.back(), GetParam().packaged(kManifest)) << "and the manifest";
+        EXPECT_TRUE(std::filesystem::exists(persistent_.path() / kManifest));
         for (std::size_t i = 0; i < NUX::UTILS::kBundleNames.size(); ++i) {
             const std::string f = NUX::UTILS::BundleFileName(NUX::UTILS::kBundleNames[i]);
             EXPECT_EQ(package_.asked[i], GetParam().packaged(f)) << "in the order of the table";

@@ -177,6 +177,14 @@ const DamageCase kDamages[] = {
      "is damaged"},
     {"Empty", "gameplay", StartupFailure::Kind::Corrupt, [](const auto& f) { Replace(f, {}); },
      "is damaged"},
+    {"ZeroedInside", "cardpack01", StartupFailure::Kind::Corrupt,
+     [](const auto& f) {
+         // The header and the index stay whole: only a picture's bytes are gone.
+         auto bytes = Contents(f);
+         std::fill(bytes.begin() + bytes.size() / 2, bytes.begin() + bytes.size() / 2 + 4096, 0);
+         Replace(f, bytes);
+     },
+     "is damaged (its contents are not those the game was built with)"},
     {"LinkLoop", "cardpack01", StartupFailure::Kind::Unreadable,
      [](const auto& f) {
          std::filesystem::remove(f);
@@ -232,6 +240,49 @@ TEST_P(DamagedBundle, StopsWithOneClearMessageAndNeverReachesTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedBundle, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The list of what the build wrote is part of the installation: without it
+// no bundle can be trusted.
+TEST(PageLoad, AManifestThatCannotBeUsedStopsStartUp) {
+    const struct {
+        const char* what;
+        Damage damage;
+        StartupFailure::Kind kind;
+        const char* detail;
+    } cases[] = {
+        {"missing", [](const auto& f) { std::filesystem::remove(f); },
+         StartupFailure::Kind::Missing, "is missing"},
+        {"damaged",
+         [](const auto& f) {
+             Replace(f, {'x', '\n'});
+         },
+         StartupFailure::Kind::Corrupt, "is damaged (line 1: not \"SHA-256 SIZE FILE\")"},
+        {"without a bundle",
+         [](const auto& f) {
+             const auto bytes = Contents(f);
+             std::string text(bytes.begin(), bytes.end());
+             const auto line = text.find(NUX::UTILS::BundleFileName("gameplay"));
+             text.erase(text.rfind('\n', line) + 1, text.find('\n', line) - text.rfind('\n', line));
+             Replace(f, {text.begin(), text.end()});
+         },
+         StartupFailure::Kind::Corrupt,
+         "\"gameplay\" is damaged (it is not in the game's list of its files"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupRun run({.draw = false});
+        const BundleFolderCopy copy(run.dataFolder() / "app", testing::BuildAppDataFolder());
+        c.damage(copy.File("bundles.manifest"));
+        run.folders().appData = copy.appData();
+        std::vector<StartupFailure> reported;
+        run.services().onFailure = [&](const StartupFailure& f) { reported.push_back(f); };
+        run.Start();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].kind, c.kind);
+        EXPECT_NE(reported[0].Message().find(c.detail), std::string::npos) << reported[0].Message();
+        EXPECT_FALSE(run.RunToMenu());
+    }
+}
 
 TEST(PageLoad, TheBackKeyLeavesTheFailureScreen) {
     StartupRun run({.draw = false});

@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "core/crypto/BundleKeys.h"
+#include "core/crypto/BundleManifest.h"
 #include "core/crypto/Encrypt.h"
 #include "engine/services/AssetBundle.h"
+#include "engine/services/AtomicFile.h"
 #include "tools/packer/Manifest.h"
 #include "tools/packer/Packer.h"
 
@@ -88,7 +90,7 @@ TEST_F(PackMiniSetTest, WritesFiveScrambledBundlesAndTheLooseFiles) {
         "icon_48\tsprite\tdesktop\tsprites/icon_48.png\t-\n");
     const PackResult result = PackBundles(root_ / "assets", root_ / "out");
     ASSERT_TRUE(result.error.empty()) << result.error;
-    EXPECT_EQ(result.written.size(), 6u);
+    EXPECT_EQ(result.written.size(), 7u);
     EXPECT_TRUE(fs::exists(root_ / "out" / "startup.png"));
     // Desktop files stay in the forge's folder: they are not game data.
     EXPECT_FALSE(fs::exists(root_ / "out" / "icon_48.png"));
@@ -102,6 +104,22 @@ TEST_F(PackMiniSetTest, WritesFiveScrambledBundlesAndTheLooseFiles) {
         EXPECT_FALSE(engine::AssetBundle::LoadFromMemory(rawBytes).ok()) << name;
         EXPECT_TRUE(Load(file).ok()) << name << ": " << Load(file).error();
     }
+    // The manifest lists each bundle file as written, and nothing else.
+    std::string text;
+    ASSERT_TRUE(engine::ReadWholeFile(root_ / "out" / "bundles.manifest", &text));
+    std::string error;
+    const auto manifest = NUX::UTILS::BundleManifest::Parse(text, &error);
+    ASSERT_TRUE(manifest) << error;
+    ASSERT_EQ(manifest->entries.size(), kBundleNames.size());
+    for (const std::string& name : kBundleNames) {
+        const std::string file = NUX::UTILS::BundleFileName(name);
+        std::string bytes;
+        ASSERT_TRUE(engine::ReadWholeFile(root_ / "out" / file, &bytes));
+        const std::vector<std::uint8_t> onDisk(bytes.begin(), bytes.end());
+        EXPECT_EQ(manifest->Mismatch(file, onDisk), std::nullopt) << name;
+    }
+    EXPECT_EQ(manifest->Find("startup.png"), nullptr);
+
     const auto gameplay = Load(root_ / "out" / NUX::UTILS::BundleFileName("gameplay"));
     ASSERT_TRUE(gameplay.ok());
     EXPECT_EQ(gameplay->GetAllScenePaths(), std::vector<std::string>{"scenes/GamePlay.scene"});
