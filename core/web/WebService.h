@@ -114,6 +114,8 @@ class WebService {
     void SetPictureDecoder(PictureDecoder decoder) { pictureDecoder_ = std::move(decoder); }
     // Moves requests on and runs the callbacks of those that ended.
     void Poll();
+    // Callbacks wait for the next Poll.
+    bool HasReadyCallbacks() const { return !deferred_.empty(); }
 
   private:
     struct QueuedPicture {

@@ -64,10 +64,12 @@ class BareXWindowTest : public ::testing::Test {
         window_.reset();
     }
 
-    // Frames until the server has caught up with every change.
+    // Frames until the server has caught up with every change. The window is
+    // shown just before a frame is presented, as the app does.
     void Settle(int frames = 20) {
         for (int i = 0; i < frames; ++i) {
             last_ = window_->PollInput(camera_);
+            window_->Show();
             renderer_->Render(Picture());
             SDL_Delay(10);
         }
