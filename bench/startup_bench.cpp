@@ -3,12 +3,18 @@
 // frame drawn, and how long the five bundles took to prepare, unscramble and
 // load inside it. The program prints both when TARVIO_TIMINGS is set.
 //
-//   startup_bench [--runs N] [--window] [--program PATH]
+//   startup_bench [--runs N] [--window] [--idle SECONDS] [--program PATH]
 //
 // Headless by default (--script, software renderer, no display needed);
 // --window opens the real window instead (run it under a display, e.g.
-// bench/run_startup_xvfb.sh), which is stopped with SIGTERM once it reported.
+// bench/run_startup_xvfb.sh), leaves it alone for --idle seconds after its
+// first frame (2 by default: the start-up picture, nothing moving), and
+// stops it with SIGTERM. For the window it also reports the CPU of every
+// thread of the process up to the first frame, and while it was left alone
+// that CPU beside the main thread's and the frames run and presented a second
+// (what the program prints when it ends).
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -36,10 +42,33 @@ long long MonotonicNanoseconds() {
 struct Sample {
     double firstFrameMs = 0;
     double bundlesMs = 0;
+    // CPU of all threads to the first frame; the window's stretch after it.
+    double startupCpuMs = 0;
+    double idleSeconds = 0;
+    double idleCpuMs = 0, idleMainCpuMs = 0;
+    long long idleFrames = 0, idlePresented = 0;
+    bool idleReported = false;
 };
 
+// Reads what the program prints for `seconds` (it must not fill the pipe).
+void Drain(int fd, std::string& text, double seconds) {
+    const long long until = MonotonicNanoseconds() + static_cast<long long>(seconds * 1e9);
+    char buffer[4096];
+    for (long long now = MonotonicNanoseconds(); now < until; now = MonotonicNanoseconds()) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>((until - now) / 1000000) + 1) > 0) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got <= 0) {
+                return;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+}
+
 // One launch; false when the program gave no timings line.
-bool Launch(const std::string& program, const std::vector<std::string>& args, Sample& sample) {
+bool Launch(const std::string& program, const std::vector<std::string>& args, double idle,
+            Sample& sample) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         return false;
@@ -76,21 +105,36 @@ bool Launch(const std::string& program, const std::vector<std::string>& args, Sa
         if (at != std::string::npos && text.find('\n', at) != std::string::npos) {
             long long frameNs = 0;
             double bundlesMs = 0;
-            if (std::sscanf(text.c_str() + at,
-                            "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%lf",
-                            &frameNs, &bundlesMs) == 2) {
+            const int read = std::sscanf(
+                text.c_str() + at,
+                "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%lf process-cpu-ms=%lf",
+                &frameNs, &bundlesMs, &sample.startupCpuMs);
+            if (read >= 2) {  // an older program prints no CPU
                 sample.firstFrameMs = static_cast<double>(frameNs - launched) / 1e6;
                 sample.bundlesMs = bundlesMs;
                 found = true;
             }
         }
     }
+    if (found && idle > 0) {
+        Drain(pipeFds[0], text, idle);
+    }
     kill(pid, SIGTERM);  // a window runs until it is closed; a script ends by itself
-    while (read(pipeFds[0], buffer, sizeof buffer) > 0) {
+    while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
     }
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    const auto end = text.find("tarvio timings: after-first-frame ");
+    if (end != std::string::npos &&
+        std::sscanf(text.c_str() + end,
+                    "tarvio timings: after-first-frame seconds=%lf frames=%lld presented=%lld "
+                    "process-cpu-ms=%lf main-cpu-ms=%lf",
+                    &sample.idleSeconds, &sample.idleFrames, &sample.idlePresented,
+                    &sample.idleCpuMs, &sample.idleMainCpuMs) == 5) {
+        sample.idleReported = true;
+    }
     if (!found) {
         std::fprintf(stderr, "no timings from the program:\n%s\n", text.c_str());
     }
@@ -108,6 +152,7 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
     int runs = 10;
     bool window = false;
+    double idle = 2;
     std::string program = TARVIO_PROGRAM;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -115,10 +160,14 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--window") {
             window = true;
+        } else if (arg == "--idle" && i + 1 < argc) {
+            idle = std::max(0.0, std::atof(argv[++i]));
         } else if (arg == "--program" && i + 1 < argc) {
             program = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: startup_bench [--runs N] [--window] [--program PATH]\n");
+            std::fprintf(stderr,
+                         "usage: startup_bench [--runs N] [--window] [--idle SECONDS] "
+                         "[--program PATH]\n");
             return 2;
         }
     }
@@ -132,7 +181,7 @@ int main(int argc, char** argv) {
     setenv("TARVIO_TIMINGS", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    std::vector<double> frames, bundles;
+    std::vector<double> frames, bundles, startupCpu, idleCpu, idleMain, idleFps, idlePresented;
     for (int run = 0; run < runs; ++run) {
         // A fresh data folder each time, as on a first launch.
         const std::filesystem::path data = root / ("data" + std::to_string(run));
@@ -142,12 +191,20 @@ int main(int argc, char** argv) {
             args.push_back((root / "quit.script").string());
         }
         Sample sample;
-        if (!Launch(program, args, sample)) {
+        if (!Launch(program, args, window ? idle : 0, sample)) {
             std::filesystem::remove_all(root);
             return 1;
         }
         frames.push_back(sample.firstFrameMs);
         bundles.push_back(sample.bundlesMs);
+        startupCpu.push_back(sample.startupCpuMs);
+        if (window && sample.idleReported && sample.idleSeconds > 0) {
+            const double s = sample.idleSeconds;
+            idleCpu.push_back(sample.idleCpuMs / 10 / s);  // percent of one core
+            idleMain.push_back(sample.idleMainCpuMs / 10 / s);
+            idleFps.push_back(static_cast<double>(sample.idleFrames) / s);
+            idlePresented.push_back(static_cast<double>(sample.idlePresented) / s);
+        }
     }
     std::filesystem::remove_all(root);
 
@@ -158,5 +215,16 @@ int main(int argc, char** argv) {
     std::printf("  five bundles loaded     %7.1f ms  (min %.1f, max %.1f; aim < 150)\n",
                 Median(bundles), *std::min_element(bundles.begin(), bundles.end()),
                 *std::max_element(bundles.begin(), bundles.end()));
+    std::printf("  CPU to first frame      %7.1f ms  (every thread)\n", Median(startupCpu));
+    if (!idleCpu.empty()) {
+        std::printf(
+            "  left alone %.0f s after:  %6.2f %% of a core, every thread (main thread "
+            "%.2f %%)\n",
+            idle, Median(idleCpu), Median(idleMain));
+        std::printf(
+            "                          %6.2f frames run and %.2f presented a second "
+            "(aim 0-1)\n",
+            Median(idleFps), Median(idlePresented));
+    }
     return 0;
 }

@@ -1,7 +1,10 @@
 // The table scene's frame: headless without drawing, and in a real window
-// (run it under Xvfb: bench/run_table_xvfb.sh) with the arrangement panel open
-// and a card being dragged; main-thread CPU per frame is the figure. Also the
-// longest frame of whole matches (deal, split, robots' search, showdown).
+// (run it under Xvfb: bench/run_table_xvfb.sh) with the arrangement panel open,
+// a card being dragged (one drawn frame) or nothing touched (the game's own
+// loop for a few seconds); the window figures are the whole process's CPU
+// (every thread) beside the main thread's, per frame and in percent of one
+// core, and the frames run and presented a second. Also the longest frame of
+// whole matches (deal, split, robots' search, showdown).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -11,7 +14,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "bench/LoopMeter.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/state/ZANChipManager.h"
@@ -23,12 +28,6 @@
 namespace {
 
 using namespace NUX::TARVIO;
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The menu's part: the surviving objects and a table chosen, then the table,
 // at a stake the player can always afford.
@@ -76,52 +75,76 @@ void BM_TableFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// A real window (Xvfb), 1280x720, the panel open, the dragged card moved each
-// frame as a drag moves it; main-thread CPU per frame as a counter.
-void BM_TableFrameWindow(benchmark::State& state) {
+// A real window (Xvfb), 1280x720, sat at the table with the panel open; null
+// (and the state skipped) when it cannot start. Without vsync a frame is
+// timed, not the display.
+std::unique_ptr<engine::DesktopRuntime> PanelWindow(benchmark::State& state, bool vsync) {
     std::unique_ptr<engine::DesktopRuntime> rt;
     try {
         engine::DesktopOptions options;
         options.window.width = 1280;
         options.window.height = 720;
+        options.renderer.vsync = vsync;
         options.randomSeed = 0x7AB1E;
         options.preferencesFile = std::filesystem::temp_directory_path() / "table_bench_prefs.json";
         std::filesystem::remove(options.preferencesFile);
         rt = std::make_unique<engine::DesktopRuntime>(options);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return;
+        return nullptr;
     }
+    rt->SetSaveOnExit(false);
     if (!NUX::TARVIO::testing::LoadGameBundles([&rt](std::vector<std::uint8_t> bytes) {
              return rt->AddBundle(std::move(bytes));
          }).empty()) {
         state.SkipWithError("no bundles");
-        return;
+        return nullptr;
     }
     SitDown(rt->app());
-    for (int i = 0; i < 600 && !PanelOpen(); ++i) {
+    // The deal takes its seconds of real time, however fast frames go.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!PanelOpen() && std::chrono::steady_clock::now() < limit) {
+        rt->RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    if (!PanelOpen()) {
+        state.SkipWithError("the panel did not open");
+        return nullptr;
+    }
+    for (int i = 0; i < 30; ++i) {  // the panel's cards and texts drawn once
         rt->RunFrame();
     }
-    ZANGamePlay* t = ZANGamePlay::instance.get();
-    if (t == nullptr || !PanelOpen()) {
-        state.SkipWithError("the panel did not open");
+    return rt;
+}
+
+// The panel open, the dragged card moved each frame as a drag moves it.
+void BM_TableFrameWindow(benchmark::State& state) {
+    const auto rt = PanelWindow(state, false);
+    if (!rt) {
         return;
     }
-    engine::Image* card = t->cardInPanel[10];
+    engine::Image* card = ZANGamePlay::instance->cardInPanel[10];
     const engine::Vec3 home = card->gameObject().WorldPosition();
     card->order = 300;  // what a drag does to the card it holds
     int step = 0;
-    double cpu = 0;
+    bench::LoopFigures total;
     for (auto _ : state) {
         const float dx = 2.0f * std::sin(0.05f * static_cast<float>(step++));
         card->gameObject().SetWorldPosition({home.x + dx, home.y - 0.5f, 0});
-        const double before = ThreadCpuMs();
-        rt->RunFrame();
-        cpu += ThreadCpuMs() - before;
+        total += bench::Measure(rt->app(), [&rt] { rt->RunFrame(); });
     }
-    state.counters["main_cpu_ms"] = cpu / static_cast<double>(state.iterations());
+    bench::Report(state, total);
 }
 BENCHMARK(BM_TableFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The panel open and nobody touching it: the game's own loop, as a player
+// thinking over the split leaves it.
+void BM_TableIdleWindow(benchmark::State& state) {
+    if (const auto rt = PanelWindow(state, true)) {
+        bench::LeaveAlone(state, *rt, 3);
+    }
+}
+BENCHMARK(BM_TableIdleWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Whole matches headless: the longest frame, of the deal, the split and the
 // robots' search included, and of the match as a whole.

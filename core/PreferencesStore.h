@@ -29,6 +29,16 @@ class PreferencesStore {
     // whether it was for want of space on the disk.
     virtual std::string LastSaveError() const { return {}; }
     virtual bool LastSaveFoundDiskFull() const { return false; }
+
+    // The name of the copy this store kept of a damaged file it found on
+    // opening ("" when it found none, or keeps no files).
+    virtual std::string KeptAsideOnOpening() const { return {}; }
+    // Keeps `text`, a damaged record of kind `kind` ("history"), in a file of
+    // its own beside the store's; that file's name, or "" when it could not
+    // be written (or the store keeps no files).
+    virtual std::string KeepAside(const std::string& /*kind*/, const std::string& /*text*/) {
+        return {};
+    }
 };
 
 }  // namespace NUX::CORE

@@ -7,6 +7,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
+  # the window probe of the benchmarks
+  libxdamage-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev zlib1g-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth python3 desktop-file-utils

@@ -45,13 +45,28 @@ Encrypt::Bytes Encrypt::DecryptBytes(Bytes data, const Bytes& key) {
         data[b] ^= key[b];
     }
     // Sparse tail: the stride (1 to 15) follows from n alone, so scrambling
-    // and unscrambling visit the same positions.
+    // and unscrambling visit the same positions. The remainders of b by k
+    // and by 5 are carried along instead of divided out at every step (the
+    // bundles are megabytes, unscrambled at each start).
     std::size_t c = n % 7;
+    std::size_t keyAt = b % k;
+    std::size_t byFive = b % 5;
     while (b < n) {
-        data[b] ^= key[b % k];
-        c %= 15;
-        b += c + 1;
-        c += b % 5;
+        data[b] ^= key[keyAt];
+        if (c >= 15) {
+            c -= 15;  // c stays below 19: this is c %= 15
+        }
+        const std::size_t step = c + 1;
+        b += step;
+        keyAt += step;
+        while (keyAt >= k) {
+            keyAt -= k;
+        }
+        byFive += step;
+        while (byFive >= 5) {
+            byFive -= 5;
+        }
+        c += byFive;
     }
     return data;
 }

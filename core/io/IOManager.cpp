@@ -101,6 +101,8 @@ void IOManager::SetStore(PreferencesStore& store) {
 void IOManager::SetStore(PreferencesStore& store, std::string applicationId) {
     store_ = &store;
     applicationId_ = std::move(applicationId);
+    failedSaves_ = 0;
+    lastSaveFailed_ = false;
     _dicInt.clear();
     _dicFloat.clear();
     _dicString.clear();

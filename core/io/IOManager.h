@@ -90,6 +90,9 @@ class IOManager {
     // The scrambling step: data's characters XOR-ed with key's, in hex.
     static std::string EncryptKey(std::string_view key, std::string_view data);
 
+    // The store the values go to (what it kept aside of damaged data, say).
+    PreferencesStore& Store() { return *store_; }
+
     // The build's package identifier.
     static std::string DefaultApplicationId();
     const std::string& ApplicationId() const { return applicationId_; }

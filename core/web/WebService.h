@@ -127,6 +127,9 @@ class WebService {
     // Blocks until every picture check asked for has been done, so that the
     // next Poll() reports them all (tests).
     void WaitForPictures();
+    // Callbacks wait for the next Poll: ready ones, or picture checks under
+    // way on the worker, whose outcome a later Poll reports.
+    bool HasReadyCallbacks() const { return !deferred_.empty() || pictureWork_.Pending() > 0; }
 
   private:
     struct QueuedPicture {

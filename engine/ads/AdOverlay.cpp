@@ -112,9 +112,12 @@ void AdOverlay::Update() {
         return;
     }
     ShowCountdown();
-    if (app().unscaledTime() - shownAt_ + kTimeSlack >= seconds_) {
+    const double left = seconds_ - (app().unscaledTime() - shownAt_);
+    if (left <= kTimeSlack) {
         Finish(true);
+        return;
     }
+    app().WakeWithin(left - (SecondsLeft() - 1));  // when the shown second changes
 }
 
 void AdOverlay::ShowCountdown() {

@@ -4,13 +4,13 @@ namespace engine {
 
 void NotificationPoller::Update() {
     const double now = app().unscaledTime();
-    if (lastPoll_ >= 0 && now - lastPoll_ + 1e-6 < intervalSeconds) {
-        return;
+    if (lastPoll_ < 0 || now - lastPoll_ + 1e-6 >= intervalSeconds) {
+        lastPoll_ = now;
+        if (notifications) {
+            notifications->Poll();
+        }
     }
-    lastPoll_ = now;
-    if (notifications) {
-        notifications->Poll();
-    }
+    app().WakeWithin(intervalSeconds - (now - lastPoll_));
 }
 
 NotificationPoller& StartNotificationPolling(App& app, DesktopNotifications& notifications) {

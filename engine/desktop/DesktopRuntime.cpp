@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include "engine/ads/NotificationPoller.h"
@@ -107,15 +108,41 @@ DesktopRuntime::~DesktopRuntime() {
     services_.reset();
 }
 
+void DesktopRuntime::WaitForNextFrame(std::chrono::steady_clock::time_point began) {
+    if (app_->quitRequested() || IsQuitRequested())
+        return;
+    if (const double idle = app_->IdleSeconds(); idle > 0) {
+        window_.WaitForInput(idle);  // nothing moves: sleep until input or the next timer
+        return;
+    }
+    // Something moves: one frame a display refresh, also when a frame had
+    // nothing new to present (a present with vsync has waited already).
+    const auto due = began + FrameInterval();
+    if (std::chrono::steady_clock::now() < due)
+        std::this_thread::sleep_until(due);
+}
+
+std::chrono::steady_clock::duration DesktopRuntime::FrameInterval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.Handle());
+    int hz = 60;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        hz = mode.refresh_rate;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / hz));
+}
+
 Result<const AssetBundle*> DesktopRuntime::AddBundle(std::vector<std::uint8_t> bytes) {
     return engine::AddBundle(bundles(), *app_, std::move(bytes));
 }
 
 bool DesktopRuntime::Run(const std::function<void()>& afterFrame) {
     while (!app_->quitRequested() && !IsQuitRequested()) {
+        const auto began = std::chrono::steady_clock::now();
         app_->RunFrame();
         if (afterFrame)
             afterFrame();
+        WaitForNextFrame(began);
     }
     if (!saveOnExit_ || preferences_.Save())
         return true;

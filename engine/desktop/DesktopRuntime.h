@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,11 @@ class DesktopRuntime {
     DesktopNotifications& notifications() { return *notifications_; }
 
   private:
+    // Between frames: a display refresh while anything moves, else asleep
+    // until input arrives or the app's next timer is due (App::IdleSeconds).
+    void WaitForNextFrame(std::chrono::steady_clock::time_point began);
+    std::chrono::steady_clock::duration FrameInterval() const;
+
     // The machine's clock, except for the deal clock of a seeded game.
     class GameClock : public RealClock {
       public:

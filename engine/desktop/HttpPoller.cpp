@@ -3,8 +3,11 @@
 namespace engine {
 
 void HttpPoller::Update() {
-    if (http)
-        http->Poll();
+    if (!http)
+        return;
+    http->Poll();
+    if (http->Pending() > 0)
+        app().WakeWithin(0);  // transfers move on only when polled
 }
 
 HttpPoller& StartHttpPolling(App& app, Http& http) {

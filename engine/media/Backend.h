@@ -20,6 +20,7 @@ struct InputFrame {
     KeyPresses keys;             // the other keys that went down this frame
     float wheel = 0;             // mouse-wheel notches this frame; positive: away from the player
     bool quitRequested = false;  // window closed
+    bool redraw = false;         // the window was shown, uncovered or resized: draw it again
 };
 
 // Draws frames and owns GPU/software resources. Implemented by the SDL2
@@ -90,6 +91,9 @@ class Window {
     virtual InputFrame PollInput(const Camera& camera) = 0;
     // Pixel size of the drawable area.
     virtual Vec2 PixelSize() const = 0;
+    // Puts the window on screen; the app calls it once, just before it
+    // presents its first frame, so nothing unfinished is ever shown.
+    virtual void Show() {}
 };
 
 }  // namespace engine

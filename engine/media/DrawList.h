@@ -15,10 +15,12 @@ namespace engine {
 struct Vec2 {
     float x = 0;
     float y = 0;
+    bool operator==(const Vec2&) const = default;
 };
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 // An axis-aligned box in world units.
@@ -31,6 +33,7 @@ struct Rect {
     }
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
+    bool operator==(const Rect&) const = default;
 };
 
 using TextureId = std::uint32_t;  // 0 = no texture (draws a plain tinted rectangle)
@@ -44,6 +47,7 @@ struct SpriteDraw {
     Vec2 size;              // world units
     float rotationDeg = 0;  // counter-clockwise
     Color tint;             // multiplies the texture; alpha included
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
@@ -54,6 +58,7 @@ struct TextDraw {
     TextAlign align = TextAlign::Center;
     Vec2 anchor;         // world point: left/centre/right of the text's middle line
     float maxWidth = 0;  // world units; 0 = no wrapping
+    bool operator==(const TextDraw&) const = default;
 };
 
 struct DrawItem {
@@ -63,18 +68,23 @@ struct DrawItem {
     Rect clip;             // world units
     SpriteDraw sprite;
     TextDraw text;
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct Camera {
     Vec2 center;
     float size = 5.0f;  // half the view height in world units
     float designAspect = 16.0f / 9.0f;
+    bool operator==(const Camera&) const = default;
 };
 
+// Two equal lists draw the same picture on the same output: a frame whose list
+// equals the one on screen need not be presented.
 struct DrawList {
     Camera camera;
     Color clear{0, 0, 0, 1};
     std::vector<DrawItem> items;  // renderers draw in stable order of `order`
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

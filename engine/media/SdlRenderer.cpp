@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/media/GpuDrawing.h"
 #include "engine/media/PixelUnits.h"
 #include "engine/media/SdlWindow.h"
 
@@ -47,6 +48,20 @@ RendererPtr Prepared(RendererPtr renderer) {
     return renderer;
 }
 
+// An OpenGL renderer whose OpenGL is a software rasteriser.
+bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr && IsSoftwareGlRenderer(reinterpret_cast<const char*>(name));
+}
+
 // The atlas page size, no larger than the renderer's biggest texture.
 int PageSizeFor(SDL_Renderer* renderer, int wanted) {
     SDL_RendererInfo info{};
@@ -64,15 +79,27 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window,
     if (options.vsync) {
         flags |= SDL_RENDERER_PRESENTVSYNC;
     }
-    RendererPtr renderer(SDL_CreateRenderer(window.Handle(), -1, flags));
+    SDL_Window* handle = window.Handle();
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // the player chose one
+    RendererPtr renderer;
+    if (named || (SDL_GetWindowFlags(handle) & SDL_WINDOW_OPENGL) != 0) {
+        renderer.reset(SDL_CreateRenderer(handle, -1, flags));
+        if (renderer && DrawsWithSoftwareGl(renderer.get())) {
+            if (named) {
+                KeepHeapTop();
+            } else {
+                renderer.reset();  // OpenGL without a card: SDL's own rasteriser is far cheaper
+            }
+        }
+    }
     if (!renderer) {
-        // No GPU driver: the window still works with SDL's software renderer.
-        renderer.reset(SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE));
+        // Frames go to the display as they are, not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer) {
         Fail("cannot create a renderer for the window");
     }
-    KeepHeapTop();
     return std::unique_ptr<SdlRenderer>(
         new SdlRenderer(nullptr, std::move(renderer), options, true));
 }

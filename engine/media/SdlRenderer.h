@@ -21,7 +21,7 @@ struct RendererOptions {
     std::string defaultFontPath;         // empty = DejaVu Sans from the system fonts
     std::size_t textCacheEntries = 512;  // rendered texts kept between frames
     bool vsync = true;                   // window renderers only
-    int atlasPageSize = 2048;            // pixels; pictures share pages so frames batch
+    int atlasPageSize = 1024;            // pixels; pictures share pages so frames batch
 };
 
 // One pixel of a rendered frame.

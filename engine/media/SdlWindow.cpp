@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/media/GpuDrawing.h"
 #include "engine/media/Viewport.h"
 #include "engine/media/WindowManager.h"
 #include "engine/media/WindowPlacement.h"
@@ -64,9 +66,11 @@ bool Repeats(Key key) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options) {
-    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+SdlWindow::SdlWindow(const WindowOptions& options) : neverShown_(options.hidden) {
+    // Hidden until the first frame is drawn, and with OpenGL from the start
+    // when it will draw: a renderer that needs it would otherwise destroy the
+    // window and make a new one.
+    const std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     // A remembered size may be from a larger screen, or written by hand:
     // the window opens inside the display's usable area.
     ScreenRect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -74,8 +78,16 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     if (const auto usable = UsableDisplayArea()) {
         placed = FitWindow(options.width, options.height, *usable);
     }
-    window_.reset(SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
-                                   placed.height, flags));
+    const auto make = [&options, &placed](std::uint32_t f) {
+        return SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
+                                placed.height, f);
+    };
+    if (options.gpu.value_or(GpuDrawingLikely())) {
+        window_.reset(make(flags | SDL_WINDOW_OPENGL));
+    }
+    if (!window_) {
+        window_.reset(make(flags));  // no OpenGL here: SDL's software renderer draws it
+    }
     if (!window_) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
@@ -84,11 +96,26 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     pointerPoint_ = {placed.width * 0.5f, placed.height * 0.5f};
     windowedSize_ = PointSize();
     if (options.fullscreen) {
+        // Made hidden, the window goes full screen as it is shown.
         if (DisplayHasWindowManager(window_.get())) {
             SetFullscreen(true);
         } else {
             coverPending_ = true;
         }
+    }
+}
+
+void SdlWindow::Show() {
+    if (!neverShown_) {
+        SDL_ShowWindow(window_.get());
+    }
+}
+
+void SdlWindow::WaitForInput(double seconds) {
+    if (seconds > 0) {
+        // Rounded up: waking a little early would only find the timer not yet due.
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000)));
     }
 }
 
@@ -196,6 +223,11 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
                 frame.quitRequested = true;
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RememberWindowedSize();
+                frame.redraw = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                frame.redraw = true;  // what was on screen may be gone
             }
             break;
         case SDL_KEYDOWN: {

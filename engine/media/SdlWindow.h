@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,11 +16,16 @@ struct WindowOptions {
     std::string title = "Tarvio";
     int width = 1280;         // window points
     int height = 720;         // window points
-    bool hidden = false;      // no on-screen window (tests, benchmarks)
+    bool hidden = false;      // never on screen (tests, benchmarks)
     bool fullscreen = false;  // borderless full screen on the current display
+    // Made for OpenGL on a graphics card; unset: when the display seems to
+    // have one (GpuDrawingLikely), else SDL's software renderer draws it.
+    std::optional<bool> gpu;
 };
 
-// The resizable, HiDPI-aware desktop window. Mouse and touch both drive the
+// The resizable, HiDPI-aware desktop window. It is made hidden, with OpenGL
+// when a graphics card will draw it (so the renderer never has to make it
+// again), and goes on screen once the first frame is ready (Show). Mouse and touch both drive the
 // one primary pointer: the first finger down is the pointer until it lifts,
 // and the mouse events SDL synthesises from touches are ignored so a tap
 // counts once. Escape is the back key; closing the window asks to quit; F11
@@ -31,6 +37,11 @@ class SdlWindow final : public Window {
 
     InputFrame PollInput(const Camera& camera) override;
     Vec2 PixelSize() const override;
+    // Maps the window unless it was made hidden for good.
+    void Show() override;
+    // Sleeps until an event arrives or `seconds` pass; the event stays
+    // queued for the next PollInput.
+    void WaitForInput(double seconds);
 
     // Window size in points (what mouse coordinates use).
     Vec2 PointSize() const;
@@ -64,6 +75,7 @@ class SdlWindow final : public Window {
     bool coverPending_ = false;
     SDL_Rect uncovered_{};
 
+    bool neverShown_ = false;
     Vec2 pointerPoint_;  // last pointer position, window points
     Vec2 windowedSize_;
     bool held_ = false;

@@ -78,6 +78,7 @@ void Animator::Update() {
         c.progress = goal > c.progress ? std::min(goal, c.progress + step)
                                        : std::max(goal, c.progress - step);
         Pose(c);
+        app().WakeWithin(0);  // still on its way: the next frame moves it on
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/App.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Hooks.h"
 #include "core/SaveBatch.h"
@@ -22,6 +23,15 @@ std::uint64_t g_lastSerial = 0;
 
 // A long stall (debugger, window drag) must not fast-forward the game.
 constexpr double kMaxFrameDelta = 1.0 / 3.0;
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// Input that something may answer on the next frame as well. A pointer that
+// only moves is not: nothing follows it unless it is held.
+bool Acts(const InputFrame& in) {
+    return in.pointerDown || in.pointerHeld || in.pointerUp || in.backPressed || in.wheel != 0 ||
+           !in.keys.empty() || in.quitRequested || in.redraw;
+}
 
 }  // namespace
 
@@ -268,7 +278,7 @@ void App::Teardown(GameObject& root) {
     Detach(root);
 }
 
-void App::FlushDestroys() {
+bool App::FlushDestroys() {
     bool any = false;
     while (!pendingDestroy_.empty()) {
         auto batch = std::move(pendingDestroy_);
@@ -279,9 +289,10 @@ void App::FlushDestroys() {
         any = true;
     }
     if (!any)
-        return;
+        return false;
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
+    return true;
 }
 
 // ----------------------------------------------------------------- scenes
@@ -384,12 +395,14 @@ void App::PerformSceneLoad() {
 
 // ------------------------------------------------------------------ frame
 
-void App::StartAndUpdate() {
+bool App::StartAndUpdate() {
+    bool started = false;
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (c->live_ && !c->started_ && !c->destroyed_) {
             c->started_ = true;
+            started = true;
             c->Start();
         }
     }
@@ -399,6 +412,7 @@ void App::StartAndUpdate() {
         if (c->live_ && c->started_ && !c->destroyed_)
             c->Update();
     }
+    return started;
 }
 
 void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) {
@@ -450,36 +464,85 @@ void App::RunFrame() {
     // Every save the frame asks for is made once, as it ends.
     const NUX::CORE::SaveBatch saves;
     inFrame_ = true;
-    if (!pendingScene_.empty())
+    // Whatever happened this frame may make something react on the next one.
+    bool active = false;
+    if (!pendingScene_.empty()) {
         PerformSceneLoad();  // asked for between frames
+        active = true;
+    }
 
-    unscaledDelta_ = std::clamp(clock_->FrameDelta(), 0.0, kMaxFrameDelta);
+    // A wait the loop was allowed is not a stall: its time counts in full.
+    unscaledDelta_ = std::clamp(clock_->FrameDelta(), 0.0, kMaxFrameDelta + idleSeconds_);
     deltaTime_ = unscaledDelta_ * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += unscaledDelta_;
     ++frame_;
     scheduler_.BeginFrame(frame_, time_, unscaledTime_);
+    wakeAt_ = kNever;
 
     input_ = window_->PollInput(camera_);
     if (input_.quitRequested)
         quit_ = true;
+    active |= Acts(input_);
     inputRouter_.Route(*this, input_);
-    StartAndUpdate();
+    active |= StartAndUpdate();
     scheduler_.Advance();
+    active |= scheduler_.resumedLastAdvance() > 0;
+    active |= tweens_.Count() > 0 && deltaTime_ > 0;
     tweens_.Update(deltaTime_);
-    FlushDestroys();
-    if (!pendingScene_.empty())
+    active |= FlushDestroys();
+    if (!pendingScene_.empty()) {
         PerformSceneLoad();
+        active = true;
+    }
 
-    if (drawEachFrame_)
-        DrawFrame();
+    if (drawEachFrame_) {
+        BuildDrawList();
+        Present(false);
+        active |= presentedLastFrame_;
+    }
+    idleSeconds_ = NextIdleSeconds(active);
     inFrame_ = false;
 }
 
 void App::DrawFrame() {
     BuildDrawList();
+    Present(true);
+}
+
+void App::Present(bool always) {
+    presentedLastFrame_ = false;
+    if (!always && framesPresented_ > 0 && !input_.redraw && drawList_ == shownList_)
+        return;  // the screen already shows this
+    if (!shown_) {
+        shown_ = true;
+        window_->Show();
+    }
     if (renderer_)
         renderer_->Render(drawList_);
+    shownList_ = drawList_;
+    ++framesPresented_;
+    presentedLastFrame_ = true;
+}
+
+double App::NextIdleSeconds(bool active) const {
+    if (active || quit_ || !pendingScene_.empty() || (tweens_.Count() > 0 && timeScale_ > 0))
+        return 0;
+    const Scheduler::Resume next = scheduler_.NextResume();
+    if (next.everyFrame)
+        return 0;
+    double wait = std::min(kLongestIdle, wakeAt_ - unscaledTime_);
+    wait = std::min(wait, next.realTime - unscaledTime_);
+    if (timeScale_ > 0)
+        wait = std::min(wait, (next.scaledTime - time_) / timeScale_);
+    return std::max(wait, 0.0);
+}
+
+void App::WakeWithin(double seconds) {
+    seconds = std::max(seconds, 0.0);
+    wakeAt_ = std::min(wakeAt_, unscaledTime_ + seconds);
+    if (!inFrame_)
+        idleSeconds_ = std::min(idleSeconds_, seconds);  // asked between frames
 }
 
 void App::Run() {

@@ -45,10 +45,13 @@ using SceneBuilder = std::function<void(App&)>;
 //                                     and focus, wheel, pointer handlers, buttons)
 //   4 Start of new components, then Update of all
 //   5 routines     6 tweens        7 deferred destroys
-//   8 pending scene load           9 build the DrawList and render (unless
+//   8 pending scene load           9 build the DrawList; present it when it
+//                                     differs from the one on screen (unless
 //                                     drawEachFrame is off)
 //  10 the saves asked for during the frame, made once (a SaveBatch)
-// One app is current at a time (App::Current), reachable from anywhere.
+// After a frame, IdleSeconds() tells a loop how long it may wait for input
+// before the next one is due. One app is current at a time (App::Current),
+// reachable from anywhere.
 class App {
   public:
     explicit App(AppConfig config = {});
@@ -69,6 +72,27 @@ class App {
     // Asks the loop to end.
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+
+    // --- Idle ---
+    // How long, in real seconds, a loop may wait for input after this frame
+    // before the next frame is due: 0 while anything moves or reacts (input,
+    // a tween, a routine waiting for the next frame or on a predicate, an
+    // animation, a change on screen, a scene load, a wake request of 0), else
+    // the time to the nearest routine timer or wake request, at most
+    // kLongestIdle. Input that arrives sooner is due at once.
+    double IdleSeconds() const { return idleSeconds_; }
+    // The longest wait with nothing pending: what polls without asking is
+    // still heard within it.
+    static constexpr double kLongestIdle = 0.5;
+    // Asks for a frame within `seconds` of real time (0: the next frame at
+    // the usual pace), for what polls a clock, a file or a transfer in its
+    // Update. It holds for the frame it is asked in; ask again each frame.
+    void WakeWithin(double seconds);
+    // Frames presented so far: only those whose draw list changed, or whose
+    // window asked to be drawn again (counted without a renderer too).
+    long long framesPresented() const { return framesPresented_; }
+    // The last frame was presented.
+    bool presentedLastFrame() const { return presentedLastFrame_; }
 
     // --- Objects ---
     // Makes an active object under `parent` (nullptr: a root of the current scene).
@@ -177,7 +201,8 @@ class App {
     // metrics when there is none (TextMetrics.h).
     Vec2 MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,
                           float maxWidth) const;
-    // The list handed to the renderer by the last frame.
+    // The list the last frame built (presented or, when equal to the one on
+    // screen, not).
     const DrawList& drawList() const { return drawList_; }
     // Builds this moment's draw list (the frame does it itself).
     void BuildDrawList();
@@ -207,9 +232,12 @@ class App {
     void RefreshActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& changed);
     void Detach(GameObject& o);
 
-    void StartAndUpdate();
+    // True when a component started.
+    bool StartAndUpdate();
+    void Present(bool always);
+    double NextIdleSeconds(bool active) const;
     bool Hits(const DrawOrder::Drawn& d, Vec2 world) const;
-    void FlushDestroys();
+    bool FlushDestroys();  // true when anything went
     void PerformSceneLoad();
     void Teardown(GameObject& o);
     const SceneEntry* FindScene(std::string_view name) const;
@@ -245,6 +273,11 @@ class App {
     float timeScale_ = 1;
     double time_ = 0, unscaledTime_ = 0;
     long long frame_ = 0;
+    double idleSeconds_ = 0;  // after the last frame; its sleep is not a stall
+    double wakeAt_ = 1e300;   // unscaled time a wake request asks a frame by
+    long long framesPresented_ = 0;
+    bool presentedLastFrame_ = false;
+    bool shown_ = false;  // the window was shown before the first present
 
     InputFrame input_;
     std::vector<Panel*> panels_;    // open panels, bottom first
@@ -253,6 +286,7 @@ class App {
 
     Camera camera_;
     DrawList drawList_;
+    DrawList shownList_;  // what the screen shows: the list last presented
     DrawOrder drawOrder_;
     mutable DrawOrder hitOrder_;  // rebuilt for each hit test: the tree may change between
     std::function<TextureId(const std::string&)> spriteResolver_;

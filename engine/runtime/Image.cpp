@@ -7,8 +7,9 @@
 namespace engine {
 
 void Image::SetSprite(const std::string& name) {
+    // Resolved when drawn: a picture that is never shown is never decoded.
     sprite_ = name;
-    texture_ = name.empty() ? 0 : app().ResolveSprite(name);
+    texture_ = 0;
 }
 
 void Image::SetTexture(TextureId texture) {

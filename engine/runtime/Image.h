@@ -15,8 +15,9 @@ class Image : public Graphic {
     Vec2 size{1, 1};
     bool greyed = false;  // the disabled look: colour halved, alpha kept
 
-    // Shows a sprite by name, resolved through the app's sprite lookup; a name
-    // the lookup does not know yet is asked again each frame until it does.
+    // Shows a sprite by name, resolved through the app's sprite lookup when
+    // it is first drawn; a name the lookup does not know yet is asked again
+    // each frame until it does.
     void SetSprite(const std::string& name);
     const std::string& sprite() const { return sprite_; }
     // Shows a texture directly (clears the sprite name).
@@ -30,7 +31,7 @@ class Image : public Graphic {
 
   private:
     std::string sprite_;
-    mutable TextureId texture_ = 0;  // filled late when the sprite resolves after SetSprite
+    mutable TextureId texture_ = 0;  // filled when the sprite is first drawn
 };
 
 }  // namespace engine

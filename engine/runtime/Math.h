@@ -31,9 +31,6 @@ inline Vec2 operator+(Vec2 a, Vec2 b) {
 inline Vec2 operator-(Vec2 a, Vec2 b) {
     return {a.x - b.x, a.y - b.y};
 }
-inline bool operator==(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
 
 // The plane part of a point.
 inline Vec2 XY(Vec3 v) {

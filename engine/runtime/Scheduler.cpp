@@ -106,6 +106,7 @@ bool Scheduler::Step(std::size_t index) {
 
 void Scheduler::Advance() {
     const std::size_t count = entries_.size();  // routines started now wait a frame
+    resumed_ = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (!e.root)
@@ -116,6 +117,7 @@ void Scheduler::Advance() {
         }
         if (!Ready(Leaf(e.root).promise().wait))
             continue;
+        ++resumed_;
         Step(i);
     }
     std::erase_if(entries_, [](const Entry& e) { return !e.root; });
@@ -163,6 +165,29 @@ void Scheduler::Clear() {
         std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.running; });
     if (!anyRunning)
         entries_.clear();
+}
+
+Scheduler::Resume Scheduler::NextResume() const {
+    Resume next;
+    for (const Entry& e : entries_) {
+        if (!e.root || e.stopped || (e.hasOwner && e.ownerLife.expired()))
+            continue;
+        const Routine::Wait& w = Leaf(e.root).promise().wait;
+        switch (w.kind) {
+            case Routine::Wait::Kind::Scaled:
+                next.scaledTime = std::min(next.scaledTime, w.target);
+                break;
+            case Routine::Wait::Kind::Real:
+                next.realTime = std::min(next.realTime, w.target);
+                break;
+            case Routine::Wait::Kind::Frame:
+            case Routine::Wait::Kind::Until:
+            case Routine::Wait::Kind::None:
+                next.everyFrame = true;
+                return next;
+        }
+    }
+    return next;
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {

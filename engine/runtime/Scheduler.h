@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,18 @@ class Scheduler {
     // Routines not yet ended.
     std::size_t Count() const;
 
+    // When the earliest routine can resume, for a loop that sleeps between
+    // frames: on every frame (it waits for the next one, or on a predicate
+    // that only a frame can ask), else at the nearest scaled and real times.
+    struct Resume {
+        bool everyFrame = false;
+        double scaledTime = std::numeric_limits<double>::infinity();
+        double realTime = std::numeric_limits<double>::infinity();
+    };
+    Resume NextResume() const;
+    // Routines the last Advance resumed.
+    std::size_t resumedLastAdvance() const { return resumed_; }
+
   private:
     struct Entry {
         RoutineId id = 0;
@@ -68,6 +81,7 @@ class Scheduler {
     long long frame_ = 0;
     double scaledTime_ = 0;
     double realTime_ = 0;
+    std::size_t resumed_ = 0;
 };
 
 }  // namespace engine

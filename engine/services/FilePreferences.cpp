@@ -1,25 +1,48 @@
 #include "engine/services/FilePreferences.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <ctime>
 #include <exception>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/services/KeptAside.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/PreferencesFormat.h"
+#include "engine/services/PreferencesSalvage.h"
 
 namespace engine {
 namespace {
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+// Reads at most `limit` bytes of a file that is too large to read whole, for
+// its values to be salvaged.
+std::string ReadStart(const std::filesystem::path& path, std::size_t limit) {
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return text;
+    }
+    text.resize(limit);
+    std::size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, text.data() + got, limit - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(got);
     return text;
 }
+
+// The most of a too-large file read for its values.
+constexpr std::size_t kMaxSalvageBytes = 2 * kMaxPreferencesBytes;
 
 }  // namespace
 
@@ -62,6 +85,13 @@ void FilePreferences::Load(const FileReader& read) {
                      " is not a regular file; starting with empty preferences");
         return;
     }
+    std::error_code sizeError;
+    if (const std::uintmax_t size = std::filesystem::file_size(file_, sizeError);
+        !sizeError && size > kMaxPreferencesBytes) {
+        Salvage(ReadStart(file_, kMaxSalvageBytes));
+        MoveAside("is larger than " + std::to_string(kMaxPreferencesBytes) + " bytes");
+        return;
+    }
     std::string text;
     std::string why;
     if (!read(file_, &text, &why)) {
@@ -70,22 +100,39 @@ void FilePreferences::Load(const FileReader& read) {
     }
     Result<PreferenceMap> decoded = DecodePreferences(text);
     if (!decoded) {
+        Salvage(text);
         MoveAside("is corrupt (" + decoded.error() + ")");
         return;
     }
     values_ = std::move(decoded.value());
 }
 
+void FilePreferences::Salvage(std::string_view text) {
+    engine::Salvage salvage = SalvagePreferences(text);
+    values_ = std::move(salvage.values);
+    salvaged_ = values_.size();
+}
+
+std::string FilePreferences::KeepAside(const std::string& kind, const std::string& text) {
+    const std::filesystem::path real = FollowLinks(file_).value_or(file_);
+    std::string error;
+    const std::filesystem::path aside = WriteAside(real, "damaged-" + kind, text, &error);
+    if (aside.empty()) {
+        Log::Warning("preferences", "cannot keep the damaged ", kind, " of ", file_.string(),
+                     " aside: ", error);
+        return {};
+    }
+    Log::Warning("preferences", "the ", kind, " stored in ", file_.string(),
+                 " was damaged; kept it in ", aside.string());
+    return aside.filename().string();
+}
+
 // Keeps the unusable file for a person to look at instead of overwriting it.
 // Behind a link it is the file the link leads to that moves, in its folder.
 void FilePreferences::MoveAside(const std::string& reason) {
     const std::filesystem::path real = FollowLinks(file_).value_or(file_);
-    std::string base = real.string() + ".corrupt-" + UtcStamp();
-    std::filesystem::path aside = base;
+    const std::filesystem::path aside = FreeAsideName(real, "corrupt");
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
     std::filesystem::rename(real, aside, ec);
     if (ec) {
         savingBlocked_ = true;
@@ -96,8 +143,9 @@ void FilePreferences::MoveAside(const std::string& reason) {
         return;
     }
     movedAside_ = aside;
+    TrimKeptAside(real, "corrupt");
     Log::Warning("preferences", file_.string(), " ", reason, "; moved it to ", aside.string(),
-                 " and starting with empty preferences");
+                 " and starting with the ", salvaged_, " values read back from it");
 }
 
 bool FilePreferences::Save() {

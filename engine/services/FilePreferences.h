@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,12 +17,16 @@ namespace engine {
 // stays: saving replaces the file it leads to, atomically in that file's
 // folder.
 //
-// A file that cannot be read (permissions, an I/O error, larger than
-// kMaxPreferencesBytes) or parsed is moved aside as "<name>.corrupt-<UTC time>" with
-// a warning in the log, and the store starts empty. When it can be
-// neither used nor moved, it is never saved over: Save() refuses
-// (SavingBlocked()) so the player's chips and records stay in it, and the
-// message says so, once. Nothing here throws or aborts.
+// A file that cannot be read (permissions, an I/O error) or parsed, or is
+// larger than kMaxPreferencesBytes, is moved aside whole as
+// "<name>.corrupt-<UTC time>" (the newest five such are kept) with a warning
+// in the log, and the store starts from every value the file still holds
+// (PreferencesSalvage.h: the balance, the settings, the saved match),
+// empty when it holds none. When it can be neither used nor moved, it is
+// never saved over: Save() refuses (SavingBlocked()) so the player's chips
+// and records stay in it, and the message says so, once. Damaged records
+// inside a good file are kept beside it by KeepAside(). Nothing here throws
+// or aborts.
 class FilePreferences : public MemoryPreferences {
   public:
     // Reads the whole file; false with a reason when it cannot.
@@ -48,6 +53,11 @@ class FilePreferences : public MemoryPreferences {
     bool LastSaveFoundDiskFull() const override;
     // Where a corrupt file found at construction was moved; empty otherwise.
     const std::filesystem::path& MovedAside() const { return movedAside_; }
+    std::string KeptAsideOnOpening() const override { return movedAside_.filename().string(); }
+    // How many values were read back out of that file.
+    std::size_t SalvagedValues() const { return salvaged_; }
+    // As "<name>.damaged-<kind>-<UTC time>" beside the file (the link's target).
+    std::string KeepAside(const std::string& kind, const std::string& text) override;
     // True when the file found at construction could be neither used nor
     // moved aside: Save() then leaves it alone and answers false.
     bool SavingBlocked() const { return savingBlocked_; }
@@ -57,10 +67,13 @@ class FilePreferences : public MemoryPreferences {
 
   private:
     void Load(const FileReader& read);
+    // Starts from what a damaged text still holds.
+    void Salvage(std::string_view text);
     void MoveAside(const std::string& reason);
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
+    std::size_t salvaged_ = 0;
     bool savingBlocked_ = false;
     std::string lastError_;
     int lastErrno_ = 0;

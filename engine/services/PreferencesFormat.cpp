@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonLimits.h"
+#include "engine/services/PreferencesEntry.h"
 
 namespace engine {
 namespace {
@@ -205,8 +206,10 @@ bool FitsInt(const json& value) {
 
 using Decoded = Result<PreferenceMap>;
 
+}  // namespace
+
 // One entry of the list into `values`; an error text when it is malformed.
-std::string DecodeEntry(const json& entry, std::size_t index, PreferenceMap* values) {
+std::string DecodePreferenceEntry(const json& entry, std::size_t index, PreferenceMap* values) {
     std::string where = "entry " + std::to_string(index);
     if (!entry.is_object()) {
         return where + " is not an object";
@@ -251,8 +254,6 @@ std::string DecodeEntry(const json& entry, std::size_t index, PreferenceMap* val
     }
     return {};
 }
-
-}  // namespace
 
 std::string EncodePreferences(const PreferenceMap& values) {
     std::size_t size = 128;
@@ -313,7 +314,7 @@ Result<PreferenceMap> DecodePreferences(std::string_view text) try {
     }
     PreferenceMap values;
     for (std::size_t i = 0; i < entries->size(); ++i) {
-        std::string problem = DecodeEntry((*entries)[i], i, &values);
+        std::string problem = DecodePreferenceEntry((*entries)[i], i, &values);
         if (!problem.empty()) {
             return Decoded::Failure(problem);
         }

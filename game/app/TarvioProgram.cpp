@@ -1,5 +1,6 @@
 #include "game/app/TarvioProgram.h"
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -16,12 +17,14 @@
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DisplayCheck.h"
 #include "engine/desktop/HeadlessRuntime.h"
+#include "engine/desktop/MessageBox.h"
 #include "engine/desktop/ScriptRunner.h"
 #include "engine/desktop/WindowState.h"
 #include "engine/log/Log.h"
 #include "engine/log/Quoted.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
+#include "engine/services/FolderLock.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/Quit.h"
@@ -34,6 +37,10 @@ namespace {
 // Also when the game could not keep the player's data.
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
+
+// The file in the data folder whose lock says a game is using the folder.
+constexpr const char* kLockFile = "tarvio.lock";
+constexpr const char* kAlreadyRunning = "Tarvio is already running";
 
 // The end of a session that ended in order: whatever the game holds,
 // settings changed without a save among it, goes to the file in one save.
@@ -67,14 +74,29 @@ bool HasDisplay() {
     return false;
 }
 
-std::int64_t MonotonicNanoseconds() {
+std::int64_t Nanoseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+std::int64_t MonotonicNanoseconds() {
+    return Nanoseconds(CLOCK_MONOTONIC);
+}
+
+// CPU of every thread of the process, those that ended included.
+std::int64_t ProcessCpuNanoseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
 // One run of the game on a runtime: its scenes, the start-up's report, and
-// the timings line of the benchmark.
+// the timings lines of the benchmark (TARVIO_TIMINGS): when the first frame
+// was out, and at the end what the run cost from there.
 class Session {
   public:
     Session(std::ostream& err, const ProgramHooks& hooks)
@@ -96,14 +118,35 @@ class Session {
     }
 
     // After each frame: the timings line once the first frame is out.
-    void FrameDone() {
+    void FrameDone(const engine::App& app) {
         if (!timings_ || reported_) {
             return;
         }
         reported_ = true;
-        std::fprintf(stderr, "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%.3f\n",
-                     static_cast<long long>(MonotonicNanoseconds()),
-                     std::chrono::duration<double, std::milli>(bundles_).count());
+        first_ = {MonotonicNanoseconds(), ProcessCpuNanoseconds(),
+                  Nanoseconds(CLOCK_THREAD_CPUTIME_ID), app.frameCount(), app.framesPresented()};
+        std::fprintf(stderr,
+                     "tarvio timings: first-frame-monotonic-ns=%lld bundles-ms=%.3f "
+                     "process-cpu-ms=%.1f\n",
+                     static_cast<long long>(first_.wall),
+                     std::chrono::duration<double, std::milli>(bundles_).count(),
+                     static_cast<double>(first_.processCpu) / 1e6);
+        std::fflush(stderr);
+    }
+
+    // When the run ends: its cost after the first frame, all threads and the main one.
+    void Finished(const engine::App& app) {
+        if (!timings_ || !reported_) {
+            return;
+        }
+        std::fprintf(
+            stderr,
+            "tarvio timings: after-first-frame seconds=%.3f frames=%lld presented=%lld "
+            "process-cpu-ms=%.1f main-cpu-ms=%.1f\n",
+            static_cast<double>(MonotonicNanoseconds() - first_.wall) / 1e9,
+            app.frameCount() - first_.frames, app.framesPresented() - first_.presented,
+            static_cast<double>(ProcessCpuNanoseconds() - first_.processCpu) / 1e6,
+            static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - first_.mainCpu) / 1e6);
         std::fflush(stderr);
     }
 
@@ -117,6 +160,10 @@ class Session {
     bool reported_ = false;
     bool failed_ = false;
     std::chrono::nanoseconds bundles_{0};
+    struct Mark {
+        std::int64_t wall = 0, processCpu = 0, mainCpu = 0;
+        long long frames = 0, presented = 0;
+    } first_;
 };
 
 int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
@@ -165,7 +212,8 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     Session session(err, hooks);
     session.Begin(runtime->app());
     runtime->SetSaveOnExit(false);  // saved below, through the game's own store
-    runtime->Run([&] { session.FrameDone(); });
+    runtime->Run([&] { session.FrameDone(runtime->app()); });
+    session.Finished(runtime->app());
     if (session.failed() || !SaveGameData(runtime->preferences())) {
         return kExitCannotStart;  // the log said why the data was not saved
     }
@@ -216,7 +264,7 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     Session session(err, hooks);
     session.Begin(runtime->app());
     runtime->harness().Advance(1);  // the start-up scene's first frame
-    session.FrameDone();
+    session.FrameDone(runtime->app());
     const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value());
     if (outcome.failed()) {
         err << "tarvio: " << outcome.error << std::endl;
@@ -258,6 +306,18 @@ int RunTarvio(std::span<const std::string_view> args, std::ostream& out, std::os
         ::setenv("TARVIO_DATA_DIR", (ec ? line.dataDir : folder).c_str(), 1);
     }
     const std::filesystem::path dataFolder = engine::DataFolderLocation();
+    // One game at a time on a folder: the one that quit last would write its
+    // older state over everything the other saved. Taken before anything in
+    // the folder is looked at or written.
+    const engine::FolderLock lock(dataFolder, kLockFile);
+    if (lock.outcome() == engine::FolderLock::Outcome::Busy) {
+        err << "tarvio: " << kAlreadyRunning << " (its data folder is " << dataFolder.string()
+            << ")" << std::endl;
+        if (line.script.empty() && HasDisplay()) {
+            engine::ShowMessageBox("Tarvio", kAlreadyRunning);
+        }
+        return kExitCannotStart;
+    }
     const DataFolderVerdict verdict = CheckDataFolder(dataFolder);
     if (const std::string& problem = verdict.folderProblem; !problem.empty()) {
         if (!line.dataDir.empty()) {

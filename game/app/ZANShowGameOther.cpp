@@ -165,6 +165,7 @@ void ZANShowGameOther::Update() {
         reachable_ = isReachable && isReachable();
         reachableAsked_ = now;
     }
+    app().WakeWithin(kReachabilitySeconds - (now - reachableAsked_));
     ShowButton();
 }
 

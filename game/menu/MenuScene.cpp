@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Installed.h"
+#include "core/io/IOManager.h"
 #include "engine/services/BundleRegistry.h"
 #include "game/app/ZANAdsManager.h"
 #include "game/app/ZANNotification.h"
@@ -11,7 +12,9 @@
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
+#include "game/table/StoredRecordsTidy.h"
 #include "game/ui/Notice.h"
+#include "game/ui/NoticeBoard.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/StatisticsBoard.h"
@@ -44,10 +47,15 @@ namespace {
 
 // The objects that outlive every scene, made by the first menu of a launch:
 // the game manager (the first-run values, one opening counted per launch),
-// the sound manager and the ads manager. They wake first, in this order.
+// the sound manager, the ads manager and the notice board. They wake first,
+// in this order. Before anything reads them the launch tidies the stored
+// records, and the board tells the player of any data put aside.
 void MakeSurvivors(engine::App& app) {
     if (!ZANGameManager::instance.alive()) {
+        const RecordsTidied tidied =
+            TidyStoredRecords(CORE::IOManager::Instance(), app.LocalNowTicks());
         app.CreatePersistent<ZANGameManager>("ZANGameManager");
+        ui::ZANNoticeBoard::Of(app).Post(DamagedDataNotice(tidied.keptAside));
     }
     if (!ZANSoundManager::instance.alive()) {
         app.CreatePersistent<ZANSoundManager>("ZANSoundManager").bundles =

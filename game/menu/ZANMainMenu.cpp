@@ -72,8 +72,8 @@ void ZANMainMenu::Start() {
     _UpdateSettingTab(_IndexTabSetting);
     _RatingCheck();
     ReadRecords();
-    StartRoutine(LightRay());
     _DailyRewardCheck();
+    KeepLightRayTurning();
 }
 
 void ZANMainMenu::OnEnable() {
@@ -106,6 +106,7 @@ void ZANMainMenu::Update() {
     if (chipHavingText != nullptr) {
         chipHavingText->text = ZANScoreHelper::FormatMoneyMenu(ZANChipManager::_GetChipPlayer(0));
     }
+    KeepLightRayTurning();
 }
 
 void ZANMainMenu::OnBack() {

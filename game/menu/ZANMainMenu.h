@@ -203,6 +203,8 @@ class ZANMainMenu : public engine::Component {
     void BeginCountdown(double seconds);
     engine::Routine Countdown(double seconds);
     engine::Routine LightRay();
+    // Turns the ray only while it is on screen.
+    void KeepLightRayTurning();
 
     // Rating prompt.
     void _RatingCheck();
@@ -225,6 +227,7 @@ class ZANMainMenu : public engine::Component {
 
     RewardCompleteEvent::Subscription rewardListener_;
     engine::RoutineId countdown_ = 0;
+    engine::RoutineId lightRayTurning_ = 0;
     double countdownLeft_ = 0;
 };
 

@@ -22,6 +22,11 @@ using ui::SetShown;
 
 constexpr double kDay = 86400;
 
+// The ray turns a degree every sixtieth of a second, in steps of a few
+// degrees: slow decorative motion needs only a few frames a second.
+constexpr int kLightRayStepDegrees = 5;
+constexpr double kLightRayStepSeconds = kLightRayStepDegrees / 60.0;
+
 void Show(engine::Text* text, bool on) {
     if (text != nullptr) {
         text->gameObject().SetActive(on);
@@ -143,11 +148,24 @@ engine::Routine ZANMainMenu::Countdown(double seconds) {
 
 engine::Routine ZANMainMenu::LightRay() {
     for (;;) {
-        lightRayAngle = static_cast<float>(static_cast<int>(lightRayAngle + 1) % 360);
+        lightRayAngle =
+            static_cast<float>((static_cast<int>(lightRayAngle) + kLightRayStepDegrees) % 360);
         if (lightRay != nullptr) {
             lightRay->localRotation = lightRayAngle;
         }
-        co_await engine::NextFrame{};
+        co_await engine::WaitSeconds{kLightRayStepSeconds};
+    }
+}
+
+void ZANMainMenu::KeepLightRayTurning() {
+    // A hidden ray (the gift claimed, or the panel closed) wakes nothing.
+    const bool shown = lightRay != nullptr && lightRay->activeInHierarchy();
+    const bool turning = lightRayTurning_ != 0 && app().scheduler().IsRunning(lightRayTurning_);
+    if (shown && !turning) {
+        lightRayTurning_ = StartRoutine(LightRay());
+    } else if (!shown && turning) {
+        StopRoutine(lightRayTurning_);
+        lightRayTurning_ = 0;
     }
 }
 

@@ -51,10 +51,15 @@ void ZANChipManager::_FirstTimeReiceveChip() {
         return;
     }
     // The marker and the chips reach the file together: a marker without
-    // them would leave a fresh player with nothing but the top-up.
-    io.Set(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP, 0, false);
-    const auto firstChips = ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[0];
-    io.Set(Keys::KEY_PLAYER_CHIP, std::to_string(firstChips), true);
+    // them would leave a fresh player with nothing but the top-up. A balance
+    // already stored (read back out of a damaged file that lost the marker)
+    // is the player's and stays.
+    const bool fresh = io.GetString(Keys::KEY_PLAYER_CHIP, "").empty();
+    io.Set(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP, 0, !fresh);
+    if (fresh) {
+        const auto firstChips = ZANConfig::KEY_MONEY_PLAYER::KEY_GET_MONEY_PLAYER[0];
+        io.Set(Keys::KEY_PLAYER_CHIP, std::to_string(firstChips), true);
+    }
 }
 
 }  // namespace NUX::TARVIO

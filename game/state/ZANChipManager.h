@@ -32,7 +32,8 @@ class ZANChipManager : public engine::Component {
     // Seat's stored key: 0 the player, 1 and 2 their robots, others robot 3.
     static const char* ChipKey(int index);
 
-    // On a fresh installation: marks the grant and gives the player 1000 chips.
+    // On a fresh installation: marks the grant and gives the player 1000
+    // chips (only marks it when a balance is stored already).
     static void _FirstTimeReiceveChip();
 
   protected:

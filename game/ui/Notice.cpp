@@ -32,15 +32,19 @@ void Close(engine::Handle<NoticeHolder> holder) {
 
 }  // namespace
 
-Notice& BuildNotice(engine::App& app, engine::GameObject* parent, const std::string& name) {
-    Dialog d = BuildDialog(app, parent, name, "Tarvio", DialogSize::Small);
+Notice& BuildNotice(engine::App& app, engine::GameObject* parent, const std::string& name,
+                    DialogSize size) {
+    Dialog d = BuildDialog(app, parent, name, "Tarvio", size);
     NoticeHolder& holder = d.root->AddComponent<NoticeHolder>();
     Notice& n = holder.notice;
     n.dialog = d;
-    n.message = &Label(app, d.frame, "Message", "", Px(0, 30), Px(28), kWhite,
-                       engine::TextAlign::Center, Font::Regular);
-    n.message->maxWidth = Px(480);
-    n.ok = &CaptionButton(app, d.frame, name + "Ok", "button_green", "OK", Px(0, -96), Px(200, 64));
+    const engine::Vec2 extent = DialogExtent(size);
+    // The message between the title strip and the button, the button near the bottom edge.
+    n.message = &Label(app, d.frame, "Message", "", {0, Px(30) * extent.y / Px(340)}, Px(28),
+                       kWhite, engine::TextAlign::Center, Font::Regular);
+    n.message->maxWidth = extent.x - Px(80);
+    n.ok = &CaptionButton(app, d.frame, name + "Ok", "button_green", "OK",
+                          {0, -extent.y / 2 + Px(74)}, Px(200, 64));
     const engine::Handle<NoticeHolder> h(&holder);
     n.ok->AddListener([h] { Close(h); });
     d.close->AddListener([h] { Close(h); });

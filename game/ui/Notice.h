@@ -23,8 +23,10 @@ struct Notice {
     std::function<void()> then;
 };
 
-// A hidden notice named `name` under `parent`.
-Notice& BuildNotice(engine::App& app, engine::GameObject* parent, const std::string& name);
+// A hidden notice named `name` under `parent`; a Medium one holds a message
+// of five or six lines.
+Notice& BuildNotice(engine::App& app, engine::GameObject* parent, const std::string& name,
+                    DialogSize size = DialogSize::Small);
 
 // Shows `text`; `then` runs once the player has closed it.
 void ShowNotice(Notice& notice, std::string text, std::function<void()> then = {});

@@ -1,5 +1,7 @@
 #include "tests/support/TableSession.h"
 
+#include <algorithm>
+
 #include "game/app/ZANAdsManager.h"
 #include "game/logic/ZANController.h"
 #include "game/menu/ZANSoundManager.h"
@@ -24,6 +26,22 @@ void PrepareTable(engine::App& app, std::int64_t stake) {
     app.AddLoadableScenePath(kGamePlayScenePath);
     app.RegisterScene("scenes/Menu.scene", [](engine::App& a) { a.CreateObject("MenuRoot"); });
     app.AddLoadableScenePath("scenes/Menu.scene");
+}
+
+std::vector<int> DealTheRest(std::vector<int> cards, int seats) {
+    std::vector<int> rest;
+    for (int c = 0; c < 52; ++c) {
+        if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
+            rest.push_back(c);
+        }
+    }
+    for (int seat = 0; seat < seats; ++seat) {
+        for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size();
+             k += static_cast<std::size_t>(seats)) {
+            cards.push_back(rest[k]);
+        }
+    }
+    return cards;
 }
 
 void SaveDeal(const std::vector<int>& cards, std::int64_t stake) {

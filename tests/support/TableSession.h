@@ -13,6 +13,10 @@ namespace NUX::TARVIO::testing {
 // stand-in menu scene are registered and loadable; nothing is loaded yet.
 void PrepareTable(engine::App& app, std::int64_t stake);
 
+// `cards` (the first seats' hands, 13 each) and after them the cards not yet
+// dealt, in ascending index, round the `seats` seats that are left.
+std::vector<int> DealTheRest(std::vector<int> cards, int seats);
+
 // A saved match of these 52 card indexes (seat s gets entries 13s..13s+12)
 // at this stake: the table resumes it when it loads.
 void SaveDeal(const std::vector<int>& cards, std::int64_t stake);

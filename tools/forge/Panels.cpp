@@ -385,16 +385,23 @@ Point SideMenuSocket(int index) {
     return {kSideMenuWidth / 2.0, 52 + index * 87.2};
 }
 
+namespace {
+
+// The side menu's tray, in either shape: navy, gold-rimmed, corners of `radius`.
+void Tray(cairo_t* cr, double w, double h, double radius) {
+    Shadow(cr, 6, 6, w - 12, h - 12, radius);
+    RoundedRect(cr, 6, 6, w - 12, h - 12, radius);
+    FillVertical(cr, 6, h - 6, Mix(palette::kNavy, palette::kWhite, 0.08), palette::kNavyDark);
+    SetColor(cr, palette::kGold, 0.85);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
 Picture SideMenuPanel() {
     return {kSideMenuWidth, kSideMenuHeight, [](cairo_t* cr) {
-                const double w = kSideMenuWidth, h = kSideMenuHeight;
-                Shadow(cr, 6, 6, w - 12, h - 12, (w - 12) / 2);
-                RoundedRect(cr, 6, 6, w - 12, h - 12, (w - 12) / 2);
-                FillVertical(cr, 6, h - 6, Mix(palette::kNavy, palette::kWhite, 0.08),
-                             palette::kNavyDark);
-                SetColor(cr, palette::kGold, 0.85);
-                cairo_set_line_width(cr, 2.5);
-                cairo_stroke(cr);
+                Tray(cr, kSideMenuWidth, kSideMenuHeight, (kSideMenuWidth - 12) / 2.0);
                 for (int i = 0; i < kSideMenuSockets; ++i) {
                     const Point c = SideMenuSocket(i);
                     CircleWell(cr, c.x, c.y, 41, kSlate);
@@ -408,14 +415,7 @@ Point SideMenuRowSocket(int index) {
 
 Picture SideMenuRowPanel() {
     return {kSideMenuRowWidth, kSideMenuRowHeight, [](cairo_t* cr) {
-                const double w = kSideMenuRowWidth, h = kSideMenuRowHeight;
-                Shadow(cr, 6, 6, w - 12, h - 12, 26);
-                RoundedRect(cr, 6, 6, w - 12, h - 12, 26);
-                FillVertical(cr, 6, h - 6, Mix(palette::kNavy, palette::kWhite, 0.08),
-                             palette::kNavyDark);
-                SetColor(cr, palette::kGold, 0.85);
-                cairo_set_line_width(cr, 2.5);
-                cairo_stroke(cr);
+                Tray(cr, kSideMenuRowWidth, kSideMenuRowHeight, 26);
                 for (int i = 0; i < kSideMenuSockets; ++i) {
                     const Point c = SideMenuRowSocket(i);
                     CircleWell(cr, c.x, c.y, 33, kSlate);

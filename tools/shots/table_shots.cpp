@@ -4,7 +4,6 @@
 // of a showdown with a sweep, the mis-set prompt and a mis-set, and the
 // settlement.
 //   table_shots OUTPUT_FOLDER      (scripts/table-shots.sh writes docs/)
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -39,18 +38,7 @@ std::vector<int> PlayerSweepDeal() {
     std::vector<int> cards = testcards::Indexes("10s 10c 10d 4s 6s As Ah 8d 9c 7d Ks Kh 5c");
     const std::vector<int> robot = testcards::Indexes("Ad 2s 2c 3s 3c 4d 6h 7s 8c 9d Jh Qs Kc");
     cards.insert(cards.end(), robot.begin(), robot.end());
-    std::vector<int> rest;
-    for (int c = 0; c < 52; ++c) {
-        if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
-            rest.push_back(c);
-        }
-    }
-    for (int seat = 0; seat < 2; ++seat) {
-        for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 2) {
-            cards.push_back(rest[k]);
-        }
-    }
-    return cards;
+    return testing::DealTheRest(cards, 2);
 }
 
 struct Session {

@@ -99,6 +99,9 @@ void ZANWebService::OnEnable() {
 
 void ZANWebService::Update() {
     Poll();
+    if (HasReadyCallbacks()) {
+        app().WakeWithin(0);  // answered on the next frame, as a transfer's would be
+    }
 }
 
 void ZANWebService::OnDestroy() {

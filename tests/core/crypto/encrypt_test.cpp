@@ -87,6 +87,36 @@ TEST_F(EncryptTest, TailOf200BytesVisitsTheExpectedPositions) {
     }
 }
 
+// The scrambling as first written, one division per step: the stored
+// bundles were made with it.
+Bytes Reference(Bytes data, const Bytes& key) {
+    std::size_t b = 0;
+    for (; b < data.size() && b < key.size(); ++b) {
+        data[b] ^= key[b];
+    }
+    std::size_t c = data.size() % 7;
+    while (b < data.size()) {
+        data[b] ^= key[b % key.size()];
+        c %= 15;
+        b += c + 1;
+        c += b % 5;
+    }
+    return data;
+}
+
+TEST_F(EncryptTest, TheTailFollowsTheFirstScramblingForAnyLengthAndKey) {
+    for (std::size_t keyLength : {1u, 3u, 16u, 124u}) {
+        Bytes key(keyLength);
+        for (std::size_t i = 0; i < keyLength; ++i) {
+            key[i] = static_cast<std::uint8_t>(31 * i + 7);
+        }
+        for (std::size_t n : {0u, 1u, 2u, 123u, 124u, 125u, 1000u, 4099u}) {
+            EXPECT_EQ(Encrypt::DecryptBytes(Pattern(n), key), Reference(Pattern(n), key))
+                << "key " << keyLength << ", " << n << " bytes";
+        }
+    }
+}
+
 TEST_F(EncryptTest, EmptyKeyLeavesBytesAlone) {
     EXPECT_EQ(Encrypt::DecryptBytes(Pattern(300), Bytes{}), Pattern(300));
 }

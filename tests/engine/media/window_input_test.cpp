@@ -261,6 +261,21 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_FALSE(Poll().quitRequested);
 }
 
+// What the window showed may be gone: the app must present the same list again.
+TEST_F(WindowInputTest, AnUncoveredResizedOrShownWindowAsksToBeDrawnAgain) {
+    EXPECT_FALSE(Poll().redraw);
+    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED,
+                                          SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window_->Handle());
+        e.window.event = static_cast<Uint8>(event);
+        SDL_PushEvent(&e);
+        EXPECT_TRUE(Poll().redraw) << static_cast<int>(event);
+    }
+    EXPECT_FALSE(Poll().redraw);
+}
+
 TEST_F(WindowInputTest, F11SwitchesFullScreenAndTheWindowedSizeIsKept) {
     EXPECT_FALSE(window_->IsFullscreen());
     SDL_SetWindowSize(window_->Handle(), 1024, 576);

@@ -34,15 +34,16 @@ struct ScreenBox {
 
 class BareXWindowTest : public ::testing::Test {
   protected:
-    // One connection to the server for all the cases.
+    // One connection to the server for all the cases, kept to the end of the
+    // process: closing it unloads the X libraries SDL loaded, and the leak
+    // checker then finds their last allocations with nothing to name them.
     static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") != nullptr) {
+        if (std::getenv("DISPLAY") != nullptr && sdl_ == nullptr) {
             setenv("SDL_VIDEODRIVER", "x11", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            sdl_ = new SdlContext(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
     }
-    static void TearDownTestSuite() { sdl_.reset(); }
 
     void SetUp() override {
         if (!sdl_) {
@@ -64,10 +65,12 @@ class BareXWindowTest : public ::testing::Test {
         window_.reset();
     }
 
-    // Frames until the server has caught up with every change.
+    // Frames until the server has caught up with every change. The window is
+    // shown just before a frame is presented, as the app does.
     void Settle(int frames = 20) {
         for (int i = 0; i < frames; ++i) {
             last_ = window_->PollInput(camera_);
+            window_->Show();
             renderer_->Render(Picture());
             SDL_Delay(10);
         }
@@ -184,7 +187,7 @@ class BareXWindowTest : public ::testing::Test {
 
     static constexpr Vec2 kMarker{-5.0f, 2.5f};
     Camera camera_{};
-    static inline std::optional<SdlContext> sdl_;
+    static inline SdlContext* sdl_ = nullptr;
     std::optional<SdlWindow> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     InputFrame last_{};

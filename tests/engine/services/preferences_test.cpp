@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -209,6 +210,7 @@ TEST_F(FilePreferencesTest, FailedSaveKeepsOldFileAndLeavesNoTemporary) {
 struct CorruptCase {
     const char* name;
     std::string contents;
+    PreferenceMap salvaged = {};  // what the store starts from
 };
 
 std::ostream& operator<<(std::ostream& out, const CorruptCase& c) {
@@ -218,7 +220,9 @@ std::ostream& operator<<(std::ostream& out, const CorruptCase& c) {
 class CorruptFileTest : public FilePreferencesTest,
                         public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptFileTest, IsMovedAsideAndStoreStartsEmpty) {
+// The whole file is kept as it was, and the store starts from every value it
+// still holds.
+TEST_P(CorruptFileTest, IsMovedAsideAndStoreStartsFromWhatItHolds) {
     const std::string contents = GetParam().contents;
     WriteRaw(contents);
 
@@ -226,7 +230,8 @@ TEST_P(CorruptFileTest, IsMovedAsideAndStoreStartsEmpty) {
     FilePreferences prefs(File());
     std::string message = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(prefs.Values().empty());
+    EXPECT_EQ(prefs.Values(), GetParam().salvaged);
+    EXPECT_EQ(prefs.SalvagedValues(), GetParam().salvaged.size());
     EXPECT_NE(message.find("corrupt"), std::string::npos) << message;
     EXPECT_NE(message.find(File().string()), std::string::npos) << message;
     ASSERT_FALSE(prefs.MovedAside().empty());
@@ -267,8 +272,22 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"FloatTooBig", kValidHead + R"([{"key":"a","type":"float","value":1e300}]})"},
         CorruptCase{"StringIsNumber", kValidHead + R"([{"key":"a","type":"string","value":1}]})"},
         CorruptCase{"BadHex", kValidHead + R"([{"key_hex":"zz","type":"int","value":1}]})"},
-        CorruptCase{"RepeatedKey", kValidHead + R"([{"key":"a","type":"int","value":1},)" +
-                                       R"({"key":"a","type":"int","value":2}]})"},
+        CorruptCase{"RepeatedKey",
+                    kValidHead + R"([{"key":"a","type":"int","value":1},)" +
+                        R"({"key":"a","type":"int","value":2}]})",
+                    {{"a", 1}}},
+        CorruptCase{"OneBadEntry",
+                    kValidHead + R"([{"key":"chips","type":"string","value":"5000"},)" +
+                        R"({"key":"b","type":"int","value":[1]},{"key":"c","type":"int"},)" +
+                        R"(7,{"key":"d","type":"float","value":0.5}]})",
+                    {{"chips", std::string("5000")}, {"d", 0.5f}}},
+        CorruptCase{"CutShort",
+                    kValidHead + R"([{"key":"chips","type":"string","value":"5000"},)" +
+                        R"({"key_hex":"6869","type":"int","value":3},{"key":"c","ty)",
+                    {{"chips", std::string("5000")}, {"hi", 3}}},
+        CorruptCase{"BytesPastTheEnd",
+                    kValidHead + R"([{"key":"chips","type":"string","value":"9"}]} x)",
+                    {{"chips", std::string("9")}}},
         CorruptCase{"NoKey", kValidHead + R"([{"type":"int","value":1}]})"},
         CorruptCase{"ManyValues", kValidHead + "[" + Repeated("{},", 300000) + "{}]}"},
         CorruptCase{"DeepNesting", std::string(200000, '[')},
@@ -401,16 +420,56 @@ TEST_F(FilePreferencesTest, AFailedReadIsMovedAsideNotOverwritten) {
     ExpectMovedAsideAndKept(prefs, File(), saved);
 }
 
-TEST_F(FilePreferencesTest, AFileTooLargeIsMovedAsideUnread) {
-    WriteRaw("");
-    std::filesystem::resize_file(File(), kMaxPreferencesBytes + 1);  // sparse: quick to make
+// Past its cap the file is kept aside whole and its values are read back,
+// the balance with them: the player never simply starts afresh.
+TEST_F(FilePreferencesTest, AFileTooLargeIsMovedAsideAndItsValuesRead) {
+    {
+        FilePreferences prefs(File());
+        prefs.SetString("a.chips", "1000000010");
+        prefs.SetString("b.records", std::string(kMaxPreferencesBytes, 'r'));
+        prefs.SetInt("c.sound", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::uintmax_t size = std::filesystem::file_size(File());
+    ASSERT_GT(size, kMaxPreferencesBytes);
     ::testing::internal::CaptureStderr();
     FilePreferences prefs(File());
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("larger than"), std::string::npos) << message;
-    EXPECT_TRUE(prefs.Values().empty());
+    EXPECT_EQ(prefs.GetString("a.chips"), "1000000010");
+    EXPECT_EQ(prefs.GetInt("c.sound", 0), 1);
+    EXPECT_EQ(prefs.GetString("b.records").size(), kMaxPreferencesBytes);
     ASSERT_FALSE(prefs.MovedAside().empty());
-    EXPECT_EQ(std::filesystem::file_size(prefs.MovedAside()), kMaxPreferencesBytes + 1);
+    EXPECT_EQ(std::filesystem::file_size(prefs.MovedAside()), size);
+
+    WriteRaw("");
+    std::filesystem::resize_file(File(), 3 * kMaxPreferencesBytes);  // sparse: nothing to read
+    ::testing::internal::CaptureStderr();
+    FilePreferences zeros(File());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(zeros.Values().empty());
+    EXPECT_EQ(std::filesystem::file_size(zeros.MovedAside()), 3 * kMaxPreferencesBytes);
+}
+
+// Damage found at every start keeps only the newest five copies of each kind.
+TEST_F(FilePreferencesTest, KeptCopiesStopAtTheNewestFiveOfEachKind) {
+    for (int start = 0; start < 8; ++start) {
+        WriteRaw("{torn " + std::to_string(start));
+        ::testing::internal::CaptureStderr();
+        FilePreferences prefs(File());
+        EXPECT_FALSE(prefs.KeepAside("history", "[damaged " + std::to_string(start)).empty());
+        ::testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> kept;
+    for (const auto& path : FilesStartingWith("prefs.json.corrupt-")) {
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(path, &text));
+        kept.push_back(text);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"{torn 3", "{torn 4", "{torn 5", "{torn 6", "{torn 7"}));
+    EXPECT_EQ(FilesStartingWith("prefs.json.damaged-history-").size(), 5u);
 }
 
 TEST_F(FilePreferencesTest, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {

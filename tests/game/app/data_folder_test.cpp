@@ -11,8 +11,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/io/IOManager.h"
 #include "core/web/WebService.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/FilePreferences.h"
+#include "tests/core/io/FakePreferencesStore.h"
 #include "tests/game/app/ProgramFixture.h"
 
 namespace NUX::TARVIO {
@@ -77,7 +80,10 @@ TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
     ASSERT_TRUE(engine::ReadWholeFile(Data() / "prefs.json", &after));
     EXPECT_EQ(after, saved);
     for (const auto& entry : std::filesystem::directory_iterator(Data())) {
-        EXPECT_EQ(entry.path().filename(), "prefs.json") << "the trial leaves nothing";
+        // The lock file stays: it only says which game holds the folder.
+        if (entry.path().filename() != "tarvio.lock") {
+            EXPECT_EQ(entry.path().filename(), "prefs.json") << "the trial leaves nothing";
+        }
     }
 }
 
@@ -115,6 +121,40 @@ TEST_F(ProgramTest, StartingRemovesWhatKilledWritesLeftOfEveryFile) {
     EXPECT_FALSE(std::filesystem::exists(cache / "banner.png.part"));
     EXPECT_TRUE(std::filesystem::exists(cache / "banner.png"));
     EXPECT_TRUE(std::filesystem::exists(Data() / "notes.txt"));
+}
+
+// A damaged file on the real game: kept aside whole, the balance read back
+// out of it, and the menu says so once.
+TEST_F(ProgramTest, ADamagedFileIsKeptAsideItsBalanceKeptAndThePlayerTold) {
+    hooks_.addScenes = {};  // the game's own menu
+    std::filesystem::create_directories(Data());
+    CORE::testing::FakePreferencesStore scratch;
+    CORE::IOManager keys(scratch);  // the file's names are the scrambled ones
+    const std::string damaged = R"({"format":"tarvio-preferences","version":1,"entries":[)"
+                                R"({"key":")" +
+                                keys.ParseKey("KEY_PLAYER_CHIP") +
+                                R"(","type":"string","value":"1000000010"},{"key":"x","ty)";
+    std::ofstream(Data() / "prefs.json") << damaged;
+    const std::string shot = (temp_.path() / "notice.png").string();
+    const Outcome run = Tarvio(
+        {DataArg(), "--script",
+         Script("wait 3.5\nshot " + shot + "\nclick BoardNoticeOk\nclick DailyRewardPanelClose\n")
+             .string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(Data())) {
+        if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
+            aside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    std::string kept;
+    ASSERT_TRUE(engine::ReadWholeFile(aside[0], &kept));
+    EXPECT_EQ(kept, damaged);
+    engine::FilePreferences after(Data() / "prefs.json");
+    EXPECT_EQ(after.GetString(keys.ParseKey("KEY_PLAYER_CHIP")), "1000000010")
+        << "the balance was read back, not replaced by a fresh start";
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/io/IOManager.h"
@@ -24,14 +25,28 @@
 
 namespace NUX::TARVIO::testing {
 
-// A store in memory that keeps a copy of what each save wrote.
+// A store in memory that keeps a copy of what each save wrote, keeps damaged
+// records aside in memory, and fails its saves when told to.
 class RecordingPreferences : public engine::MemoryPreferences {
   public:
     bool Save() override {
+        if (failSaves) {
+            return false;
+        }
         saved.push_back(values_);
         return true;
     }
+    std::string LastSaveError() const override { return failSaves ? "no room" : ""; }
+    bool LastSaveFoundDiskFull() const override { return failSaves && diskFull; }
+    std::string KeepAside(const std::string& kind, const std::string& text) override {
+        keptAside.emplace_back(kind, text);
+        return "prefs.json.damaged-" + kind + "-T";
+    }
+
     std::vector<engine::PreferenceMap> saved;
+    std::vector<std::pair<std::string, std::string>> keptAside;  // kind, text
+    bool failSaves = false;
+    bool diskFull = true;
 };
 
 // The game as a player meets it, headless: each Launch is a start of the

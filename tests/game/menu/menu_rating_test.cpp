@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
+#include <string>
 
-#include "engine/services/OpenUrl.h"
 #include "game/state/ZANConfig.h"
 #include "tests/game/menu/MenuFixture.h"
+#include "tests/support/StandInBrowser.h"
 
 namespace NUX::TARVIO::testing {
 namespace {
@@ -119,14 +114,7 @@ TEST_F(MenuRatingTest, AnAnswerTimeLongAgoCountsAsLongAgo) {
 // (the default) says so. Either way the answer counts.
 TEST_F(MenuRatingTest, RateNowOpensTheStorePageOrSaysItIsNotAvailable) {
     const std::string address = ZANConfig::KEY_OPEN_URL::KEY_OPEN_URL_RATE_ANDROID;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("menu_rate_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path script = dir / "browser.sh";
-    std::ofstream(script)
-        << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.out\"\n";
-    ::chmod(script.c_str(), 0755);
-    engine::SetUrlOpenerForTest(script.string());
+    const StandInBrowser browser;
 
     Launch();
     Press("DailyRewardPanelClose");
@@ -141,15 +129,9 @@ TEST_F(MenuRatingTest, RateNowOpensTheStorePageOrSaysItIsNotAvailable) {
         Press("MenuNoticeOk");
         EXPECT_FALSE(h().IsVisible("MenuNotice"));
     } else {
-        std::string opened;
-        for (int i = 0; i < 200 && opened.empty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            std::ifstream(dir / "browser.sh.out") >> opened;
-        }
-        EXPECT_EQ(opened, address);
+        EXPECT_EQ(browser.Opened(), address);
         EXPECT_FALSE(h().IsVisible("MenuNotice"));
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MenuRatingTest, CommunityOpensTheSocialPageOrSaysItIsNotAvailable) {

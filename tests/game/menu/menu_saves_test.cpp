@@ -59,7 +59,7 @@ TEST_F(MenuSavesTest, EachTwoPartChangeIsOneSave) {
         {"first chips",
          [&] {
              io().Delete(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP);
-             ZANChipManager::_SetChipPlayer(0, 0);
+             io().Set(Keys::KEY_PLAYER_CHIP, "", false);  // as on a fresh installation
          },
          [&] { ZANChipManager::_FirstTimeReiceveChip(); },
          [&](const auto&, const auto& now) {

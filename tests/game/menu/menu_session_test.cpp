@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/runtime/Panel.h"
+#include "game/table/ShowdownTexts.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Widgets.h"
 #include "tests/game/menu/MenuFixture.h"
@@ -87,11 +88,23 @@ TEST_F(MenuSessionTest, FromTheFirstStartToTheMenuAgainWhenTheChipsRunOut) {
 
     // The first match in order; then every match mis-set (six points to each
     // robot) until the table is out of reach.
-    int matches = 0;
+    int matches = 0, wins = 0, losses = 0, draws = 0;
     bool over = false;
     while (!over && matches < 8) {
+        const std::int64_t before = Balance();
         PlayMatch(matches > 0);
         ++matches;
+        // The chips move by the stake times the points the table shows,
+        // down to 0 at most; the history's newest entry holds the balance.
+        const std::int32_t points = ShowdownTexts::ReadPointText(h().TextOf("TotalPoint0"));
+        const std::int64_t after = Balance();
+        EXPECT_EQ(after, std::max<std::int64_t>(0, before + 100 * points)) << "match " << matches;
+        const auto history = Records::ListHistory::FromJson(gm().GetHisToryGame());
+        ASSERT_EQ(history.histories.size(), static_cast<std::size_t>(matches));
+        EXPECT_EQ(history.histories.front().moneyPlayer[0], after) << "match " << matches;
+        wins += points > 0 ? 1 : 0;
+        losses += points < 0 ? 1 : 0;
+        draws += points == 0 ? 1 : 0;
         over = Balance() < 500;
         EXPECT_EQ(ui::CaptionOf(*table().ContinueButton)->text, over ? "Game Over" : "Continue");
         Press("ContinueButton");
@@ -115,9 +128,11 @@ TEST_F(MenuSessionTest, FromTheFirstStartToTheMenuAgainWhenTheChipsRunOut) {
     Press("_HistoryBoardClose");
     Press("StatisticButton");
     const ui::StatisticsBoardWidgets& b = menu().statistics;
-    EXPECT_EQ(std::stoi(b._WinInStatistic[0]->text) + std::stoi(b._LoseInStatistic[0]->text),
-              std::stoi(b._TotalMathchInStatistic[0]->text));
-    EXPECT_GE(std::stoi(b._LoseInStatistic[0]->text), matches - 1);
+    EXPECT_EQ(b._WinInStatistic[0]->text, std::to_string(wins));
+    EXPECT_EQ(b._LoseInStatistic[0]->text, std::to_string(losses));
+    EXPECT_GE(losses, matches - 1);  // every mis-set match lost
+    // Every match played counts, but one that moved no chips.
+    EXPECT_EQ(b._TotalMathchInStatistic[0]->text, std::to_string(matches - draws));
     Shot("session_statistics");
 }
 

@@ -32,6 +32,18 @@ TEST_F(ZANChipManagerTest, FirstChipsAreGrantedOnce) {
     EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 600) << "no second grant";
 }
 
+// A file read back after damage may hold the balance but not the grant's
+// marker: the balance is the player's, not a fresh start's.
+TEST_F(ZANChipManagerTest, AStoredBalanceWithoutTheMarkerIsKept) {
+    Io().Set(Keys::KEY_PLAYER_CHIP, "1000000010", true);
+    Restart();
+    ZANChipManager::_FirstTimeReiceveChip();
+    EXPECT_EQ(ZANChipManager::_GetChipPlayer(0), 1000000010);
+    EXPECT_TRUE(Io().HasKey(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP));
+    Restart();
+    EXPECT_TRUE(Io().HasKey(Keys::KEY_ZAN_FIRST_TIME_REICEVE_CHIP)) << "the marker was saved";
+}
+
 TEST_F(ZANChipManagerTest, SecondManagerLeavesTheLiveInstance) {
     ZANChipManager first;
     first.Register();

@@ -98,20 +98,9 @@ class TableFixture : public ::testing::Test {
     // The player's hand as written (deal order is the panel's first order);
     // the other 39 cards go round the robots in ascending index.
     void SavePlayerHand(const std::string& player, std::int64_t stake) {
-        std::vector<int> cards = testcards::Indexes(player);
+        const std::vector<int> cards = testcards::Indexes(player);
         EXPECT_EQ(cards.size(), 13u) << player;
-        std::vector<int> rest;
-        for (int c = 0; c < 52; ++c) {
-            if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
-                rest.push_back(c);
-            }
-        }
-        for (int seat = 0; seat < 3; ++seat) {
-            for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 3) {
-                cards.push_back(rest[k]);
-            }
-        }
-        SaveDeal(cards, stake);
+        SaveDeal(DealTheRest(cards, 3), stake);
     }
 
     // Player and robot 1 as written; the other 26 cards go round robots 2 and 3.
@@ -119,19 +108,8 @@ class TableFixture : public ::testing::Test {
         std::vector<int> cards = testcards::Indexes(player);
         const std::vector<int> r = testcards::Indexes(robot);
         cards.insert(cards.end(), r.begin(), r.end());
-        std::vector<int> rest;
-        for (int c = 0; c < 52; ++c) {
-            if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
-                rest.push_back(c);
-            }
-        }
-        ASSERT_EQ(rest.size(), 26u);
-        for (int seat = 0; seat < 2; ++seat) {
-            for (std::size_t k = static_cast<std::size_t>(seat); k < rest.size(); k += 2) {
-                cards.push_back(rest[k]);
-            }
-        }
-        SaveDeal(cards, stake);
+        ASSERT_EQ(cards.size(), 26u);
+        SaveDeal(DealTheRest(cards, 2), stake);
     }
     // Loads the table scene and runs its first frame.
     void LoadTable() {

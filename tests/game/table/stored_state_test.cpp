@@ -5,8 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/io/IOManager.h"
+#include "game/state/ZANConfig.h"
+#include "game/table/StoredRecordsTidy.h"
 #include "game/table/ZANGamePlayRecords.h"
+#include "tests/core/io/FakePreferencesStore.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -137,6 +143,43 @@ TEST(StoredStateTest, DamagedResultsKeepWhatCanBeRead) {
     EXPECT_EQ(state, State::Damaged);
     EXPECT_EQ(cut.statistics.size(), 2u);
     EXPECT_EQ(cut.statistics[1].tickTime, 9);
+}
+
+// A store that keeps damaged records aside, or cannot.
+class KeepingStore : public CORE::testing::FakePreferencesStore {
+  public:
+    std::string KeepAside(const std::string& kind, const std::string& text) override {
+        if (!canKeep) {
+            return {};
+        }
+        kept.emplace_back(kind, text);
+        return "copy-of-" + kind;
+    }
+    bool canKeep = true;
+    std::vector<std::pair<std::string, std::string>> kept;
+};
+
+TEST(StoredRecordsTidyTest, ADamagedRecordIsReplacedOnlyOnceItsCopyIsKept) {
+    using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
+    const std::string torn = kDeal.substr(0, 60);
+    for (const bool canKeep : {true, false}) {
+        KeepingStore store;
+        store.canKeep = canKeep;
+        CORE::IOManager io(store);
+        io.Set(Keys::KEY_ZAN_CARD_SAVING, torn, false);
+        io.Set(Keys::KEY_ZAN_HISTORY, "{\"histories\":[]}", false);
+        const RecordsTidied tidied = TidyStoredRecords(io, 0);
+        if (canKeep) {
+            EXPECT_EQ(tidied.keptAside, std::vector<std::string>{"copy-of-saved-match"});
+            EXPECT_EQ(store.kept.front().second, torn);
+            EXPECT_EQ(io.GetString(Keys::KEY_ZAN_CARD_SAVING, "x"), "") << "no deal to replay";
+            EXPECT_EQ(store.saves, 1);
+        } else {
+            EXPECT_TRUE(tidied.keptAside.empty());
+            EXPECT_EQ(io.GetString(Keys::KEY_ZAN_CARD_SAVING, ""), torn) << "kept as it stands";
+            EXPECT_EQ(store.saves, 0) << "nothing changed, nothing written";
+        }
+    }
 }
 
 }  // namespace

@@ -76,6 +76,29 @@ TEST_F(PanelTest, OpensInDealOrderWithKindsAndMarks) {
     Shot("panel");
 }
 
+TEST_F(PanelTest, AnOpenPanelLeftAloneDrawsNothingAndLetsTheLoopSleep) {
+    Open(kPlayer);
+    h().Advance(30);
+    engine::App& app = h().app();
+    const long long before = app.framesPresented();
+    int sleepable = 0;
+    for (int i = 0; i < 120; ++i) {
+        h().Advance(1);
+        sleepable += app.IdleSeconds() > 0;
+    }
+    EXPECT_EQ(app.framesPresented(), before);
+    EXPECT_EQ(sleepable, 120);
+    // A drag is drawn frame by frame.
+    const engine::Vec3 home = table_->cardInPanel[10]->gameObject().WorldPosition();
+    h().PressAt({home.x, home.y});
+    for (int i = 1; i <= 10; ++i) {
+        h().MoveTo({home.x + 0.2f * static_cast<float>(i), home.y});
+        EXPECT_EQ(app.IdleSeconds(), 0);
+    }
+    EXPECT_GE(app.framesPresented(), before + 9);
+    h().ReleaseAt({home.x, home.y});
+}
+
 TEST_F(PanelTest, ADropNearTwoCardsSwapsWithTheHigherPosition) {
     Open(kPlayer);
     const int first = At(0), third = At(2);

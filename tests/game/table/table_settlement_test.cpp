@@ -2,6 +2,7 @@
 // figures of the match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -404,14 +405,33 @@ TEST_F(SettlementTest, ASettledMatchStoresExactlyWhatTheHandComputationGives) {
 
 TEST_F(SettlementTest, TheHistoryKeepsTheFifteenNewestMatches) {
     ChooseTable(100);
+    std::vector<Records::History> played;  // each match as it was recorded, oldest first
     for (int match = 0; match < 16; ++match) {
         ZANChipManager::_SetChipPlayer(0, 1'000'000);
         LoadTable();
         PlayToSettlement();
         UntilSettled();
+        const auto now = Records::ListHistory::FromJson(manager_->GetHisToryGame());
+        ASSERT_FALSE(now.histories.empty());
+        played.push_back(now.histories.front());
+        // The newest is the match just played: its deal and its balances.
+        std::vector<std::int32_t> deal;
+        for (const auto& c : table_->card) {
+            deal.push_back(c.Index());
+        }
+        std::sort(deal.begin(), deal.end());
+        std::vector<std::int32_t> recorded = played.back().indexCard;
+        std::sort(recorded.begin(), recorded.end());
+        EXPECT_EQ(recorded, deal) << match;
+        EXPECT_EQ(played.back().moneyPlayer[0], ZANChipManager::_GetChipPlayer(0)) << match;
     }
     const auto history = Records::ListHistory::FromJson(manager_->GetHisToryGame());
     ASSERT_EQ(history.histories.size(), 15u);
+    // Newest first: the sixteenth match on top, the first one gone.
+    for (std::size_t k = 0; k < history.histories.size(); ++k) {
+        EXPECT_EQ(history.histories[k].indexCard, played[15 - k].indexCard) << k;
+        EXPECT_EQ(history.histories[k].ticksTime, played[15 - k].ticksTime) << k;
+    }
     for (std::size_t k = 1; k < history.histories.size(); ++k) {
         EXPECT_GT(history.histories[k - 1].ticksTime, history.histories[k].ticksTime) << k;
     }

@@ -144,11 +144,23 @@ TEST_P(SweepTest, ASweepDoublesThePointsBetweenTheTwoSeats) {
     h().AdvanceSeconds(1.3);
     EXPECT_TRUE(IsShown("RankBack1"));
     Shot(std::string("sweep_") + GetParam().name);
-    UntilSettled();
+    std::array<std::int64_t, 4> before{};
     for (int s = 0; s < 4; ++s) {
-        EXPECT_EQ(Points(s), r.total[static_cast<std::size_t>(s)]) << s;
+        before[static_cast<std::size_t>(s)] = ZANChipManager::_GetChipPlayer(s);
     }
-    EXPECT_EQ(r.between[0][1] * 100, GetParam().fromRobot * 100);
+    UntilSettled();
+    // Robot 1 pays the player the rows and the sweep; everyone's chips move
+    // by the stake times their points, as shown beside them.
+    EXPECT_EQ(r.between[1][0], -GetParam().fromRobot);
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_EQ(Points(s), r.total[i]) << s;
+        const std::int64_t after = SettledBalance(before[i], 100 * std::int64_t{r.total[i]});
+        EXPECT_EQ(ZANChipManager::_GetChipPlayer(s), after) << s;
+        const std::string shown =
+            after == 0 && r.total[i] < 0 ? "0" : ShowdownTexts::ChipResultText(after - before[i]);
+        EXPECT_EQ(h().TextOf("WinLoseText" + std::to_string(s)), shown) << s;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

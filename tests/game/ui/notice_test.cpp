@@ -1,17 +1,11 @@
 // The notice, and what the game's links do with and without an address.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
-#include "engine/services/OpenUrl.h"
 #include "game/ui/Notice.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/support/StandInBrowser.h"
 
 namespace NUX::TARVIO::testing {
 namespace {
@@ -24,11 +18,6 @@ class NoticeTest : public UiFixture {
             notice_ = &ui::BuildNotice(app, &canvas, "Notice");
         });
     }
-    void TearDown() override {
-        engine::SetUrlOpenerForTest("");
-        UiFixture::TearDown();
-    }
-
     ui::Notice* notice_ = nullptr;
 };
 
@@ -59,15 +48,7 @@ TEST_F(NoticeTest, ShowsItsMessageAndRunsWhatFollowsOnceClosedEveryWay) {
 }
 
 TEST_F(NoticeTest, ALinkWithoutAnAddressSaysSoAndOneWithAnAddressOpensIt) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("notice_link_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path script = dir / "browser.sh";
-    std::ofstream(script)
-        << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.out\"\n";
-    ::chmod(script.c_str(), 0755);
-    engine::SetUrlOpenerForTest(script.string());
-
+    StandInBrowser browser;
     EXPECT_FALSE(ui::OpenConfiguredAddress("", notice_));
     h().Advance(1);
     EXPECT_TRUE(h().IsVisible("Notice"));
@@ -76,13 +57,7 @@ TEST_F(NoticeTest, ALinkWithoutAnAddressSaysSoAndOneWithAnAddressOpensIt) {
     ASSERT_TRUE(h().Click("NoticeOk"));
 
     EXPECT_TRUE(ui::OpenConfiguredAddress("https://store.test/tarvio", notice_));
-    std::string opened;
-    for (int i = 0; i < 200 && opened.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream(dir / "browser.sh.out") >> opened;
-    }
-    std::filesystem::remove_all(dir);
-    EXPECT_EQ(opened, "https://store.test/tarvio");
+    EXPECT_EQ(browser.Opened(), "https://store.test/tarvio");
     EXPECT_FALSE(ui::NoticeShown(*notice_));
 }
 
