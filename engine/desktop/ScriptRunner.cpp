@@ -35,10 +35,15 @@ const GameObject* FindLive(const App& app, const std::string& name) {
 
 class Player {
   public:
-    Player(HeadlessRuntime& runtime, const Script& script) : rt_(runtime), script_(script) {}
+    Player(HeadlessRuntime& runtime, const Script& script,
+           const std::function<void(const ScriptCommand&)>& onLine)
+        : rt_(runtime), script_(script), onLine_(onLine) {}
 
     ScriptOutcome Run() {
         for (const ScriptCommand& command : script_.commands) {
+            if (onLine_) {
+                onLine_(command);
+            }
             if (QuitAsked(rt_)) {
                 return {ScriptOutcome::End::AppQuit, {}};
             }
@@ -125,12 +130,14 @@ class Player {
 
     HeadlessRuntime& rt_;
     const Script& script_;
+    const std::function<void(const ScriptCommand&)>& onLine_;
 };
 
 }  // namespace
 
-ScriptOutcome RunScript(HeadlessRuntime& runtime, const Script& script) {
-    return Player(runtime, script).Run();
+ScriptOutcome RunScript(HeadlessRuntime& runtime, const Script& script,
+                        const std::function<void(const ScriptCommand&)>& onLine) {
+    return Player(runtime, script, onLine).Run();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/desktop/HeadlessRuntime.h"
@@ -30,6 +31,8 @@ inline constexpr int kScriptDragSteps = 12;
 // last drawn. Waits count the runtime's fixed clock, so they end even while
 // the game's time is stopped. Stops at the first line it cannot carry out,
 // or when the game asks to quit.
-ScriptOutcome RunScript(HeadlessRuntime& runtime, const Script& script);
+// `onLine` is told of each line as it begins.
+ScriptOutcome RunScript(HeadlessRuntime& runtime, const Script& script,
+                        const std::function<void(const ScriptCommand&)>& onLine = {});
 
 }  // namespace engine

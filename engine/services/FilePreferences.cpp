@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <system_error>
 
@@ -153,6 +154,11 @@ bool FilePreferences::Save() {
     if (savingBlocked_) {
         // Already reported when the store opened.
         lastError_ = "not saved: " + file_.string() + " could be neither read nor moved aside";
+        return false;
+    }
+    if (const int fault = fault_ ? fault_() : 0; fault != 0) {
+        lastErrno_ = fault;
+        lastError_ = "cannot write " + file_.string() + ": " + std::strerror(fault);
         return false;
     }
     // A link stays a link: the file it leads to is replaced, in its own folder.

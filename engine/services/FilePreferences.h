@@ -64,6 +64,9 @@ class FilePreferences : public MemoryPreferences {
 
     // Lets a test stop the process between the steps of Save().
     void SetSaveHookForTest(AtomicWriteHook hook) { hook_ = std::move(hook); }
+    // Asked as each Save() begins: an errno to fail that save with, as the
+    // disk would (the old file is kept), or 0 to go on.
+    void SetSaveFaultForTest(std::function<int()> fault) { fault_ = std::move(fault); }
 
   private:
     void Load(const FileReader& read);
@@ -78,6 +81,7 @@ class FilePreferences : public MemoryPreferences {
     std::string lastError_;
     int lastErrno_ = 0;
     AtomicWriteHook hook_;
+    std::function<int()> fault_;
 };
 
 }  // namespace engine

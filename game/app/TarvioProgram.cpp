@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -28,6 +30,7 @@
 #include "engine/services/OpenUrl.h"
 #include "engine/services/PlatformFolders.h"
 #include "engine/services/Quit.h"
+#include "engine/services/TestHook.h"
 #include "game/app/CommandLine.h"
 #include "game/app/DataFolderCheck.h"
 
@@ -228,12 +231,37 @@ int PlayInWindow(const CommandLine& line, std::ostream& err, const ProgramHooks&
     return EndStatus();
 }
 
+// Tells the crash tests' hook of every frame, before the frame's other updates.
+class HookFrames : public engine::Component {
+  public:
+    engine::TestHook* hook = nullptr;
+
+  protected:
+    void Update() override { hook->Reached(engine::TestHook::Point::Frame); }
+};
+
+// Hands the preferences' saves to the crash tests' hook.
+void Hook(engine::FilePreferences& preferences, engine::TestHook& hook) {
+    using Point = engine::TestHook::Point;
+    preferences.SetSaveFaultForTest([&hook] { return hook.Reached(Point::Save); });
+    preferences.SetSaveHookForTest([&hook](engine::AtomicWriteStep step) {
+        hook.Reached(step == engine::AtomicWriteStep::TempWritten ? Point::SaveTempWritten
+                                                                  : Point::SaveRenamed);
+    });
+}
+
 int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& hooks) {
     const engine::Result<engine::Script> script = engine::LoadScript(line.script);
     if (!script) {
         err << "tarvio: " << script.error() << std::endl;
         return kExitUsage;
     }
+    engine::Result<std::optional<engine::TestHook>> hookRead = engine::TestHook::FromEnvironment();
+    if (!hookRead) {
+        err << "tarvio: " << hookRead.error() << std::endl;
+        return kExitUsage;
+    }
+    std::optional<engine::TestHook>& hook = hookRead.value();
     // Links and notifications are logged, never opened or shown: a script
     // starts no program of the desktop's.
     engine::LoggedUrlOpener links;
@@ -242,6 +270,9 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
     const NUX::CORE::Installed<engine::NotificationProvider> notificationsInstalled(notifications);
     // The player's own data folder and preferences file, as in a window.
     engine::FilePreferences preferences = engine::FilePreferences::InDataFolder();
+    if (hook) {
+        Hook(preferences, *hook);
+    }
     if (hooks.preferencesOpened) {
         hooks.preferencesOpened(preferences);
     }
@@ -263,9 +294,14 @@ int PlayScript(const CommandLine& line, std::ostream& err, const ProgramHooks& h
 
     Session session(err, hooks);
     session.Begin(runtime->app());
+    std::function<void(const engine::ScriptCommand&)> onLine;
+    if (hook) {
+        runtime->app().CreatePersistent<HookFrames>("TestHookFrames").hook = &*hook;
+        onLine = [&hook](const engine::ScriptCommand& command) { hook->LineStarted(command.line); };
+    }
     runtime->harness().Advance(1);  // the start-up scene's first frame
     session.FrameDone(runtime->app());
-    const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value());
+    const engine::ScriptOutcome outcome = engine::RunScript(*runtime, script.value(), onLine);
     if (outcome.failed()) {
         err << "tarvio: " << outcome.error << std::endl;
     }

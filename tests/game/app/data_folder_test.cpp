@@ -15,6 +15,7 @@
 #include "core/web/WebService.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FilePreferences.h"
+#include "engine/services/TestHook.h"
 #include "tests/core/io/FakePreferencesStore.h"
 #include "tests/game/app/ProgramFixture.h"
 
@@ -155,6 +156,41 @@ TEST_F(ProgramTest, ADamagedFileIsKeptAsideItsBalanceKeptAndThePlayerTold) {
     EXPECT_EQ(after.GetString(keys.ParseKey("KEY_PLAYER_CHIP")), "1000000010")
         << "the balance was read back, not replaced by a fresh start";
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A disk that fills during play (the crash tests' hook fails every save from
+// the third on): the player is told at once, the file stays the last good
+// one, and the run ends saying the data could not be saved.
+TEST_F(ProgramTest, AFullDiskIsToldAtOnceAndTheLastGoodFileKept) {
+    hooks_.addScenes = {};
+    environment_.Set("TARVIO_TEST_HOOK", "0:save:3:full");
+    const std::string shot = (temp_.path() / "full.png").string();
+    const Outcome run =
+        Tarvio({DataArg(), "--script",
+                Script("wait 3.5\nclick ReceiveDailyReward\nwait 0.1\nshot " + shot +
+                       "\nclick BoardNoticeOk\nclick DailyRewardPanelClose\nwait 0.5\n")
+                    .string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot save the game's data"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    CORE::testing::FakePreferencesStore scratch;
+    CORE::IOManager keys(scratch);
+    engine::FilePreferences after(Data() / "prefs.json");
+    EXPECT_EQ(after.GetString(keys.ParseKey("KEY_PLAYER_CHIP")), "1000")
+        << "the gift's save never reached the disk; the file is the one before it";
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the notice was on screen for the shot";
+}
+
+TEST(TestHookParse, ReadsRulesAndRefusesWhatItCannot) {
+    EXPECT_TRUE(engine::TestHook::Parse("report;12:save:1:kill;0:frame:300:stop;3:save:2:full"));
+    for (const char* bad : {"", "kill", "1:save:0:kill", "-1:save:1:kill", "1:saves:1:kill",
+                            "1:frame:1:full", "1:save:1:explode", "1:save:1"}) {
+        const auto hook = engine::TestHook::Parse(bad);
+        EXPECT_FALSE(hook) << bad;
+        if (!hook) {
+            EXPECT_NE(hook.error().find("TARVIO_TEST_HOOK"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace
