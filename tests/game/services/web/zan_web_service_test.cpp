@@ -1,4 +1,4 @@
-#include "game/app/web/ZANWebService.h"
+#include "game/services/web/ZANWebService.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include "engine/runtime/App.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/MemoryPreferences.h"
-#include "game/app/web/ReplyLink.h"
-#include "game/app/web/ZANWebservices.h"
 #include "game/logic/ZANController.h"
+#include "game/services/web/ReplyLink.h"
+#include "game/services/web/ZANWebservices.h"
 #include "game/state/ZANGameManager.h"
 #include "tests/core/web/PngSample.h"
 #include "tests/engine/services/EnvironmentGuard.h"
