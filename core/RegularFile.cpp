@@ -15,17 +15,20 @@ std::string Describe(const std::filesystem::path& path, const std::string& what)
     return path.string() + ": " + what;
 }
 
-// Reads into any contiguous byte buffer; Buffer is std::string or a byte vector.
-template <class Buffer>
-bool ReadInto(const std::filesystem::path& path, std::size_t maxBytes, Buffer* contents,
-              std::string* error) {
+// Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+// Reads the file `open` opens into any contiguous byte buffer; Buffer is
+// std::string or a byte vector.
+template <class Buffer, class Open>
+bool ReadInto(const std::filesystem::path& path, const Open& open, std::size_t maxBytes,
+              Buffer* contents, std::string* error) {
     std::string ignored;
     if (error == nullptr) {
         error = &ignored;
     }
     error->clear();
-    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = open();
     if (fd < 0) {
         *error = Describe(path, errno == ENOENT ? "no such file" : std::strerror(errno));
         return false;
@@ -88,12 +91,28 @@ bool ReadInto(const std::filesystem::path& path, std::size_t maxBytes, Buffer* c
 
 bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string* contents,
                      std::string* error) {
-    return ReadInto(path, maxBytes, contents, error);
+    return ReadInto(
+        path, [&] { return ::open(path.c_str(), kReadFlags); }, maxBytes, contents, error);
 }
 
 bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                      std::vector<std::uint8_t>* contents, std::string* error) {
-    return ReadInto(path, maxBytes, contents, error);
+    return ReadInto(
+        path, [&] { return ::open(path.c_str(), kReadFlags); }, maxBytes, contents, error);
+}
+
+bool ReadRegularFileAt(int folder, const std::string& name, std::size_t maxBytes,
+                       std::vector<std::uint8_t>* contents, std::string* error) {
+    if (name.empty() || name.find('/') != std::string::npos) {
+        errno = EINVAL;
+        if (error != nullptr) {
+            *error = Describe(name, "not a file name");
+        }
+        return false;
+    }
+    return ReadInto(
+        name, [&] { return ::openat(folder, name.c_str(), kReadFlags | O_NOFOLLOW); }, maxBytes,
+        contents, error);
 }
 
 }  // namespace NUX::CORE

@@ -22,4 +22,10 @@ bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, st
 bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                      std::vector<std::uint8_t>* contents, std::string* error = nullptr);
 
+// The same for the file `name` of the open folder `folder` (a descriptor),
+// found in that folder alone: a link there is never followed, so nothing
+// outside the folder is read through it.
+bool ReadRegularFileAt(int folder, const std::string& name, std::size_t maxBytes,
+                       std::vector<std::uint8_t>* contents, std::string* error = nullptr);
+
 }  // namespace NUX::CORE

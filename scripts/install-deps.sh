@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   # the window probe of the benchmarks
   libxdamage-dev
-  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev zlib1g-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth python3 desktop-file-utils
   # the Debian package: its dependencies, checks and the tools that build it

@@ -1,17 +1,111 @@
 #include "core/web/FileUtils.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "core/RegularFile.h"
 
 namespace NUX::CORE {
+namespace {
+
+// A descriptor closed on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+
+  private:
+    int fd_;
+};
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Moves what stands where the cache folder should be out of the way, under
+// a name of its own beside it; false when it could not be moved.
+bool MoveAside(const std::filesystem::path& folder) {
+    const std::string base = folder.string() + ".moved-" + std::to_string(std::time(nullptr));
+    for (int n = 0; n < 100; ++n) {
+        const std::string to = n == 0 ? base : base + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The cache folder, opened as a real folder: a link (wherever it leads) or
+// a file of another kind in its place is moved aside and a fresh folder
+// made there. A missing folder is made only when `create`. Invalid when
+// there is no such folder to be had.
+Descriptor OpenCacheFolder(const std::filesystem::path& folder, bool create) {
+    int fd = ::open(folder.c_str(), kFolderFlags);
+    if (fd >= 0) {
+        return Descriptor(fd);
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode) || !MoveAside(folder)) {
+            return Descriptor(-1);  // a folder that cannot be opened, or stuck in the way
+        }
+    } else if (errno != ENOENT || !create) {
+        return Descriptor(-1);
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return Descriptor(-1);
+    }
+    return Descriptor(::open(folder.c_str(), kFolderFlags));
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+bool IsCacheFile(const std::string& name) {
+    const auto endsWith = [&](const char* tail) {
+        const std::string t(tail);
+        return name.size() > t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
+    };
+    return endsWith(".png") || endsWith(".part");
+}
+
+}  // namespace
 
 PicturePtr FileUtils::LoadImage(const std::filesystem::path& filePath) {
+    const Descriptor folder = OpenCacheFolder(filePath.parent_path(), false);
     std::vector<std::uint8_t> bytes;
-    if (!ReadRegularFile(filePath, Picture::kMaxBytes, &bytes)) {
+    if (!folder.ok() || !ReadRegularFileAt(folder.get(), filePath.filename().string(),
+                                           Picture::kMaxBytes, &bytes)) {
         return nullptr;
     }
     return Picture::FromPng(bytes);
@@ -21,68 +115,70 @@ bool FileUtils::SaveImage(const std::filesystem::path& filePath, const PicturePt
     if (!tex) {
         return false;
     }
-    std::error_code error;
-    if (!filePath.parent_path().empty()) {
-        std::filesystem::create_directories(filePath.parent_path(), error);
+    const Descriptor folder = OpenCacheFolder(filePath.parent_path(), true);
+    const std::string name = filePath.filename().string();
+    if (!folder.ok() || name.empty()) {
+        return true;  // not cached: a download next time
     }
-    std::filesystem::path temporary = filePath;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(tex->png.data()),
-                  static_cast<std::streamsize>(tex->png.size()));
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, error);
-            return true;
-        }
+    const std::string temporary = name + ".part";
+    ::unlinkat(folder.get(), temporary.c_str(), 0);  // a piece left, or a link put there
+    const Descriptor out(::openat(folder.get(), temporary.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out.ok()) {
+        return true;
     }
-    std::filesystem::rename(temporary, filePath, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    // Renamed over the old file (or a link in its place, never through it).
+    if (!WriteAll(out.get(), tex->png) ||
+        ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
     }
     return true;
 }
 
 int FileUtils::TrimCache(const std::filesystem::path& folder, std::uintmax_t maxBytes,
                          const std::filesystem::path& keep) {
+    const Descriptor dir = OpenCacheFolder(folder, false);
+    if (!dir.ok()) {
+        return 0;
+    }
     struct Cached {
-        std::filesystem::path path;
+        std::string name;
         std::uintmax_t size;
-        std::filesystem::file_time_type written;
+        timespec written;
     };
     std::vector<Cached> files;
     std::uintmax_t total = 0;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::filesystem::path& path = it->path();
-        const std::string extension = path.extension().string();
-        std::error_code fileError;
-        if ((extension != ".png" && extension != ".part") || it->is_symlink(fileError) ||
-            !it->is_regular_file(fileError)) {
-            continue;
-        }
-        const std::uintmax_t size = it->file_size(fileError);
-        const auto written = it->last_write_time(fileError);
-        if (fileError) {
-            continue;
-        }
-        total += size;
-        files.push_back({path, size, written});
+    // The listing gets a descriptor of its own: closedir closes it.
+    DIR* listing = ::fdopendir(::dup(dir.get()));
+    if (listing == nullptr) {
+        return 0;
     }
-    std::sort(files.begin(), files.end(),
-              [](const Cached& a, const Cached& b) { return a.written < b.written; });
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (!IsCacheFile(name) ||
+            ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode)) {
+            continue;  // links, folders and other files are not the cache's
+        }
+        total += static_cast<std::uintmax_t>(info.st_size);
+        files.push_back({name, static_cast<std::uintmax_t>(info.st_size), info.st_mtim});
+    }
+    ::closedir(listing);
+    std::sort(files.begin(), files.end(), [](const Cached& a, const Cached& b) {
+        return a.written.tv_sec != b.written.tv_sec ? a.written.tv_sec < b.written.tv_sec
+                                                    : a.written.tv_nsec < b.written.tv_nsec;
+    });
+    const std::string kept = keep.filename().string();
     int removed = 0;
     for (const Cached& file : files) {
         if (total <= maxBytes) {
             break;
         }
-        if (file.path == keep) {
+        if (file.name == kept) {
             continue;
         }
-        std::error_code removeError;
-        if (std::filesystem::remove(file.path, removeError)) {
+        if (::unlinkat(dir.get(), file.name.c_str(), 0) == 0) {
             total -= file.size;
             ++removed;
         }

@@ -7,7 +7,12 @@
 
 namespace NUX::CORE {
 
-// The picture cache on disk.
+// The picture cache on disk: a folder of its own (the parent of each path
+// given), worked on through a handle of the folder, so that a link in it or
+// in its place never leads outside. A link or any file but a folder where
+// the folder should be is moved aside ("<folder>.moved-<time>") and a fresh
+// folder made; files are opened, replaced and removed within the folder,
+// links never followed.
 class FileUtils {
   public:
     // The picture in the file; nullptr when the folder or the file is missing,

@@ -9,7 +9,7 @@
 namespace NUX::CORE {
 
 // A promoted app's picture as the client keeps it: the PNG file itself plus
-// its size. The renderer turns the bytes into a texture when it is shown.
+// its size, and its pixels when it was decoded to be shown.
 // FromPng checks the file up to its header (signature, a well-formed first
 // IHDR chunk) and the limits below; the host may decode it fully as well
 // (WebService::SetPictureDecoder).
@@ -23,6 +23,9 @@ struct Picture {
     std::vector<std::uint8_t> png;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    // Its RGBA pixels, width * height * 4 bytes, when it was decoded to be
+    // shown (WebService::DownloadImage); empty otherwise.
+    std::vector<std::uint8_t> rgba;
 
     // The picture held by these bytes; nullptr when they are not a PNG or
     // are beyond the limits.

@@ -138,9 +138,14 @@ void WebService::Poll() {
     for (auto& run : ready) {
         run();
     }
+    pictureWork_.Poll();
     if (http_) {
         http_->Poll();
     }
+}
+
+void WebService::WaitForPictures() {
+    pictureWork_.WaitIdle();
 }
 
 void WebService::GetAppInfo(RequestCallback callback, const std::string& gameName,
@@ -216,6 +221,7 @@ void WebService::onPromoteList(const std::string&, bool success, int) {
     onLoadConfigPromoteListDone();
     // Pictures still waiting for an older list are not wanted any more.
     std::erase_if(pictureQueue_, [](const QueuedPicture& queued) { return queued.forList; });
+    const std::uint64_t list = ++listGeneration_;
     const std::filesystem::path folder = PromoteFolder();
     std::size_t considered = 0;
     for (auto& [name, item] : WebConfig::Instance().PromoteDic) {
@@ -225,25 +231,47 @@ void WebService::onPromoteList(const std::string&, bool success, int) {
         if (item.ImageData) {
             continue;
         }
-        if (!folder.empty() && IsSafeCacheName(name)) {
-            if (PicturePtr cached = Checked(FileUtils::LoadImage(folder / (name + ".png")))) {
-                item.ImageData = std::move(cached);
-                continue;
-            }
+        if (folder.empty() || !IsSafeCacheName(name)) {
+            QueueListPicture(item.LinkImage, name);
+            continue;
         }
-        pictureQueue_.push_back(
-            {item.LinkImage, name,
-             [this](const PicturePtr& picture, bool ok, const std::string& tag) {
-                 onDownloadImageDone(picture, ok, tag);
-             },
-             true});
+        // The cached copy is read and decoded on the worker; a download
+        // follows only when there is none or it does not decode.
+        auto checked = std::make_shared<PicturePtr>();
+        pictureWork_.Post(
+            [file = folder / (name + ".png"), decoder = pictureDecoder_, checked] {
+                *checked = Decoded(FileUtils::LoadImage(file), decoder, false);
+            },
+            [this, list, tag = name, link = item.LinkImage, checked] {
+                PicturePtr cached = std::move(*checked);
+                JSONPromoteItem* entry = WebConfig::Instance().PromoteDic.Find(tag);
+                if (list != listGeneration_ || entry == nullptr || entry->ImageData) {
+                    return;  // another list came, or the picture is there already
+                }
+                if (!cached) {
+                    QueueListPicture(link, tag);
+                    StartQueuedPictures();
+                    return;
+                }
+                entry->ImageData = std::move(cached);
+                onResourcePromoteReady(tag);
+            });
     }
     StartQueuedPictures();
 }
 
+void WebService::QueueListPicture(const std::string& url, const std::string& tag) {
+    pictureQueue_.push_back({url, tag,
+                             [this](const PicturePtr& picture, bool ok, const std::string& t) {
+                                 onDownloadImageDone(picture, ok, t);
+                             },
+                             true, false});
+}
+
 void WebService::DownloadImage(DownloadCallback callback, const std::string& url,
                                const std::string& tag) {
-    pictureQueue_.push_back({url, tag, std::move(callback), false});
+    // The asker shows the picture: it gets the pixels, decoded off its thread.
+    pictureQueue_.push_back({url, tag, std::move(callback), false, true});
     StartQueuedPictures();
 }
 
@@ -257,31 +285,55 @@ void WebService::StartQueuedPictures() {
         QueuedPicture next = std::move(pictureQueue_.front());
         pictureQueue_.pop_front();
         ++picturesRunning_;
-        createAPI(next.url, options,
-                  [this, callback = std::move(next.callback), tag = std::move(next.tag),
-                   generation = httpGeneration_](const HttpResult& reply) {
-                      if (generation == httpGeneration_) {
-                          --picturesRunning_;
-                      }
-                      HandlePicture(reply, callback, tag);
-                      StartQueuedPictures();
-                  });
+        createAPI(
+            next.url, options,
+            [this, callback = std::move(next.callback), tag = std::move(next.tag),
+             pixels = next.keepPixels, generation = httpGeneration_](const HttpResult& reply) {
+                if (generation == httpGeneration_) {
+                    --picturesRunning_;
+                }
+                HandlePicture(reply, callback, tag, pixels);
+                StartQueuedPictures();
+            });
     }
 }
 
-PicturePtr WebService::Checked(PicturePtr picture) const {
-    if (picture && pictureDecoder_ && !pictureDecoder_(*picture)) {
+PicturePtr WebService::Decoded(PicturePtr picture, const PictureDecoder& decoder, bool keepPixels) {
+    if (!picture || !decoder) {
+        return picture;
+    }
+    std::vector<std::uint8_t> pixels;
+    if (!decoder(*picture, keepPixels ? &pixels : nullptr)) {
         return nullptr;
     }
-    return picture;
+    if (!keepPixels) {
+        return picture;
+    }
+    auto shown = std::make_shared<Picture>(*picture);
+    shown->rgba = std::move(pixels);
+    return shown;
 }
 
 void WebService::HandlePicture(const HttpResult& reply, const DownloadCallback& callback,
-                               const std::string& tag) {
-    PicturePtr picture = reply.Succeeded() ? Checked(Picture::FromPng(reply.bytes)) : nullptr;
-    if (callback) {
-        callback(picture, picture != nullptr, tag);
+                               const std::string& tag, bool keepPixels) {
+    PicturePtr picture = reply.Succeeded() ? Picture::FromPng(reply.bytes) : nullptr;
+    if (!picture) {
+        if (callback) {
+            callback(nullptr, false, tag);
+        }
+        return;
     }
+    // Decoded on the worker, never in the frame's poll: a picture may be
+    // built to take seconds.
+    auto checked = std::make_shared<PicturePtr>();
+    pictureWork_.Post([picture, decoder = pictureDecoder_, keepPixels,
+                       checked] { *checked = Decoded(picture, decoder, keepPixels); },
+                      [callback, tag, checked] {
+                          PicturePtr decoded = std::move(*checked);
+                          if (callback) {
+                              callback(decoded, decoded != nullptr, tag);
+                          }
+                      });
 }
 
 void WebService::onDownloadImageDone(const PicturePtr& text, bool success, const std::string& tag) {

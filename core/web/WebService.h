@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/WorkerThread.h"
 #include "core/web/HttpClient.h"
 #include "core/web/Picture.h"
 
@@ -78,7 +79,9 @@ class WebService {
     // Fetches a picture (http/https only), queued behind the downloads
     // already running (see kMaxPictureDownloads); the callback runs once,
     // from a later Poll(), with nullptr on failure or for a picture that
-    // does not decode or is beyond Picture's limits.
+    // does not decode or is beyond Picture's limits. The picture comes with
+    // its pixels (Picture::rgba) when a decoder is set, decoded off the
+    // caller's thread, so that it can be shown at once.
     void DownloadImage(DownloadCallback callback, const std::string& url, const std::string& tag);
 
     // Completion handlers.
@@ -109,29 +112,43 @@ class WebService {
     // The time-out of one picture download (kPictureTimeoutSeconds by default).
     void SetPictureTimeoutSeconds(double seconds) { pictureTimeout_ = seconds; }
     // Decodes a picture whole; false when it does not decode to the size its
-    // header gives. With none set, pictures are checked up to their header.
-    using PictureDecoder = std::function<bool(const Picture&)>;
+    // header gives. When `pixels` is given it leaves the picture's RGBA
+    // pixels there. It runs on the service's worker thread, never the
+    // caller's (a picture may be built to take seconds to decode), so it
+    // may touch nothing but its arguments. With none set, pictures are
+    // checked up to their header. Cached pictures are read and decoded on
+    // the worker too: an entry gets its ImageData, and onResourcePromoteReady
+    // is raised, when the check is done.
+    using PictureDecoder = std::function<bool(const Picture&, std::vector<std::uint8_t>* pixels)>;
     void SetPictureDecoder(PictureDecoder decoder) { pictureDecoder_ = std::move(decoder); }
-    // Moves requests on and runs the callbacks of those that ended.
+    // Moves requests on and runs the callbacks of those that ended, picture
+    // checks included.
     void Poll();
-    // Callbacks wait for the next Poll.
-    bool HasReadyCallbacks() const { return !deferred_.empty(); }
+    // Blocks until every picture check asked for has been done, so that the
+    // next Poll() reports them all (tests).
+    void WaitForPictures();
+    // Callbacks wait for the next Poll: ready ones, or picture checks under
+    // way on the worker, whose outcome a later Poll reports.
+    bool HasReadyCallbacks() const { return !deferred_.empty() || pictureWork_.Pending() > 0; }
 
   private:
     struct QueuedPicture {
         std::string url;
         std::string tag;
         DownloadCallback callback;
-        bool forList = false;  // asked for by onPromoteList
+        bool forList = false;     // asked for by onPromoteList
+        bool keepPixels = false;  // asked for by DownloadImage, to be shown
     };
 
     void HandleAppInfo(const HttpResult& reply, const RequestCallback& callback);
     void HandlePromoteList(const HttpResult& reply, const RequestCallback& callback);
     void HandlePicture(const HttpResult& reply, const DownloadCallback& callback,
-                       const std::string& tag);
+                       const std::string& tag, bool keepPixels);
+    void QueueListPicture(const std::string& url, const std::string& tag);
     void StartQueuedPictures();
-    // The picture if it passes the decoder; nullptr otherwise.
-    PicturePtr Checked(PicturePtr picture) const;
+    // The picture if it passes the decoder (with its pixels when asked);
+    // nullptr otherwise. Runs on the worker.
+    static PicturePtr Decoded(PicturePtr picture, const PictureDecoder& decoder, bool keepPixels);
     HttpOptions RequestOptions(std::size_t maxBodyBytes) const;
 
     std::string _token;
@@ -144,9 +161,14 @@ class WebService {
     // Counts client changes, so that a picture of a dropped client is not
     // counted off the new one's.
     std::uint64_t httpGeneration_ = 0;
+    // Counts accepted lists, so that a cache check for an older one is dropped.
+    std::uint64_t listGeneration_ = 0;
     // Outcomes known when a request is asked for, reported from the next Poll
     // like any other completion.
     std::vector<std::function<void()>> deferred_;
+    // Decodes pictures off the caller's thread; its pending callbacks point
+    // here and die with it.
+    WorkerThread pictureWork_;
     // Last member: destroyed first, dropping transfers whose callbacks point here.
     std::unique_ptr<HttpClient> http_;
 };

@@ -30,6 +30,13 @@ class Renderer {
     virtual ~Renderer() = default;
     // Decodes PNG bytes into a texture; 0 when the bytes are not a picture.
     virtual TextureId CreateTexture(std::span<const std::uint8_t> png) = 0;
+    // A texture of pixels decoded already (RGBA, four bytes a pixel, rows top
+    // down): nothing is decoded on the caller's thread. 0 when the sizes do
+    // not agree or the renderer cannot make it.
+    virtual TextureId CreateTextureFromPixels(int /*width*/, int /*height*/,
+                                              std::span<const std::uint8_t> /*rgba*/) {
+        return 0;
+    }
     // Size in pixels of a texture, {0,0} for an unknown id.
     virtual Vec2 TextureSize(TextureId id) const = 0;
     // Frees a texture; its id then draws as a plain rectangle. Unknown ids are ignored.

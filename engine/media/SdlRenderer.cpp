@@ -141,7 +141,24 @@ TextureId SdlRenderer::CreateTexture(std::span<const std::uint8_t> png) {
     if (!decoded) {
         return 0;
     }
-    SurfacePtr picture(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return AddPicture(decoded.get());
+}
+
+TextureId SdlRenderer::CreateTextureFromPixels(int width, int height,
+                                               std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        return 0;
+    }
+    // SDL only reads through the pointer here.
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()),
+                                                         width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32));
+    return pixels ? AddPicture(pixels.get()) : 0;
+}
+
+TextureId SdlRenderer::AddPicture(SDL_Surface* decoded) {
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!picture) {
         return 0;
     }

@@ -51,6 +51,8 @@ class SdlRenderer final : public Renderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     TextureId CreateTexture(std::span<const std::uint8_t> png) override;
+    TextureId CreateTextureFromPixels(int width, int height,
+                                      std::span<const std::uint8_t> rgba) override;
     Vec2 TextureSize(TextureId id) const override;
     void DestroyTexture(TextureId id) override;
     FontId CreateFont(std::span<const std::uint8_t> ttf) override;
@@ -87,6 +89,8 @@ class SdlRenderer final : public Renderer {
     void Draw(const DrawList& list);
     void DrawSprite(const SpriteDraw& sprite, const Viewport& view, const Camera& camera);
     SurfacePtr Capture();
+    // A texture of a decoded picture, in the atlas when it fits a page.
+    TextureId AddPicture(SDL_Surface* decoded);
 
     SurfacePtr target_;  // software output; freed after the renderer that draws into it
     RendererPtr renderer_;

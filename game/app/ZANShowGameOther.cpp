@@ -122,8 +122,11 @@ engine::Routine ZANShowGameOther::DownLoadTexture2D(std::string tag, std::string
     if (!download->picture || renderer_ == nullptr) {
         co_return;  // nothing to show: the button stays hidden for this entry
     }
+    // Decoded already, off the frame: only its pixels go to the renderer.
+    const NUX::CORE::Picture& picture = *download->picture;
     Sprite sprite;
-    sprite.texture = renderer_->CreateTexture(download->picture->png);
+    sprite.texture = renderer_->CreateTextureFromPixels(
+        static_cast<int>(picture.width), static_cast<int>(picture.height), picture.rgba);
     if (sprite.texture == 0) {
         co_return;
     }

@@ -13,11 +13,19 @@ namespace NUX::TARVIO {
 
 namespace {
 
-// A promoted picture is kept only when it decodes, to the size its header gives.
-bool DecodesWhole(const NUX::CORE::Picture& picture) {
-    const auto size = engine::DecodePngSize(picture.png);
-    return size && static_cast<std::uint32_t>(size->width) == picture.width &&
-           static_cast<std::uint32_t>(size->height) == picture.height;
+// A promoted picture is kept only when it decodes, to the size its header
+// gives, its data inflating to no more than that (the client runs this on
+// its worker thread).
+bool DecodesWhole(const NUX::CORE::Picture& picture, std::vector<std::uint8_t>* pixels) {
+    auto image = engine::DecodePng(picture.png);
+    if (!image || static_cast<std::uint32_t>(image->width) != picture.width ||
+        static_cast<std::uint32_t>(image->height) != picture.height) {
+        return false;
+    }
+    if (pixels != nullptr) {
+        *pixels = std::move(image->rgba);
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,6 +72,7 @@ ZANWebService::ZANWebService() {
     if (engine::Http* http = NUX::CORE::Installed<engine::Http>::Current()) {
         SetHttpClient(std::make_unique<EngineHttpClient>(*http));
     }
+    engine::PrepareImageDecoding();  // here, on the main thread, before the worker decodes
     SetPictureDecoder(DecodesWhole);
     SetDataFolder(engine::DataFolder());
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/RegularFile.h"
 #include "core/web/Picture.h"
 #include "tests/core/web/PngSample.h"
 #include "tests/engine/services/TempFolder.h"
@@ -60,6 +61,16 @@ TEST(Picture, AcceptsOnlyAWellFormedPngHeader) {
 
 class FileUtilsTest : public ::testing::Test {
   protected:
+    // A good picture file outside the cache.
+    std::filesystem::path PngFile() {
+        const auto path = temp.path() / "good.png";
+        const auto bytes = PngSample(3, 3);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
     engine::testing::TempFolder temp;
 };
 
@@ -136,11 +147,64 @@ TEST_F(FileUtilsTest, TrimmingRemovesTheOldestPicturesUntilTheRestFit) {
     EXPECT_EQ(FileUtils::TrimCache(temp.path() / "missing", 0), 0);
 }
 
-TEST_F(FileUtilsTest, AnUnwritableFolderIsIgnored) {
-    std::ofstream(temp.path() / "blocker") << "a file where the folder should be";
+TEST_F(FileUtilsTest, AFolderThatCannotBeMadeIsIgnored) {
+    std::ofstream(temp.path() / "blocker") << "a file where the data folder should be";
+    const auto path = temp.path() / "blocker" / "promote-res" / "g.png";
     auto picture = Picture::FromPng(PngSample(1, 1));
-    EXPECT_TRUE(FileUtils::SaveImage(temp.path() / "blocker" / "g.png", picture));
-    EXPECT_FALSE(FileUtils::LoadImage(temp.path() / "blocker" / "g.png"));
+    EXPECT_TRUE(FileUtils::SaveImage(path, picture));
+    EXPECT_FALSE(FileUtils::LoadImage(path));
+    EXPECT_EQ(FileUtils::TrimCache(path.parent_path(), 0), 0);
+}
+
+// The cache once trimmed the folder a link in its place led to. What stands
+// where the folder should be is moved aside, untouched, and a fresh folder
+// takes its place; links inside it are never followed.
+TEST_F(FileUtilsTest, TheCacheIsAFolderOfItsOwnAndFollowsNoLink) {
+    const auto outside = temp.path() / "photos";
+    std::filesystem::create_directory(outside);
+    for (int i = 0; i < 40; ++i) {
+        std::ofstream(outside / ("p" + std::to_string(i) + ".png")) << std::string(1000, 'x');
+    }
+    const auto data = temp.path() / "data";
+    std::filesystem::create_directory(data);
+    const auto folder = data / "promote-res";
+    const auto picture = Picture::FromPng(PngSample(2, 2));
+    const auto movedAside = [&] {
+        std::vector<std::filesystem::path> moved;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().filename().string().starts_with("promote-res.moved-")) {
+                moved.push_back(entry.path());
+            }
+        }
+        return moved;
+    };
+
+    std::filesystem::create_directory_symlink(outside, folder);
+    EXPECT_EQ(FileUtils::TrimCache(folder, 0), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 40);
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(folder)));
+    ASSERT_EQ(movedAside().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(movedAside()[0]));
+
+    std::filesystem::remove(folder);
+    std::ofstream(folder) << "a file in the folder's place";
+    EXPECT_TRUE(FileUtils::SaveImage(folder / "g.png", picture));
+    ASSERT_TRUE(FileUtils::LoadImage(folder / "g.png"));
+    EXPECT_EQ(movedAside().size(), 2u);
+
+    // Inside the folder: a link is read through never, and replaced, not written through.
+    const auto target = outside / "p0.png";
+    std::filesystem::create_symlink(target, folder / "linked.png");
+    std::filesystem::create_symlink(PngFile(), folder / "good-link.png");
+    EXPECT_FALSE(FileUtils::LoadImage(folder / "good-link.png"));
+    EXPECT_TRUE(FileUtils::SaveImage(folder / "linked.png", picture));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "linked.png"));
+    std::string text;
+    ASSERT_TRUE(ReadRegularFile(target, 2000, &text));
+    EXPECT_EQ(text, std::string(1000, 'x'));
+    EXPECT_EQ(FileUtils::TrimCache(folder, 0), 2) << "the two pictures, not the link";
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "good-link.png"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 40);
 }
 
 }  // namespace

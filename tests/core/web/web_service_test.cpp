@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "core/web/FileUtils.h"
 #include "core/web/WebConfig.h"
@@ -68,8 +71,11 @@ class WebServiceFlow : public ::testing::Test {
         service.SetHttpClient(std::move(client));
         return fake;
     }
+    // Frames of the game; the pictures checked on the worker are done by
+    // each, so that every outcome comes at a known frame.
     void Run(int frames = 6) {
         for (int i = 0; i < frames; ++i) {
+            service.WaitForPictures();
             service.Poll();
         }
     }
@@ -374,6 +380,7 @@ TEST_F(WebServiceFlow, ANewListDropsPicturesStillWaitingForTheOldOne) {
         Dic().Set(name, {name, std::string("http://img.test/") + name + ".png", "", nullptr});
     }
     service.onPromoteList("", true, 1);
+    Run(1);  // none cached: the first four downloads start, the rest wait
     Outcome other;
     service.DownloadImage(
         [&](const PicturePtr& picture, bool ok, const std::string&) {
@@ -430,7 +437,8 @@ TEST_F(WebServiceFlow, RepliesOverTheirCapOrTooDeepFail) {
 
 TEST_F(WebServiceFlow, PicturesMustDecodeAndStayWithinTheirLimits) {
     // The host's decoder refuses 3-pixel-wide pictures here.
-    service.SetPictureDecoder([](const Picture& picture) { return picture.width != 3; });
+    service.SetPictureDecoder(
+        [](const Picture& picture, std::vector<std::uint8_t>*) { return picture.width != 3; });
     ASSERT_TRUE(FileUtils::SaveImage(temp.path() / "promote-res" / "cached.png",
                                      Picture::FromPng(testing::PngSample(3, 3))));
     std::string oversized = PngText(4, 4);
@@ -461,6 +469,55 @@ TEST_F(WebServiceFlow, PicturesMustDecodeAndStayWithinTheirLimits) {
             << c.name;
     }
     EXPECT_EQ(Dic().Find("cached")->ImageData->width, 5u);
+}
+
+// A picture may be built to take seconds to decode: the decoder runs on the
+// service's worker, polls go on meanwhile, and the entry gets its picture
+// (announced, for the panel to show) at the first poll after it is done.
+TEST_F(WebServiceFlow, PicturesAreDecodedOffThePollingThread) {
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::mutex seen;
+    std::set<std::thread::id> decodedOn;
+    service.SetPictureDecoder([&, open](const Picture& picture, std::vector<std::uint8_t>* pixels) {
+        open.wait();
+        {
+            const std::lock_guard lock(seen);
+            decodedOn.insert(std::this_thread::get_id());
+        }
+        if (pixels != nullptr) {
+            pixels->assign(std::size_t{picture.width} * picture.height * 4, 7);
+        }
+        return true;
+    });
+    Dic().Set("a", {"a", "http://img.test/a.png", "", nullptr});
+    Serve({{"http://img.test/a.png", FakeHttpClient::Ok(PngText(3, 2))}});
+    service.onPromoteList("", true, 1);
+    Run(1);  // no cached copy: downloaded, then handed to the decoder
+    for (int i = 0; i < 20; ++i) {
+        service.Poll();  // never waits for the decoder
+    }
+    EXPECT_EQ(Requested("http://img.test/a.png"), 1);
+    EXPECT_FALSE(Dic().Find("a")->ImageData) << "not before it is decoded";
+    EXPECT_TRUE(ready.empty());
+
+    gate.set_value();
+    Run(3);
+    ASSERT_TRUE(Dic().Find("a")->ImageData);
+    EXPECT_TRUE(Dic().Find("a")->ImageData->rgba.empty()) << "a list keeps no pixels";
+    EXPECT_EQ(ready, std::vector<std::string>{"a"});
+
+    // Who asks for a picture to show it gets its pixels with it.
+    PicturePtr shown;
+    service.DownloadImage(
+        [&](const PicturePtr& picture, bool, const std::string&) { shown = picture; },
+        "http://img.test/a.png", "");
+    Run(3);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rgba.size(), 3u * 2 * 4);
+    const std::lock_guard lock(seen);
+    EXPECT_EQ(decodedOn.size(), 1u);
+    EXPECT_EQ(decodedOn.count(std::this_thread::get_id()), 0u);
 }
 
 TEST_F(WebServiceFlow, TheCacheFolderStaysWithinItsCap) {

@@ -395,6 +395,7 @@ TEST_F(ZANWebServiceTest, OnlyPicturesThatDecodeAreKept) {
     Outcome info;
     service->GetAppInfo(Record(info), "g", "d");
     ASSERT_TRUE(RunUntil([&] { return pictures.Requests() == 4 && http.Pending() == 0; }));
+    service->WaitForPictures();  // decoded on the client's worker
     app->RunFrame();
     EXPECT_EQ(ready, (std::vector<std::string>{"good"}));
     for (const char* name : {"header-only", "damaged", "oversized"}) {
