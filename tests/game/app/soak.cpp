@@ -5,8 +5,11 @@
 // test checks it (CrashState.h); it reports resident memory after the
 // 100th and the last match, the file's size and matches per second.
 //
-//   soak [--matches N]     (exit status 1 when an invariant broke, or
-//                           memory grew by 5 % or more past the 100th match)
+//   soak [--matches N] [--memory-growth-allowed]
+//
+// Exit status 1 when an invariant broke, or memory grew by 5 % or more past
+// the 100th match (unless allowed: AddressSanitizer holds freed memory in
+// its quarantine, so only its leak report tells there).
 #include <sys/resource.h>
 #include <time.h>
 
@@ -81,7 +84,17 @@ class Soak {
         if (!h().AdvanceUntil([&] { return rt_->app().activeScene() == "Menu"; }, 600)) {
             return false;
         }
-        CORE::IOManager::Instance().Set(Keys::KEY_HINT, 1, true);
+        CORE::IOManager& io = CORE::IOManager::Instance();
+        io.Set(Keys::KEY_HINT, 1, false);
+        // A player at the statistics' cap already: the records stay as large
+        // as they can be, so what grows past it is the game's, not the data's.
+        Records::ListStatisticMainPlayer full;
+        const std::int64_t now = rt_->app().LocalNowTicks();
+        for (std::size_t i = 0; i < Records::ListStatisticMainPlayer::kMaxEntries; ++i) {
+            full.statistics.push_back(
+                {1, 0, 100, 0, now - static_cast<std::int64_t>(i) * 10'000'000});
+        }
+        io.Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, full.ToJson(), true);
         return Click("DailyRewardPanelClose") && Click("MenuPlayButton") && Click("PlayButton");
     }
 
@@ -130,9 +143,13 @@ class Soak {
 
 int Main(int argc, char** argv) {
     int matches = 10000;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--matches") {
-            matches = std::max(100, std::atoi(argv[i + 1]));
+    bool growthAllowed = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--matches" && i + 1 < argc) {
+            matches = std::max(100, std::atoi(argv[++i]));
+        } else if (arg == "--memory-growth-allowed") {
+            growthAllowed = true;
         }
     }
     char pattern[] = "/tmp/tarvio-soak-XXXXXX";
@@ -163,6 +180,9 @@ int Main(int argc, char** argv) {
             if (m == matches) {
                 atEnd = ResidentKiB();
             }
+            if (m % 1000 == 0) {
+                std::fprintf(stderr, "match %d: %ld KiB resident\n", m, ResidentKiB());
+            }
         }
     }
     const double took = Seconds() - start;
@@ -180,7 +200,7 @@ int Main(int argc, char** argv) {
         at100, atEnd, matches, growth, usage.ru_maxrss);
     std::printf("prefs.json: %ju bytes after 100 matches, %ju after %d\n", fileAt100, file,
                 matches);
-    return growth < 5 ? 0 : 1;
+    return growth < 5 || growthAllowed ? 0 : 1;
 }
 
 }  // namespace
