@@ -5,7 +5,11 @@
 // test checks it (CrashState.h); it reports resident memory after the
 // 100th and the last match, the file's size and matches per second.
 //
-//   soak [--matches N] [--memory-growth-allowed]
+//   soak [--matches N] [--fresh] [--memory-growth-allowed]
+//
+// The statistics start at their cap (a long-time player), so that what
+// grows past the 100th match is the game's, not the data's; --fresh starts
+// from a new player's records instead, for runs where speed counts more.
 //
 // Exit status 1 when an invariant broke, or memory grew by 5 % or more past
 // the 100th match (unless allowed: AddressSanitizer holds freed memory in
@@ -80,21 +84,23 @@ class Soak {
     }
 
     // To the first match: the menu, the quick choices on, the cheapest table.
-    bool Sit() {
+    bool Sit(bool fresh) {
         if (!h().AdvanceUntil([&] { return rt_->app().activeScene() == "Menu"; }, 600)) {
             return false;
         }
         CORE::IOManager& io = CORE::IOManager::Instance();
-        io.Set(Keys::KEY_HINT, 1, false);
-        // A player at the statistics' cap already: the records stay as large
-        // as they can be, so what grows past it is the game's, not the data's.
-        Records::ListStatisticMainPlayer full;
-        const std::int64_t now = rt_->app().LocalNowTicks();
-        for (std::size_t i = 0; i < Records::ListStatisticMainPlayer::kMaxEntries; ++i) {
-            full.statistics.push_back(
-                {1, 0, 100, 0, now - static_cast<std::int64_t>(i) * 10'000'000});
+        if (fresh) {
+            io.Set(Keys::KEY_HINT, 1, true);
+        } else {
+            Records::ListStatisticMainPlayer full;
+            const std::int64_t now = rt_->app().LocalNowTicks();
+            for (std::size_t i = 0; i < Records::ListStatisticMainPlayer::kMaxEntries; ++i) {
+                full.statistics.push_back(
+                    {1, 0, 100, 0, now - static_cast<std::int64_t>(i) * 10'000'000});
+            }
+            io.Set(Keys::KEY_HINT, 1, false);
+            io.Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, full.ToJson(), true);
         }
-        io.Set(Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, full.ToJson(), true);
         return Click("DailyRewardPanelClose") && Click("MenuPlayButton") && Click("PlayButton");
     }
 
@@ -144,10 +150,13 @@ class Soak {
 int Main(int argc, char** argv) {
     int matches = 10000;
     bool growthAllowed = false;
+    bool fresh = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--matches" && i + 1 < argc) {
             matches = std::max(100, std::atoi(argv[++i]));
+        } else if (arg == "--fresh") {
+            fresh = true;
         } else if (arg == "--memory-growth-allowed") {
             growthAllowed = true;
         }
@@ -163,7 +172,7 @@ int Main(int argc, char** argv) {
     double start = 0;
     {
         Soak soak(data);
-        if (!soak.Sit()) {
+        if (!soak.Sit(fresh)) {
             std::fprintf(stderr, "the table was never reached\n");
             return 1;
         }
