@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RegularFile.h"
+#include "base/RegularFile.h"
 
 namespace NUX::CORE {
 namespace {

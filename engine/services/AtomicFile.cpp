@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "core/RegularFile.h"
+#include "base/RegularFile.h"
 
 namespace engine {
 namespace {

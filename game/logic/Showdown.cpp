@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "game/logic/RowKey.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/logic/ZANUtils.h"
