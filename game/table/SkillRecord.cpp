@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "core/io/StoredRecord.h"
 
 namespace NUX::TARVIO {
