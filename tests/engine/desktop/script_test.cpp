@@ -15,32 +15,14 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/services/AtomicFile.h"
+#include "tests/engine/services/FileSizeLimit.h"
 #include "tests/engine/services/TempFolder.h"
 #include "tests/support/PngPixels.h"
 
 namespace engine {
 namespace {
 
-// Stands for a disk with little room: this process may write no file past
-// `bytes` (EFBIG), for the guard's span only.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
+using engine::testing::FileSizeLimit;
 
 using Kind = ScriptCommand::Kind;
 

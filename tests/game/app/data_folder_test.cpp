@@ -17,6 +17,7 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/TestHook.h"
 #include "tests/core/io/FakePreferencesStore.h"
+#include "tests/engine/services/FileSizeLimit.h"
 #include "tests/game/app/ProgramFixture.h"
 
 namespace NUX::TARVIO {
@@ -43,26 +44,7 @@ TEST_F(ProgramTest, APreferencesFileThatCanNeverBeWrittenIsRefusedBeforePlay) {
     EXPECT_EQ(menu_.clicks, 0) << "nothing was played";
 }
 
-// Stands for a disk with less room than the next save needs: writes past
-// the limit fail (EFBIG) for this process, and only for the test's span.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
+using engine::testing::FileSizeLimit;
 
 TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
     std::filesystem::create_directories(Data());
