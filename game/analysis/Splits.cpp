@@ -5,6 +5,8 @@
 #include "game/logic/ZANScoreCard.h"
 
 namespace NUX::TARVIO::Analysis {
+
+// Made once for the process and only read after.
 const Splits::Tables& Splits::TheTables() {
     static const Tables tables = [] {
         Tables t;

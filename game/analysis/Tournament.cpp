@@ -151,17 +151,20 @@ Tally PlayMatches(WorkerPool& pool, const TournamentSettings& settings, std::int
                   std::int64_t last, const std::function<void(std::int64_t done)>& progress,
                   const std::atomic<bool>* stop) {
     last = std::max(first, last);
-    const std::int64_t blocks = (last - first + kBlock - 1) / kBlock;
+    // Whole-number tallies add up alike however the range is cut; a range
+    // too long for the pool's task numbers is cut into longer blocks.
+    const std::int64_t block = std::max<std::int64_t>(kBlock, (last - first) / (1 << 30) + 1);
+    const std::int64_t blocks = (last - first + block - 1) / block;
     // One tally per worker, apart on memory; integer sums add up alike in any order.
     struct alignas(64) WorkerTally {
         Tally tally;
     };
     std::vector<WorkerTally> tallies(static_cast<std::size_t>(pool.Threads()));
     std::atomic<std::int64_t> done{0};
-    const auto batch = pool.Start(static_cast<int>(blocks), [&](int worker, int block) {
+    const auto batch = pool.Start(static_cast<int>(blocks), [&](int worker, int index) {
         const ZANGameLogic logic;
-        const std::int64_t from = first + block * kBlock;
-        const std::int64_t to = std::min(from + kBlock, last);
+        const std::int64_t from = first + index * block;
+        const std::int64_t to = std::min(from + block, last);
         Tally local;
         for (std::int64_t m = from; m < to; ++m) {
             if (stop != nullptr && stop->load(std::memory_order_relaxed)) {

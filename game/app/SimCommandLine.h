@@ -39,7 +39,7 @@ struct ParsedSimOptions {
 ParsedSimOptions ParseSimCommandLine(std::span<const std::string_view> args);
 
 // The largest --matches.
-inline constexpr std::int64_t kMaxSimMatches = 1'000'000'000'000;
+inline constexpr std::int64_t kMaxSimMatches = 10'000'000'000;
 
 std::string SimUsageLine();
 std::string SimHelpText();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 #include "core/Bits.h"
+#include "core/Hooks.h"
 #include "game/analysis/Expectation.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANGameLogic.h"
@@ -86,6 +88,34 @@ TEST(ExpectationTest, FiguresDoNotDependOnTheWorkers) {
     WorkerPool pool(2);
     EXPECT_NE(EstimatePoints(pool, Request(testbuild::Sized(600, 120), 78))[0].points,
               first[0].points);
+}
+
+// The robots' four-pair coin comes from each deal's own stream: the game's
+// shared generator is never asked, so nothing that ran before changes the
+// figures.
+TEST(ExpectationTest, TheSharedGeneratorIsNeverAsked) {
+    // Four pairs and no three of a kind: the robots often hold such hands too.
+    PointsRequest r;
+    r.known[0] = Mask("3s 3h 5c 5d 8s 8h Jd Jc As Kh 9d 6c 2s");
+    r.arrangements = {Rows("Jd Jc 8s 8h 2s", "5c 5d 3s 3h 9d", "As Kh 6c")};
+    r.deals = 300;
+    r.seed = 12;
+    WorkerPool pool(3);
+    std::atomic<int> asked{0};
+    std::vector<PointsEstimate> first, second;
+    {
+        NUX::CORE::Hooks::RandomRange counting = [&](int lo, int) {
+            ++asked;
+            return lo;
+        };
+        NUX::CORE::Installed<NUX::CORE::Hooks::RandomRange> installed(counting);
+        first = EstimatePoints(pool, r);
+    }
+    NUX::CORE::Hooks::SeedDefaultRandom(99);
+    second = EstimatePoints(pool, r);
+    EXPECT_EQ(asked.load(), 0);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].points, second[0].points);
 }
 
 // A problem small enough to count: the player's thirteen, one robot's
