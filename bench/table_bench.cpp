@@ -3,8 +3,10 @@
 // a card being dragged (one drawn frame) or nothing touched (the game's own
 // loop for a few seconds); the window figures are the whole process's CPU
 // (every thread) beside the main thread's, per frame and in percent of one
-// core, and the frames run and presented a second. Also the longest frame of
-// whole matches (deal, split, robots' search, showdown).
+// core, and the frames run and presented a second; also with "Show expected
+// points" on while its queries run. Also the longest frame of whole matches
+// (deal, split, robots' search, showdown), and how long the current rows'
+// expected points take to show after a change.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -15,11 +17,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "bench/LoopMeter.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/HeadlessRuntime.h"
 #include "game/state/ZANChipManager.h"
+#include "game/state/ZANGameManager.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/TableScenes.h"
 #include "game/table/ZANGamePlay.h"
 #include "tests/support/GameBundles.h"
@@ -37,11 +43,13 @@ void SitDown(engine::App& app) {
     app.LoadScene(PlaySceneName());
 }
 
-// A headless runtime without drawing on the build's bundles, sat at a table.
-std::unique_ptr<engine::HeadlessRuntime> HeadlessTable(std::uint64_t seed) {
+// A headless runtime without drawing on the build's bundles, sat at a table;
+// background work read as in play when `asInPlay`.
+std::unique_ptr<engine::HeadlessRuntime> HeadlessTable(std::uint64_t seed, bool asInPlay = false) {
     engine::HeadlessOptions options;
     options.draw = false;
     options.seed = seed;
+    options.waitForBackgroundWork = !asInPlay;
     auto rt = std::make_unique<engine::HeadlessRuntime>(options);
     if (!NUX::TARVIO::testing::LoadGameBundles(*rt).empty()) {
         return nullptr;
@@ -77,8 +85,9 @@ BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // A real window (Xvfb), 1280x720, sat at the table with the panel open; null
 // (and the state skipped) when it cannot start. Without vsync a frame is
-// timed, not the display.
-std::unique_ptr<engine::DesktopRuntime> PanelWindow(benchmark::State& state, bool vsync) {
+// timed, not the display. "Show expected points" as `expectedPoints` says.
+std::unique_ptr<engine::DesktopRuntime> PanelWindow(benchmark::State& state, bool vsync,
+                                                    bool expectedPoints = false) {
     std::unique_ptr<engine::DesktopRuntime> rt;
     try {
         engine::DesktopOptions options;
@@ -100,6 +109,7 @@ std::unique_ptr<engine::DesktopRuntime> PanelWindow(benchmark::State& state, boo
         state.SkipWithError("no bundles");
         return nullptr;
     }
+    GameManager().SetShowExpectedPoints(expectedPoints);
     SitDown(rt->app());
     // The deal takes its seconds of real time, however fast frames go.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -136,6 +146,113 @@ void BM_TableFrameWindow(benchmark::State& state) {
     bench::Report(state, total);
 }
 BENCHMARK(BM_TableFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Swaps of a card of one row with a card of another: each makes rows of its own.
+std::vector<std::pair<int, int>> CrossRowSwaps() {
+    std::vector<std::pair<int, int>> out;
+    const auto row = [](int p) { return p < 5 ? 0 : p < 10 ? 1 : 2; };
+    for (int a = 0; a < 13; ++a) {
+        for (int b = a + 1; b < 13; ++b) {
+            if (row(a) != row(b)) {
+                out.emplace_back(a, b);
+            }
+        }
+    }
+    return out;
+}
+
+// The same with "Show expected points" on: every tenth frame two cards of
+// different rows swap, so that a query for rows not worked out yet runs
+// behind the frames. The figures of the frames begun with a query running
+// (the swap's own frame, which starts it, included) as busy_ counters, and
+// busy_share the share of such frames.
+void BM_TableFrameWindowExpectedPoints(benchmark::State& state) {
+    const auto rt = PanelWindow(state, false, true);
+    if (!rt) {
+        return;
+    }
+    ZANGamePlay* t = ZANGamePlay::instance.get();
+    engine::Image* card = t->cardInPanel[10];
+    const engine::Vec3 home = card->gameObject().WorldPosition();
+    card->order = 300;
+    const std::vector<std::pair<int, int>> swaps = CrossRowSwaps();
+    int step = 0;
+    bench::LoopFigures total, busy;
+    for (auto _ : state) {
+        const float dx = 2.0f * std::sin(0.05f * static_cast<float>(step));
+        card->gameObject().SetWorldPosition({home.x + dx, home.y - 0.5f, 0});
+        const bool swap = step % 10 == 0;
+        const auto [a, b] = swaps[static_cast<std::size_t>(step / 10) % swaps.size()];
+        bool running = false;
+        const bench::LoopFigures frame = bench::Measure(rt->app(), [&] {
+            if (swap) {
+                t->SwapPanelCards(a, b);
+            }
+            running = t->expectation->Working();
+            rt->RunFrame();
+        });
+        total += frame;
+        if (running) {
+            busy += frame;
+        }
+        ++step;
+    }
+    bench::Report(state, total);
+    const double frames = busy.frames > 0 ? static_cast<double>(busy.frames) : 1;
+    state.counters["busy_ms_frame_main"] = 1000 * busy.mainCpu / frames;
+    state.counters["busy_share"] = static_cast<double>(busy.frames) /
+                                   static_cast<double>(std::max<long long>(total.frames, 1));
+}
+BENCHMARK(BM_TableFrameWindowExpectedPoints)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// From a change of rows to the current rows' expected points on screen, as
+// in play (background work not waited for; frames run back to back, so a
+// window adds at most one frame to the figure): each iteration swaps two
+// cards of different rows (rows not worked out before) and runs frames until
+// the box shows a figure. Wall time; the median and the slowest as counters.
+// For a 4-core figure run it under taskset -c 0-3.
+void BM_ExpectedPointsLatency(benchmark::State& state) {
+    const auto rt = HeadlessTable(0x5EED, /*asInPlay=*/true);
+    if (!rt) {
+        state.SkipWithError("no bundles");
+        return;
+    }
+    GameManager().SetShowExpectedPoints(true);
+    engine::Harness& h = rt->harness();
+    h.AdvanceUntil(PanelOpen, 600);
+    ZANGamePlay* t = ZANGamePlay::instance.get();
+    if (t == nullptr || t->expectation == nullptr || !PanelOpen()) {
+        state.SkipWithError("the panel did not open");
+        return;
+    }
+    const auto shown = [&h] {
+        const std::string figure = h.TextOf("ExpectedPoints");
+        return !figure.empty() && figure != "\u2026";
+    };
+    h.AdvanceUntil(shown, 1'000'000);
+    const std::vector<std::pair<int, int>> swaps = CrossRowSwaps();
+    std::vector<double> ms;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto [a, b] = swaps[next++ % swaps.size()];
+        const auto t0 = std::chrono::steady_clock::now();
+        t->SwapPanelCards(a, b);
+        while (!shown()) {
+            h.Advance(1);
+        }
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+        state.PauseTiming();
+        t->SwapPanelCards(a, b);  // back: worked out already
+        h.Advance(1);
+        state.ResumeTiming();
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["slowest_ms"] = ms.back();
+}
+BENCHMARK(BM_ExpectedPointsLatency)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // The panel open and nobody touching it: the game's own loop, as a player
 // thinking over the split leaves it.

@@ -58,6 +58,7 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) {
     h.fixedMilliseconds = options.fixedMilliseconds;
     h.renderer = renderer_.get();
     h.drawEachFrame = options.drawEachFrame;
+    h.waitForBackgroundWork = options.waitForBackgroundWork;
     h.preferences = options.preferences;
     harness_ = std::make_unique<Harness>(h);
     harness_->window().size = {static_cast<float>(options.width),

@@ -27,6 +27,9 @@ struct HeadlessOptions {
     // faster; the frames run exactly as they would).
     bool drawEachFrame = true;
     double framesPerSecond = 60;
+    // Background work is read one frame after it starts, waited for then
+    // (AppConfig::waitForBackgroundWork); off: as in play (a benchmark).
+    bool waitForBackgroundWork = true;
     std::uint64_t seed = 0x5EED;
     // A startup counter that stands still at this reading, as a seeded
     // window's does (the deals follow from it); none: it counts with the steps.

@@ -52,7 +52,8 @@ App::App(AppConfig config)
       renderer_(config.renderer),
       audio_(config.audio),
       clock_(config.clock),
-      drawEachFrame_(config.drawEachFrame) {
+      drawEachFrame_(config.drawEachFrame),
+      waitForBackgroundWork_(config.waitForBackgroundWork) {
     if (!window_) {
         ownWindow_ = std::make_unique<HeadlessWindow>();
         window_ = ownWindow_.get();

@@ -34,6 +34,11 @@ struct AppConfig {
     // False: frames build no draw list and draw nothing until DrawFrame() is
     // called (a headless run that only needs the odd picture).
     bool drawEachFrame = true;
+    // True: work a scene runs on threads of its own is read in the frame
+    // after it started, waited for then if need be, so a run's frames never
+    // depend on how fast the machine is (headless runs). False: read as soon
+    // as it is done, never waited for (play).
+    bool waitForBackgroundWork = false;
 };
 
 // Builds a scene's objects; runs with lifecycle calls held until it returns.
@@ -144,6 +149,9 @@ class App {
     // 0 stops scaled waits, tweens and animations; 1 is normal speed.
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     long long frameCount() const { return frame_; }
+    // How the frame reads background work (AppConfig::waitForBackgroundWork).
+    bool waitsForBackgroundWork() const { return waitForBackgroundWork_; }
+    void SetWaitForBackgroundWork(bool wait) { waitForBackgroundWork_ = wait; }
     // Local date and time, ticks of 100 ns since 1 January of year 1.
     std::int64_t LocalNowTicks() const { return clock_->LocalNowTicks(); }
     // Milliseconds since the system started.
@@ -261,6 +269,7 @@ class App {
     bool inFrame_ = false;
     bool quit_ = false;
     bool drawEachFrame_ = true;
+    bool waitForBackgroundWork_ = false;
 
     std::vector<SceneEntry> scenes_;
     std::string pendingScene_;

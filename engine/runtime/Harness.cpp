@@ -16,6 +16,7 @@ Harness::Harness(Options options)
     config.window = &window_;
     config.renderer = options.renderer;
     config.drawEachFrame = options.drawEachFrame;
+    config.waitForBackgroundWork = options.waitForBackgroundWork;
     config.audio = &audio_;
     config.clock = &clock_;
     config.randomSeed = options.seed;

@@ -34,6 +34,9 @@ class Harness {
         Renderer* renderer = nullptr;  // e.g. a software renderer to save PNGs
         // False: frames draw nothing; SaveFramePng draws the frame it writes.
         bool drawEachFrame = true;
+        // Background work is read one frame after it starts, waited for
+        // then (AppConfig::waitForBackgroundWork): tests never race it.
+        bool waitForBackgroundWork = true;
         std::int64_t startTicks = FixedStepClock::kDefaultStartTicks;
         // A startup counter that stands still at this reading (a seeded
         // program run); none: it counts on from a fixed start with the steps.

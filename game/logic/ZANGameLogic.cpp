@@ -89,11 +89,13 @@ ZANGameLogic::ZANGameLogic() {
 }
 
 ZANGameLogic::~ZANGameLogic() {
-    NUX::CORE::ReleaseInstance(instance, this);
+    if (registered_) {
+        NUX::CORE::ReleaseInstance(instance, this);
+    }
 }
 
 void ZANGameLogic::_MakeInstance() {
-    NUX::CORE::ClaimInstance(instance, this);
+    registered_ = NUX::CORE::ClaimInstance(instance, this);
 }
 
 namespace {

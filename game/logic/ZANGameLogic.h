@@ -72,6 +72,10 @@ class ZANGameLogic {
     static bool _CompareCard(std::uint64_t A, std::uint64_t B);
     // Sorts card masks into descending card value.
     static void _SwapSortDecrease(std::vector<std::uint64_t>& listMask);
+
+    // Only the registered object touches `instance`: plain ones (the
+    // analysis makes its own on its threads) never read or write it.
+    bool registered_ = false;
 };
 
 // The player's quick choices: the non-null candidates, in candidate order.

@@ -9,11 +9,13 @@ namespace NUX::TARVIO {
 ZANScoreCard* ZANScoreCard::instance = nullptr;
 
 ZANScoreCard::~ZANScoreCard() {
-    NUX::CORE::ReleaseInstance(instance, this);
+    if (registered_) {
+        NUX::CORE::ReleaseInstance(instance, this);
+    }
 }
 
 void ZANScoreCard::_MakeInstance() {
-    NUX::CORE::ClaimInstance(instance, this);
+    registered_ = NUX::CORE::ClaimInstance(instance, this);
 }
 
 int ZANScoreCard::_GetScoreCardStageBack(const Collection& collection) const {

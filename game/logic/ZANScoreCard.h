@@ -30,6 +30,11 @@ class ZANScoreCard {
     int _GetScoreCardFullType(ZANFullCardType type) const;
     // Points of a special arrangement (0 for Unknown or any other value).
     int _GetScoreCardFullType(ZANSpecialType type) const;
+
+  private:
+    // Only the registered object touches `instance`: plain ones (the
+    // analysis makes its own on its threads) never read or write it.
+    bool registered_ = false;
 };
 
 }  // namespace NUX::TARVIO

@@ -64,11 +64,13 @@ void WriteOver(std::vector<std::uint64_t>& vs, const std::vector<std::uint64_t>&
 ZANSortCard* ZANSortCard::instance = nullptr;
 
 ZANSortCard::~ZANSortCard() {
-    NUX::CORE::ReleaseInstance(instance, this);
+    if (registered_) {
+        NUX::CORE::ReleaseInstance(instance, this);
+    }
 }
 
 void ZANSortCard::_MakeInstance() {
-    NUX::CORE::ClaimInstance(instance, this);
+    registered_ = NUX::CORE::ClaimInstance(instance, this);
 }
 
 void ZANSortCard::_SortCard(std::vector<int>& listIndex) const {

@@ -40,6 +40,10 @@ class ZANSortCard {
     static void _SortOnePairs(std::vector<std::uint64_t>& vs);
     static void _SortFlush(std::vector<std::uint64_t>& vs) { _SwapSortDecrease(vs); }
     static void _SortHighCard(std::vector<std::uint64_t>& vs) { _SwapSortDecrease(vs); }
+
+    // Only the registered object touches `instance`: plain ones (the
+    // analysis makes its own on its threads) never read or write it.
+    bool registered_ = false;
 };
 
 }  // namespace NUX::TARVIO

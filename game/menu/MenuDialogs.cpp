@@ -110,7 +110,7 @@ void WireSettings(ZANMainMenu& m) {
     engine::Handle<ZANMainMenu> h(&m);
     ui::SettingsDialogWidgets& w = m.settings;
     w.dialog.close->AddListener(Call(h, &ZANMainMenu::_ExitSettingImage));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < ui::kSettingTabs; ++i) {
         w.tabButtons[static_cast<std::size_t>(i)]->AddListener(
             Call(h, &ZANMainMenu::_SubTabSetting, i));
     }
@@ -130,6 +130,8 @@ void WireSettings(ZANMainMenu& m) {
     w._SlideBoxEffectSoundButton.button->AddListener(Call(h, &ZANMainMenu::_SoundEffectSlideBox));
     w._SlideBoxBackGroundSoundButton.button->AddListener(
         Call(h, &ZANMainMenu::_SoundBackGroundSlideBox));
+    w.expectedPointsSwitch.button->AddListener(Call(h, &ZANMainMenu::ExpectedPointsSwitch));
+    w.strongRobotsSwitch.button->AddListener(Call(h, &ZANMainMenu::StrongRobotsSwitch));
 }
 
 void WireStatistics(ZANMainMenu& m) {

@@ -61,6 +61,7 @@ void ZANMainMenu::Awake() {
 
 void ZANMainMenu::Start() {
     ShowSoundSwitches(0.5f);
+    ui::ShowGameSwitches(app(), settings, 0);
     ZANGameManager& gm = GameManager();
     ui::ShowBackgroundChoice(settings, gm._GetIndexBackGround());
     ui::ShowAvatarChoice(settings, gm._GetIndexAvatarMainPlayer());

@@ -162,6 +162,9 @@ class ZANMainMenu : public engine::Component {
     void _SoundEffectSlideBox();
     void _SoundBackGroundSlideBox();
     void _SoundOrNoSoundButton();
+    // The game tab's switches: "Show expected points", "Strong robots".
+    void ExpectedPointsSwitch();
+    void StrongRobotsSwitch();
     void HintChoose();  // silent
 
     void _SmenuButton();

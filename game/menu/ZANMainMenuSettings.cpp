@@ -36,7 +36,7 @@ void ZANMainMenu::_ExitSettingImage() {
 }
 
 void ZANMainMenu::_SubTabSetting(int index) {
-    if (!InRange(index, 3)) {
+    if (!InRange(index, ui::kSettingTabs)) {
         return;
     }
     _IndexTabSetting = index;
@@ -119,6 +119,16 @@ void ZANMainMenu::_SoundEffectSlideBox() {
 
 void ZANMainMenu::_SoundBackGroundSlideBox() {
     FlipSwitch(settings._SlideBoxBackGroundSoundButton, true);
+}
+
+void ZANMainMenu::ExpectedPointsSwitch() {
+    ui::PlayClick();
+    ui::FlipGameSwitch(app(), settings, settings.expectedPointsSwitch, kFlipSeconds);
+}
+
+void ZANMainMenu::StrongRobotsSwitch() {
+    ui::PlayClick();
+    ui::FlipGameSwitch(app(), settings, settings.strongRobotsSwitch, kFlipSeconds);
 }
 
 void ZANMainMenu::_SoundOrNoSoundButton() {

@@ -56,6 +56,12 @@ struct ZANConfig {
         // 1 once the player has swapped two cards by dragging (the panel's
         // hint is then never shown again); absent until then.
         NUX_STORED_KEY(KEY_ZAN_DRAG_HINT_DONE);
+        // 1 while the panel shows what each arrangement is worth; absent
+        // (off) until the player first turns it on.
+        NUX_STORED_KEY(KEY_SETTING_SHOW_EXPECTED_POINTS);
+        // 1 while the robots arrange with the strong robot; absent (the
+        // game's robot) until the player first turns it on.
+        NUX_STORED_KEY(KEY_SETTING_STRONG_ROBOTS);
 #undef NUX_STORED_KEY
     };
 

@@ -273,6 +273,22 @@ void ZANGameManager::SetHint(bool status) {
     Store().Set(Keys::KEY_HINT, status, false);
 }
 
+bool ZANGameManager::GetShowExpectedPoints() {
+    return Store().GetBool(Keys::KEY_SETTING_SHOW_EXPECTED_POINTS, false);
+}
+
+void ZANGameManager::SetShowExpectedPoints(bool on) {
+    Store().Set(Keys::KEY_SETTING_SHOW_EXPECTED_POINTS, on, true);
+}
+
+bool ZANGameManager::GetStrongRobots() {
+    return Store().GetBool(Keys::KEY_SETTING_STRONG_ROBOTS, false);
+}
+
+void ZANGameManager::SetStrongRobots(bool on) {
+    Store().Set(Keys::KEY_SETTING_STRONG_ROBOTS, on, true);
+}
+
 std::string ZANGameManager::_GetCardSaving() {
     return Store().GetString(Keys::KEY_ZAN_CARD_SAVING, "");
 }

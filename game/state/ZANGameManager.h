@@ -85,6 +85,13 @@ class ZANGameManager : public engine::Component {
     bool GetDragHintDone();
     void SetDragHintDone();
 
+    // "Show expected points" and "Strong robots": off unless the player
+    // turned them on (earlier versions stored neither). The setters save.
+    bool GetShowExpectedPoints();
+    void SetShowExpectedPoints(bool on);
+    bool GetStrongRobots();
+    void SetStrongRobots(bool on);
+
     std::string _GetCardSaving();
     void _SetCardSaving(const std::string& cardSave);
     std::string GetHisToryGame();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/table/GamePlayScene.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/PanelKeys.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
@@ -57,6 +58,23 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     done.AddListener([&t] { t._GroupCardDoneButton(); });
     t.groupCardDoneButton = &done.gameObject();
 
+    // The current rows' expected points, right of "Done" (shown by the setting).
+    PanelExpectation& expectation = panel.AddComponent<PanelExpectation>();
+    GameObject& box = ui::Node(app, &panel, "ExpectedPointsBox", Px(500, -252));
+    ui::Picture(app, &box, "Rim", "", {}, Px(264, 62)).color = {ui::kGold.r, ui::kGold.g,
+                                                                ui::kGold.b, 0.6f};
+    ui::Picture(app, &box, "Plate", "", {}, Px(260, 58)).color = {0.05f, 0.07f, 0.14f, 0.97f};
+    ui::Label(app, &box, "Caption", "Expected points", Px(-120, 0), Px(17), ui::kWhite,
+              TextAlign::Left, ui::Font::Regular)
+        .fitBox = Px(146, 30);
+    engine::Text& figure =
+        ui::Label(app, &box, "ExpectedPoints", "", Px(120, 0), Px(26), ui::kGold, TextAlign::Right);
+    figure.fitBox = Px(88, 40);
+    expectation.box = &box;
+    expectation.boxFigure = &figure;
+    box.SetActive(false);
+    t.expectation = &expectation;
+
     // Quick choices: a header band with its bulb drawn in, then six buttons.
     GameObject& quick = ui::Node(app, &panel, "FastChoosePopup", {layout::kQuickAreaX, 0});
     ui::Picture(app, &quick, "Back", "panel_quick_choice", {}, Px(484, 432));
@@ -70,6 +88,13 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         caption->lineHeight = Px(15);
         caption->font = ui::FontOf(ui::Font::Regular);
         caption->fitBox = Px(424, 40);
+        // Its expected points at the right end, while the setting shows them.
+        engine::Text& worth = ui::Label(app, &button.gameObject(), ui::Numbered("QuickExpected", k),
+                                        "", Px(214, 0), Px(18), ui::kGold, TextAlign::Right);
+        worth.fitBox = Px(64, 30);
+        worth.gameObject().SetActive(false);
+        expectation.quickCaption[static_cast<std::size_t>(k)] = caption;
+        expectation.quickFigure[static_cast<std::size_t>(k)] = &worth;
         button.AddListener([&t, k] { t._FastChooseButtonClick(k); });
         t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
         t.FastChooseText[static_cast<std::size_t>(k)] = caption;

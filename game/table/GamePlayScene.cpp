@@ -204,7 +204,7 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     t.setting = ui::BuildSettingsDialog(app, &canvas);
     ui::SettingsDialogWidgets& w = t.setting;
     w.dialog.close->AddListener([&t] { t._ExitSettingImage(); });
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < ui::kSettingTabs; ++i) {
         w.tabButtons[static_cast<std::size_t>(i)]->AddListener([&t, i] { t._SubTabSetting(i); });
     }
     for (std::size_t i = 0; i < w.avatarButtons.size(); ++i) {
@@ -222,6 +222,8 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     }
     w._SlideBoxEffectSoundButton.button->AddListener([&t] { t._SoundEffectSlideBox(); });
     w._SlideBoxBackGroundSoundButton.button->AddListener([&t] { t._SoundBackGroundSlideBox(); });
+    w.expectedPointsSwitch.button->AddListener([&t] { t.ExpectedPointsSwitch(); });
+    w.strongRobotsSwitch.button->AddListener([&t] { t.StrongRobotsSwitch(); });
 
     t.statistic = ui::BuildStatisticsBoard(app, &canvas, false);
     t.statistic.dialog.close->AddListener([&t] { t._CloseStatisticDialog(); });

@@ -16,5 +16,8 @@ std::string RowResultText(std::int32_t points);
 // A chip result: "+" and the short amount from 0 up ("+0", "+1.200"), the
 // signed short amount below ("-600").
 std::string ChipResultText(std::int64_t chips);
+// Expected points, to one decimal with the sign always shown: "+2.4",
+// "\u22120.8" (a minus sign), "+0.0" for anything that rounds to nothing.
+std::string ExpectedPointsText(double points);
 
 }  // namespace NUX::TARVIO::ShowdownTexts

@@ -10,8 +10,11 @@ namespace {
 
 using nlohmann::json;
 
-// The members of a result, in their stored order.
-constexpr std::array<const char*, 5> kMembers = {"win", "lose", "chipWin", "chipLose", "tickTime"};
+// The members of a result, in their stored order; every one but the last
+// (added later: an earlier entry has none) must be there.
+constexpr std::array<const char*, 6> kMembers = {"win",      "lose",     "chipWin",
+                                                 "chipLose", "tickTime", "strongRobots"};
+constexpr std::uint32_t kRequired = (1u << 5) - 1;
 
 // Walks the text once: depth 1 is the list object, depth 2 the list, depth 3
 // an entry; anything deeper is passed over.
@@ -34,7 +37,7 @@ class Reader : public nlohmann::json_sax<json> {
     bool start_object(std::size_t) override { return Open(true); }
     bool end_object() override {
         if (depth_ == 3 && inList_) {
-            if (seen_ == (1u << kMembers.size()) - 1) {
+            if ((seen_ & kRequired) == kRequired && (seen_ >> 31) == 0) {
                 entries.push_back(entry_);
             } else {
                 whole = false;
@@ -108,8 +111,11 @@ class Reader : public nlohmann::json_sax<json> {
             case 3:
                 fits = Store(v, entry_.chipLose);
                 break;
-            default:
+            case 4:
                 fits = Store(v, entry_.tickTime);
+                break;
+            default:
+                fits = Store(v, entry_.strongRobots);
                 break;
         }
         seen_ |= fits ? 1u << member_ : 1u << 31;
@@ -213,6 +219,7 @@ std::string Write(const std::vector<Entry>& entries) {
         AppendMember(out, kMembers[2], e.chipWin);
         AppendMember(out, kMembers[3], e.chipLose);
         AppendMember(out, kMembers[4], e.tickTime);
+        AppendMember(out, kMembers[5], e.strongRobots);
         out += '}';
     }
     out += "]}";

@@ -11,10 +11,13 @@
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
+#include "game/table/BackgroundWork.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/RankLabels.h"
 #include "game/table/SceneServices.h"
 #include "game/table/ShowdownTexts.h"
 #include "game/table/Shown.h"
+#include "game/table/StrongRobots.h"
 #include "game/table/TableScenes.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
@@ -253,6 +256,9 @@ void ZANGamePlay::Update() {
         pressedReturn = true;
     }
     if (pressedReturn) {
+        if (expectation != nullptr) {
+            expectation->Close();
+        }
         // Leaving keeps the saved match: the next visit replays it.
         IOManager::Instance().SaveAll();
         LoadScene(true);
@@ -319,11 +325,15 @@ engine::Routine ZANGamePlay::_DivideDone() {
         _GroupCardButton();
     }
 
-    for (int s = 1; s <= 3; ++s) {
-        if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
-            co_await engine::WaitSeconds{0.1};
-            Step("robot");
-            _Check3StageFast(s, _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+    if (GameManager().GetStrongRobots()) {
+        co_await ArrangeStrongRobots(types);
+    } else {
+        for (int s = 1; s <= 3; ++s) {
+            if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
+                co_await engine::WaitSeconds{0.1};
+                Step("robot");
+                _Check3StageFast(s, _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+            }
         }
     }
     robotsArranged_ = true;
@@ -332,9 +342,34 @@ engine::Routine ZANGamePlay::_DivideDone() {
     }
 }
 
+engine::Routine ZANGamePlay::ArrangeStrongRobots(std::array<ZANFullCardType, kSeats> types) {
+    Step("robot");
+    std::array<std::uint64_t, 3> hands{};
+    for (int s = 1; s <= 3; ++s) {
+        hands[static_cast<std::size_t>(s - 1)] =
+            _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)].Mask();
+    }
+    const std::uint64_t seed = DealSeed(CardIndexes());
+    strongRows_ = std::make_unique<Beside<std::array<Stage, 3>>>(
+        app(), [hands, seed](const std::atomic<bool>&) { return StrongRobotRows(hands, seed); });
+    co_await engine::WaitUntil{[this] { return strongRows_->Ready(app()); }};
+    const std::array<Stage, 3> rows = strongRows_->Value();
+    strongRows_.reset();
+    for (int s = 1; s <= 3; ++s) {
+        if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
+            SetRobotRows(s, rows[static_cast<std::size_t>(s - 1)]);
+        }
+    }
+    strongRobots_ = true;
+}
+
 void ZANGamePlay::_Check3StageFast(int player, const Collection& col13Card) {
+    SetRobotRows(player, Stage(GameLogic()._AIGetStageMax(col13Card)));
+}
+
+void ZANGamePlay::SetRobotRows(int player, const Stage& rows) {
     const auto s = static_cast<std::size_t>(player);
-    stages[s] = Stage(GameLogic()._AIGetStageMax(col13Card));
+    stages[s] = rows;
     const ZANLogic& logic = ZANLogic::Instance();
     _SetIndexNormalRank(player, kRowBack, logic.CheckType5(stages[s].back));
     _SetIndexNormalRank(player, kRowMiddle, logic.CheckType5(stages[s].middle));

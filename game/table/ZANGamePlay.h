@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/table/BackgroundWork.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/PointBreakdown.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
@@ -106,6 +109,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::GameObject* misSetDialog = nullptr;
     // "Drag a card onto another to swap them", until the player first does.
     engine::GameObject* dragHint = nullptr;
+    // The expected points of the quick choices and of the current rows.
+    PanelExpectation* expectation = nullptr;
 
     // --- Table ---
     std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
@@ -164,6 +169,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // Resumable: splits the deal, opens the panel, arranges the robots.
     engine::Routine _DivideDone();
     void _Check3StageFast(int player, const Collection& col13Card);
+    // "Strong robots": the robots without a special hand arrange with the
+    // strong robot, worked out beside the frame.
+    engine::Routine ArrangeStrongRobots(std::array<ZANFullCardType, kSeats> types);
+    // The robots of this match arranged with the strong robot.
+    bool StrongRobotsPlayed() const { return strongRobots_; }
     void _MoreOption_FastSet(ZANFullCardType a, ZANFullCardType b, ZANFullCardType c,
                              ZANFullCardType d);
     void _SetIndexSpecialRank(int player, ZANFullCardType type);
@@ -245,6 +255,9 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _SoundButton();
     void _SoundEffectSlideBox();
     void _SoundBackGroundSlideBox();
+    // The game tab's switches: "Show expected points", "Strong robots".
+    void ExpectedPointsSwitch();
+    void StrongRobotsSwitch();
     void _SmenuButton();
     void _SlideFunction();
     void _BackGroundButton();
@@ -274,6 +287,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // Panel pieces.
     void ShowPanelCard(int position);
     void ShowChosenQuickChoice();
+    // What the panel's expected points are worked out for.
+    PanelExpectation::Hand ExpectationHand() const;
     void SetMarks(bool back, bool middle, bool front);
     std::string CaptionOf(const Stage& choice) const;
 
@@ -292,6 +307,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void SaveConfirmedRows();
     // The rows are confirmed: saved with the deal, then the showdown.
     void StartShowdown();
+
+    // A robot's rows and their labels.
+    void SetRobotRows(int player, const Stage& rows);
+    // The deal's 52 card indexes, in deal order.
+    std::vector<int> CardIndexes() const;
 
     // Showdown pieces.
     void AddToDisplay(int seat, std::int32_t points);
@@ -337,6 +357,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     int chosenQuick_ = -1;
     bool swappingRows_ = false;    // the swap button's five swaps are no drag
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
+    bool strongRobots_ = false;    // ... arranged by the strong robot
+    std::unique_ptr<Beside<std::array<Stage, 3>>> strongRows_;  // on their way
     // A resumed match's rows as the player confirmed them (panel positions
     // 0-12); empty for a match still to arrange.
     std::vector<std::int32_t> confirmed_;

@@ -1,12 +1,16 @@
 // The player's arrangement panel: dragging a card onto another swaps them,
 // the swap button trades the back and middle rows, quick choices lay out a
 // whole arrangement; after every change the rows are named and marked.
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/runtime/App.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANRules.h"
 #include "game/menu/SoundClips.h"
+#include "game/table/BackgroundWork.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/RankLabels.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
@@ -56,6 +60,33 @@ void ZANGamePlay::_GroupCardButton() {
     ui::SetShown(listCardinPanel, true);
     ui::SetShown(groupCardDoneButton, true);
     ui::SetShown(dragHint, !GameManager().GetDragHintDone());
+    if (expectation != nullptr) {
+        expectation->Open(ExpectationHand(), PanelStage());
+    }
+}
+
+PanelExpectation::Hand ZANGamePlay::ExpectationHand() const {
+    PanelExpectation::Hand hand;
+    hand.cards = _CollectionOfPlayerAndCard[0].Mask();
+    // The choices the buttons show: the list may hold more than there are buttons.
+    const std::size_t shown = std::min(FastChooseStage.size(), FastChooseButton.size());
+    hand.quickChoices.assign(FastChooseStage.begin(),
+                             FastChooseStage.begin() + static_cast<std::ptrdiff_t>(shown));
+    hand.quickShown = _FastChoosePopup != nullptr && _FastChoosePopup->activeSelf();
+    for (int s = 1; s <= 3; ++s) {
+        hand.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
+    }
+    hand.seed = DealSeed(CardIndexes());
+    return hand;
+}
+
+std::vector<int> ZANGamePlay::CardIndexes() const {
+    std::vector<int> deal;
+    deal.reserve(card.size());
+    for (const NUX::CORE::Card& c : card) {
+        deal.push_back(c.Index());
+    }
+    return deal;
 }
 
 void ZANGamePlay::_GroupCardDoneButton() {
@@ -71,6 +102,9 @@ void ZANGamePlay::LayRowsOnTable() {
         if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
             cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(true);
         }
+    }
+    if (expectation != nullptr) {
+        expectation->Close();
     }
     ui::SetShown(groupCardPanel, false);
     ui::SetShown(listCardinPanel, false);
@@ -204,6 +238,9 @@ void ZANGamePlay::_SwapMidBotButton() {
         SwapSprite(i, i + 5);
     }
     swappingRows_ = false;
+    if (expectation != nullptr) {
+        expectation->RowsChanged(PanelStage());
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -263,6 +300,10 @@ void ZANGamePlay::_UpdateRankRulesGroupPanel() {
             chosenQuick_ = -1;
             ShowChosenQuickChoice();
         }
+    }
+    // The row swap's five swaps are one change of rows.
+    if (expectation != nullptr && !swappingRows_) {
+        expectation->RowsChanged(rows);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/menu/SoundClips.h"
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
+#include "game/table/PanelExpectation.h"
 #include "game/table/SceneServices.h"
 #include "game/table/TableLayout.h"
 #include "game/table/ZANDealCard.h"
@@ -313,6 +314,7 @@ void ZANGamePlay::ShowSoundButton() {
 }
 
 void ZANGamePlay::RedrawSwitches(float knobSeconds) {
+    ui::ShowGameSwitches(app(), setting, knobSeconds);
     ZANSoundManager* sound = ZANSoundManager::instance.get();
     if (sound == nullptr || setting._SlideBoxEffectSoundButton.root == nullptr) {
         return;
@@ -365,6 +367,20 @@ void ZANGamePlay::_SoundBackGroundSlideBox() {
     } else {
         sound->_StopBackGroundMusic();
     }
+}
+
+void ZANGamePlay::ExpectedPointsSwitch() {
+    PlayEffect(SoundClips::kClick);
+    ui::FlipGameSwitch(app(), setting, setting.expectedPointsSwitch, 0);
+    if (expectation != nullptr) {
+        expectation->Refresh();
+    }
+}
+
+void ZANGamePlay::StrongRobotsSwitch() {
+    PlayEffect(SoundClips::kClick);
+    // The robots of a match already dealt keep the rows they have.
+    ui::FlipGameSwitch(app(), setting, setting.strongRobotsSwitch, 0);
 }
 
 // ---------------------------------------------------------------------------

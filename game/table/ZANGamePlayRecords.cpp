@@ -46,6 +46,13 @@ bool ReadMember(const StoredJson& object, const char* name, T& out) {
     return it != object.end() && ReadInteger(*it, out);
 }
 
+// A member added later: absent reads as the value it has; present, it must read.
+template <class T>
+bool ReadOptional(const StoredJson& object, const char* name, T& out) {
+    const auto it = object.find(name);
+    return it == object.end() || ReadInteger(*it, out);
+}
+
 template <class T>
 bool ReadList(const StoredJson& object, const char* name, std::vector<T>& out) {
     const auto it = object.find(name);
@@ -174,6 +181,7 @@ StoredJson HistoryJson(const Records::History& h) {
     j["namePlayer"] = h.namePlayer;
     j["ticksTime"] = h.ticksTime;
     j["moneyPlayer"] = h.moneyPlayer;
+    j["strongRobots"] = h.strongRobots;
     return j;
 }
 
@@ -183,7 +191,8 @@ std::optional<Records::History> ReadHistory(const StoredJson& j) {
         !ReadMember(j, "indexCardIcon", h.indexCardIcon) ||
         !ReadList(j, "indexAvatarPlayer", h.indexAvatarPlayer) ||
         !ReadStrings(j, "namePlayer", h.namePlayer) || !ReadMember(j, "ticksTime", h.ticksTime) ||
-        !ReadList(j, "moneyPlayer", h.moneyPlayer)) {
+        !ReadList(j, "moneyPlayer", h.moneyPlayer) ||
+        !ReadOptional(j, "strongRobots", h.strongRobots)) {
         return std::nullopt;
     }
     if (h.indexAvatarPlayer.size() != kSeatCount || h.namePlayer.size() != kSeatCount ||
@@ -200,6 +209,7 @@ StoredJson StatisticJson(const Records::StatisticMainPlayer& s) {
     j["chipWin"] = s.chipWin;
     j["chipLose"] = s.chipLose;
     j["tickTime"] = s.tickTime;
+    j["strongRobots"] = s.strongRobots;
     return j;
 }
 
@@ -207,7 +217,8 @@ std::optional<Records::StatisticMainPlayer> ReadStatistic(const StoredJson& j) {
     Records::StatisticMainPlayer s;
     if (!j.is_object() || !ReadMember(j, "win", s.win) || !ReadMember(j, "lose", s.lose) ||
         !ReadMember(j, "chipWin", s.chipWin) || !ReadMember(j, "chipLose", s.chipLose) ||
-        !ReadMember(j, "tickTime", s.tickTime)) {
+        !ReadMember(j, "tickTime", s.tickTime) ||
+        !ReadOptional(j, "strongRobots", s.strongRobots)) {
         return std::nullopt;
     }
     return s;
@@ -275,6 +286,7 @@ Records::StatisticMainPlayer& Records::StatisticMainPlayer::operator+=(
     lose = AddCounts(lose, b.lose);
     chipWin = NUX::CORE::SaturatingAddUnsigned(chipWin, b.chipWin);
     chipLose = NUX::CORE::SaturatingAddUnsigned(chipLose, b.chipLose);
+    strongRobots = AddCounts(strongRobots, b.strongRobots);
     return *this;
 }
 

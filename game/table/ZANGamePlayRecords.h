@@ -72,6 +72,9 @@ struct ZANGamePlayRecords {
         std::vector<std::string> namePlayer;          // seats 0-3, as shown
         std::int64_t ticksTime = 0;                   // settled at (ticks, local time)
         std::vector<std::int64_t> moneyPlayer;        // balances after the match
+        // 1 when the robots arranged with the strong robot, 0 the game's
+        // robot (entries written before there was a choice hold no such member).
+        std::int32_t strongRobots = 0;
     };
 
     // The last matches, newest first.
@@ -100,10 +103,13 @@ struct ZANGamePlayRecords {
         std::uint64_t chipWin = 0;   // the positive result
         std::uint64_t chipLose = 0;  // the absolute value of a negative result
         std::int64_t tickTime = 0;   // settled at (ticks, local time)
+        // Matches against the strong robot (one result: 1 or 0); entries
+        // written before there was a choice hold no such member and read 0.
+        std::int32_t strongRobots = 0;
 
         // One result as its own record: the all-time totals of the matches
         // folded out of the list are kept so, tickTime the newest of them.
-        // {"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..}
+        // {"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..,"strongRobots":..}
         std::string ToJson() const;
         // Empty or damaged text gives zeros.
         static StatisticMainPlayer FromJson(std::string_view text, StoredState* state = nullptr);
@@ -114,7 +120,8 @@ struct ZANGamePlayRecords {
 
     // One result per settled match, newest first.
     struct ListStatisticMainPlayer {
-        // {"statistics":[{"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..},...]}
+        // {"statistics":[{"win":..,"lose":..,"chipWin":..,"chipLose":..,"tickTime":..,
+        //   "strongRobots":..},...]}
         std::string ToJson() const;
         // Empty or damaged text gives an empty list; damaged entries are left out.
         static ListStatisticMainPlayer FromJson(std::string_view text,

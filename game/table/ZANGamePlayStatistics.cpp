@@ -29,6 +29,7 @@ std::string ZANGamePlay::_UpdateHistory(const std::array<std::int64_t, kSeats>& 
         panel[static_cast<std::size_t>(p)] = _DicIndexCardIndex[p];
     }
     entry.indexCard = MatchRecords::HistoryCards(panel, stages);
+    entry.strongRobots = strongRobots_ ? 1 : 0;
     ListHistory history = ListHistory::FromJson(m.GetHisToryGame());
     MatchRecords::PrependHistory(history, std::move(entry));
     return history.ToJson();
@@ -39,7 +40,9 @@ std::string ZANGamePlay::_UpdateStaticMainPlayer(std::optional<std::string>* tot
     ZANGameManager& m = GameManager();
     const std::int64_t now = app().LocalNowTicks();
     ListStatisticMainPlayer list = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
-    MatchRecords::PrependStatistic(list, MatchRecords::PlayerResult(showdown_.chips[0], now));
+    StatisticMainPlayer result = MatchRecords::PlayerResult(showdown_.chips[0], now);
+    result.strongRobots = strongRobots_ ? 1 : 0;
+    MatchRecords::PrependStatistic(list, result);
     // The list stays what the boards show; the rest goes into the totals.
     StatisticMainPlayer totals = StatisticMainPlayer::FromJson(m.GetStatisticMainPlayerTotal());
     if (MatchRecords::FoldStatistics(list, totals, now)) {

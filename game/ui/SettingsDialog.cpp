@@ -37,12 +37,14 @@ void RowTitle(App& app, GameObject* page, std::string text, float y) {
 }
 
 void BuildTabs(App& app, SettingsDialogWidgets& w) {
-    static constexpr const char* kCaptions[3] = {"Avatar", "Card pack", "Sound"};
-    static constexpr const char* kSprites[3] = {"tab_avatar", "tab_pack", "tab_sound"};
+    static constexpr const char* kCaptions[kSettingTabs] = {"Avatar", "Card pack", "Sound", "Game"};
+    static constexpr const char* kSprites[kSettingTabs] = {"tab_avatar", "tab_pack", "tab_sound",
+                                                           "tab_game"};
     // The avatar and background icons keep their own shapes.
-    const Vec2 sizes[3] = {Px(84, 84), Px(150, 84), Px(100, 84)};
-    for (int i = 0; i < 3; ++i) {
-        const float x = (static_cast<float>(i) - 1) * kTabSpacing;
+    const Vec2 sizes[kSettingTabs] = {Px(84, 84), Px(150, 84), Px(100, 84), Px(100, 84)};
+    for (int i = 0; i < kSettingTabs; ++i) {
+        const float x =
+            (static_cast<float>(i) - static_cast<float>(kSettingTabs - 1) / 2) * kTabSpacing;
         engine::Button& tab = PictureButton(app, w.dialog.frame, Numbered("BoardIcon", i),
                                             kSprites[i], Px(x, kTabsY + 10), sizes[i]);
         Label(app, &tab.gameObject(), "Caption", kCaptions[i], Px(0, -60), Px(20), kWhite);
@@ -52,8 +54,8 @@ void BuildTabs(App& app, SettingsDialogWidgets& w) {
     // Plain rectangles: a divider under the tabs, a bar under the open one.
     Picture(app, w.dialog.frame, "TabDivider", "", Px(0, kTabsY - 86), Px(880, 2)).color = {
         kGold.r, kGold.g, kGold.b, 0.35f};
-    engine::Image& marker =
-        Picture(app, w.dialog.frame, "TabMarker", "", Px(-kTabSpacing, kTabsY - 86), Px(120, 6));
+    engine::Image& marker = Picture(app, w.dialog.frame, "TabMarker", "",
+                                    Px(-1.5f * kTabSpacing, kTabsY - 86), Px(120, 6));
     marker.color = kGold;
     w.tabMarker = &marker.gameObject();
 }
@@ -107,9 +109,17 @@ void BuildPackTab(App& app, SettingsDialogWidgets& w) {
     }
 }
 
-SlideSwitch BuildSwitch(App& app, GameObject* page, std::string name, std::string title, float y) {
-    Label(app, page, name + "Title", std::move(title), Px(-300, y), Px(30), kWhite,
+// A switch with its title left of it, and a line saying what it does under the title.
+SlideSwitch BuildSwitch(App& app, GameObject* page, std::string name, std::string title, float y,
+                        std::string note = {}) {
+    const float titleY = note.empty() ? y : y + 14;
+    Label(app, page, name + "Title", std::move(title), Px(-300, titleY), Px(30), kWhite,
           TextAlign::Left);
+    if (!note.empty()) {
+        Label(app, page, name + "Note", std::move(note), Px(-300, y - 24), Px(20), kGrey,
+              TextAlign::Left, Font::Regular)
+            .fitBox = Px(380, 28);
+    }
     SlideSwitch s;
     s.button =
         &PictureButton(app, page, std::move(name), "switch_on", Px(kSwitchX, y), Px(150, 60));
@@ -140,6 +150,18 @@ void BuildSoundTab(App& app, SettingsDialogWidgets& w) {
     w._PositionButtonOff->gameObject().SetActive(false);
 }
 
+void BuildGameTab(App& app, SettingsDialogWidgets& w) {
+    GameObject* page = &Node(app, w.dialog.frame, "TabGame", Px(0, -60));
+    w.tabGame = page;
+    Picture(app, page, "Separator", "", Px(-20, 0), Px(640, 2)).color = {kGold.r, kGold.g, kGold.b,
+                                                                         0.25f};
+    w.expectedPointsSwitch =
+        BuildSwitch(app, page, "SlideBoxExpectedPoints", "Show expected points", 62,
+                    "What each arrangement is worth");
+    w.strongRobotsSwitch = BuildSwitch(app, page, "SlideBoxStrongRobots", "Strong robots", -62,
+                                       "Tougher robots, from the next deal");
+}
+
 }  // namespace
 
 SettingsDialogWidgets BuildSettingsDialog(App& app, GameObject* parent) {
@@ -150,6 +172,7 @@ SettingsDialogWidgets BuildSettingsDialog(App& app, GameObject* parent) {
     BuildAvatarTab(app, w);
     BuildPackTab(app, w);
     BuildSoundTab(app, w);
+    BuildGameTab(app, w);
     return w;
 }
 

@@ -12,8 +12,9 @@
 
 namespace NUX::TARVIO::ui {
 
-// The settings dialog both scenes show: three tabs (avatar; card pack: table
-// background, card back, card face style; sound: music and effects switches).
+// The settings dialog both scenes show: four tabs (avatar; card pack: table
+// background, card back, card face style; sound: music and effects switches;
+// game: the expected points and strong robots switches).
 // The builder makes the tree and returns the widgets each controller keeps in
 // its own fields; the controllers (the menu's and the table's) wire the
 // buttons to their operations and draw the state with SettingsDisplay.h.
@@ -36,16 +37,19 @@ struct ChoiceList {
     std::vector<engine::Button*> buttons;
 };
 
+inline constexpr int kSettingTabs = 4;
+
 struct SettingsDialogWidgets {
     Dialog dialog;
     engine::GameObject* _SettingDialogImage = nullptr;  // dialog.root
-    // The three tab pages and their header icons (child 0 shows the chosen
-    // avatar, child 1 the chosen background, child 2 the sound icon).
+    // The tab pages and their header icons (child 0 shows the chosen avatar,
+    // child 1 the chosen background, child 2 the sound icon, child 3 the game's).
     engine::GameObject* _TabAvatar = nullptr;
     engine::GameObject* _TabPack = nullptr;
     engine::GameObject* _TabSound = nullptr;
-    std::array<engine::Image*, 3> _BoardIcon{};
-    std::array<engine::Button*, 3> tabButtons{};
+    engine::GameObject* tabGame = nullptr;
+    std::array<engine::Image*, kSettingTabs> _BoardIcon{};
+    std::array<engine::Button*, kSettingTabs> tabButtons{};
     engine::GameObject* tabMarker = nullptr;  // the bar under the open tab
     // Avatar tab: the twelve avatars (robots use the first ten), a frame on the
     // chosen one, and the large current avatar.
@@ -63,12 +67,15 @@ struct SettingsDialogWidgets {
     SlideSwitch _SlideBoxBackGroundSoundButton;
     engine::Image* _PositionButtonOn = nullptr;
     engine::Image* _PositionButtonOff = nullptr;
+    // Game tab: "Show expected points" and "Strong robots".
+    SlideSwitch expectedPointsSwitch;
+    SlideSwitch strongRobotsSwitch;
 };
 
 // Builds the hidden dialog "SettingDialog" under `parent`. Object names, for
-// scripts and tests: SettingDialogClose, BoardIcon0..2, Avatar00..11,
-// BackGround0..3, CardBack0..3, CardIcon0..1, SlideBoxBackGroundSound (music),
-// SlideBoxEffectSound (effects).
+// scripts and tests: SettingDialogClose, BoardIcon0..3, Avatar00..11,
+// BackGround0..3, CardBack0..3, CardIcon0..2, SlideBoxBackGroundSound (music),
+// SlideBoxEffectSound (effects), SlideBoxExpectedPoints, SlideBoxStrongRobots.
 SettingsDialogWidgets BuildSettingsDialog(engine::App& app, engine::GameObject* parent);
 
 }  // namespace NUX::TARVIO::ui

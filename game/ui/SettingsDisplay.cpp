@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/state/ZANGameManager.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
 
@@ -16,8 +17,8 @@ engine::GameObject* ChildAt(const engine::GameObject* o, std::size_t index) {
 }  // namespace
 
 void ShowSettingTab(const SettingsDialogWidgets& w, int index) {
-    engine::GameObject* pages[3] = {w._TabAvatar, w._TabPack, w._TabSound};
-    for (int i = 0; i < 3; ++i) {
+    engine::GameObject* pages[kSettingTabs] = {w._TabAvatar, w._TabPack, w._TabSound, w.tabGame};
+    for (int i = 0; i < kSettingTabs; ++i) {
         SetShown(pages[i], i == index);
         if (engine::Image* icon = w._BoardIcon[static_cast<std::size_t>(i)]) {
             icon->SetAlpha(i == index ? 1.0f : kDimTabAlpha);
@@ -92,6 +93,24 @@ void ShowSwitch(engine::App& app, const SettingsDialogWidgets& w, const SlideSwi
         return;
     }
     app.tweens().MoveX(*s.knob, x, knobSeconds, engine::Ease::OutQuad);
+}
+
+void ShowGameSwitches(engine::App& app, const SettingsDialogWidgets& w, float knobSeconds) {
+    ZANGameManager& m = GameManager();
+    ShowSwitch(app, w, w.expectedPointsSwitch, m.GetShowExpectedPoints(), knobSeconds);
+    ShowSwitch(app, w, w.strongRobotsSwitch, m.GetStrongRobots(), knobSeconds);
+}
+
+bool FlipGameSwitch(engine::App& app, const SettingsDialogWidgets& w, const SlideSwitch& s,
+                    float knobSeconds) {
+    const bool on = SwitchShowsOff(w, s);
+    ShowSwitch(app, w, s, on, knobSeconds);
+    if (&s == &w.expectedPointsSwitch) {
+        GameManager().SetShowExpectedPoints(on);
+    } else if (&s == &w.strongRobotsSwitch) {
+        GameManager().SetStrongRobots(on);
+    }
+    return on;
 }
 
 bool SwitchShowsOff(const SettingsDialogWidgets& w, const SlideSwitch& s) {

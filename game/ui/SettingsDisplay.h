@@ -10,8 +10,8 @@ namespace NUX::TARVIO::ui {
 // How the settings dialog shows its state, the same in both scenes. The
 // controllers decide what changed and store it; these only draw.
 
-// Shows tab page `index` alone (0 avatar, 1 card pack, 2 sound); its header
-// icon fully opaque, the other two at 180/255.
+// Shows tab page `index` alone (0 avatar, 1 card pack, 2 sound, 3 game); its
+// header icon fully opaque, the others at 180/255.
 void ShowSettingTab(const SettingsDialogWidgets& w, int index);
 
 // Every entry but the chosen one shows its cover; the chosen one shows its
@@ -32,6 +32,13 @@ void ShowCardFaceChoice(const SettingsDialogWidgets& w, int style);
 // `knobSeconds` of game time (0: at once).
 void ShowSwitch(engine::App& app, const SettingsDialogWidgets& w, const SlideSwitch& s, bool on,
                 float knobSeconds);
+// The game tab's two switches as stored (ZANGameManager).
+void ShowGameSwitches(engine::App& app, const SettingsDialogWidgets& w, float knobSeconds);
+// Flips one of them (the expected points' or the strong robots') and stores
+// what it now shows; true when that is on.
+bool FlipGameSwitch(engine::App& app, const SettingsDialogWidgets& w, const SlideSwitch& s,
+                    float knobSeconds);
+
 // True while the switch shows the off marker's picture.
 bool SwitchShowsOff(const SettingsDialogWidgets& w, const SlideSwitch& s);
 

@@ -224,6 +224,7 @@ void Shared(std::vector<Asset>& out) {
     AddSprite(out, "tab_avatar", b, Slot("_BoardIcon", 0), TabIcon(0));
     AddSprite(out, "tab_pack", b, Slot("_BoardIcon", 1), TabIcon(1));
     AddSprite(out, "tab_sound", b, Slot("_BoardIcon", 2), TabIcon(2));
+    AddSprite(out, "tab_game", b, Slot("_BoardIcon", 3), TabIcon(3));
     AddSprite(out, "choice_cover", b, "", SquareChoiceCover());
     Choices(out);
     for (int page = 0; page < kHelpPages; ++page) {

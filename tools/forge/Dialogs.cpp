@@ -75,6 +75,22 @@ Picture TabIcon(int tab) {
                         DrawSuit(cr, i ? SuitShape::Heart : SuitShape::Spade, 0, 0, 16);
                         cairo_restore(cr);
                     }
+                } else if (tab == 3) {
+                    // Rising bars with a trend line over them: the game's figures.
+                    for (int i = 0; i < 3; ++i) {
+                        const double h = 14 + i * 10;
+                        RoundedRect(cr, 26 + i * 16, 60 - h, 11, h, 2);
+                        cairo_fill(cr);
+                    }
+                    cairo_set_line_width(cr, 3);
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                    SetColor(cr, palette::kGold);
+                    cairo_move_to(cr, 24, 40);
+                    cairo_line_to(cr, 44, 30);
+                    cairo_line_to(cr, 56, 34);
+                    cairo_line_to(cr, 72, 16);
+                    cairo_stroke(cr);
                 } else {
                     cairo_move_to(cr, 30, 34);
                     cairo_line_to(cr, 38, 34);

@@ -153,6 +153,52 @@ TEST_F(MenuSettingsTest, SwitchesFlipTheirSound) {
     EXPECT_EQ(menu().soundOrNoSoundImage->sprite(), "sound_off");
 }
 
+// "Show expected points" and "Strong robots": off where nothing is stored
+// (a fresh game, or the data of a version without them), stored at once when
+// flipped, shown so by both dialogs after a restart, and flipped back at the
+// table for the menu to show.
+TEST_F(MenuSettingsTest, TheGameSwitchesAreStoredAndShownByBothDialogs) {
+    EXPECT_FALSE(gm().GetShowExpectedPoints());
+    EXPECT_FALSE(gm().GetStrongRobots());
+    Press("SettingButton");
+    Press("BoardIcon3");
+    EXPECT_TRUE(h().IsVisible("TabGame"));
+    EXPECT_FALSE(h().IsVisible("TabSound"));
+    EXPECT_TRUE(ui::SwitchShowsOff(w(), w().expectedPointsSwitch));
+    EXPECT_TRUE(ui::SwitchShowsOff(w(), w().strongRobotsSwitch));
+    Press("SlideBoxExpectedPoints");
+    Press("SlideBoxStrongRobots");
+    EXPECT_EQ(Stored(Keys::KEY_SETTING_SHOW_EXPECTED_POINTS), 1);
+    EXPECT_EQ(Stored(Keys::KEY_SETTING_STRONG_ROBOTS), 1);
+    EXPECT_EQ(w().expectedPointsSwitch.caption->text, "ON");
+    Press("SettingDialogClose");
+
+    Relaunch(60);
+    EXPECT_TRUE(gm().GetShowExpectedPoints());
+    EXPECT_TRUE(gm().GetStrongRobots());
+    EXPECT_FALSE(ui::SwitchShowsOff(w(), w().expectedPointsSwitch));
+    EXPECT_FALSE(ui::SwitchShowsOff(w(), w().strongRobotsSwitch));
+    Press("_RateDialogImageClose");  // the second opening asks for a rating
+    Press("DailyRewardPanelClose");
+    Press("SettingButton");
+    ZANGamePlay& table = ToTheTable();
+    const ui::SettingsDialogWidgets& tw = table.setting;
+    EXPECT_FALSE(ui::SwitchShowsOff(tw, tw.expectedPointsSwitch));
+    EXPECT_FALSE(ui::SwitchShowsOff(tw, tw.strongRobotsSwitch));
+    table._SettingDialog();
+    table._SubTabSetting(3);
+    h().Advance(1);
+    Press("SlideBoxStrongRobots");
+    EXPECT_EQ(Stored(Keys::KEY_SETTING_STRONG_ROBOTS), 0);
+    EXPECT_TRUE(ui::SwitchShowsOff(tw, tw.strongRobotsSwitch));
+    EXPECT_EQ(Stored(Keys::KEY_SETTING_SHOW_EXPECTED_POINTS), 1);
+
+    Relaunch(60);
+    EXPECT_FALSE(gm().GetStrongRobots());
+    EXPECT_TRUE(ui::SwitchShowsOff(w(), w().strongRobotsSwitch));
+    EXPECT_FALSE(ui::SwitchShowsOff(w(), w().expectedPointsSwitch));
+}
+
 TEST_F(MenuSettingsTest, TheHintSwitchIsStoredWithTheNextSave) {
     OpenSideMenu();
     EXPECT_FALSE(h().IsVisible("Check"));

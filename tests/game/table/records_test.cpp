@@ -138,18 +138,37 @@ TEST(ListHistoryTest, StoredShape) {
                                  "],\"indexCardIcon\":1,\"indexAvatarPlayer\":[3,1,7,4],"
                                  "\"namePlayer\":[\"You\",\"Lan\",\"Minh \\\"M\\\"\",\"Hoa\"],"
                                  "\"ticksTime\":638000000000000000,"
-                                 "\"moneyPlayer\":[1200,0,-1,9223372036854775807]}]}");
+                                 "\"moneyPlayer\":[1200,0,-1,9223372036854775807],"
+                                 "\"strongRobots\":0}]}");
 
     list.histories.push_back(Match(5));
+    list.histories.back().strongRobots = 1;
     const Records::ListHistory back = Records::ListHistory::FromJson(list.ToJson());
     ASSERT_EQ(back.histories.size(), 2u);
     EXPECT_EQ(back.ToJson(), list.ToJson());
+    EXPECT_EQ(back.histories[1].strongRobots, 1);
 
     const Records::History fresh;
     EXPECT_TRUE(fresh.indexCard.empty() && fresh.namePlayer.empty() && fresh.moneyPlayer.empty() &&
                 fresh.indexAvatarPlayer.empty());
     EXPECT_EQ(fresh.indexCardIcon, 0);
     EXPECT_EQ(fresh.ticksTime, 0);
+}
+
+// A match stored before the robots could be chosen has no strongRobots: it
+// was played against the game's robot. One that holds something else there
+// is damaged like any other member.
+TEST(ListHistoryTest, AnEarlierEntryWasPlayedAgainstTheGamesRobot) {
+    std::string text = Records::ListHistory{{Match(1), Match(2)}}.ToJson();
+    const std::string member = ",\"strongRobots\":0";
+    text.replace(text.find(member), member.size(), "");
+    text.replace(text.find(member), member.size(), ",\"strongRobots\":\"yes\"");
+    Records::StoredState state{};
+    const Records::ListHistory back = Records::ListHistory::FromJson(text, &state);
+    ASSERT_EQ(back.histories.size(), 1u);
+    EXPECT_EQ(back.histories[0].ticksTime, 1);
+    EXPECT_EQ(back.histories[0].strongRobots, 0);
+    EXPECT_EQ(state, Records::StoredState::Damaged);
 }
 
 TEST(ListHistoryTest, DamageReadsAsAnEmptyListOrDropsTheEntry) {
@@ -171,8 +190,12 @@ TEST(ListHistoryTest, DamageReadsAsAnEmptyListOrDropsTheEntry) {
 TEST(StatisticMainPlayerTest, AdditionAddsTheCountsAndKeepsTheTime) {
     Records::StatisticMainPlayer a{1, 0, 500, 0, 77};
     const Records::StatisticMainPlayer b{0, 1, 0, 300, 99};
+    a.strongRobots = 1;
     a += b;
     a += b;
+    EXPECT_EQ(a.strongRobots, 1) << "b was against the game's robot";
+    a += Records::StatisticMainPlayer{0, 0, 0, 0, 5, 1};
+    EXPECT_EQ(a.strongRobots, 2);
     EXPECT_EQ(a.win, 1);
     EXPECT_EQ(a.lose, 2);
     EXPECT_EQ(a.chipWin, 500u);
@@ -188,13 +211,26 @@ TEST(StatisticMainPlayerTest, AdditionAddsTheCountsAndKeepsTheTime) {
 
 TEST(ListStatisticMainPlayerTest, StoredShapeAndDamage) {
     Records::ListStatisticMainPlayer list;
-    list.statistics = {{1, 0, 1200, 0, 10}, {0, 1, 0, 18446744073709551615u, -3}};
+    list.statistics = {{1, 0, 1200, 0, 10, 1}, {0, 1, 0, 18446744073709551615u, -3}};
     EXPECT_EQ(list.ToJson(),
               "{\"statistics\":[{\"win\":1,\"lose\":0,\"chipWin\":1200,\"chipLose\":0,"
-              "\"tickTime\":10},{\"win\":0,\"lose\":1,\"chipWin\":0,"
-              "\"chipLose\":18446744073709551615,\"tickTime\":-3}]}");
+              "\"tickTime\":10,\"strongRobots\":1},{\"win\":0,\"lose\":1,\"chipWin\":0,"
+              "\"chipLose\":18446744073709551615,\"tickTime\":-3,\"strongRobots\":0}]}");
     const auto back = Records::ListStatisticMainPlayer::FromJson(list.ToJson());
     EXPECT_EQ(back.ToJson(), list.ToJson());
+    // The list of a version before the robots could be chosen: every match
+    // against the game's robot, and the text whole.
+    Records::StoredState state{};
+    const auto earlier = Records::ListStatisticMainPlayer::FromJson(
+        "{\"statistics\":[{\"win\":1,\"lose\":0,\"chipWin\":5,\"chipLose\":0,\"tickTime\":1}]}",
+        &state);
+    ASSERT_EQ(earlier.statistics.size(), 1u);
+    EXPECT_EQ(earlier.statistics[0].strongRobots, 0);
+    EXPECT_EQ(state, Records::StoredState::Whole);
+    const auto totals = Records::StatisticMainPlayer::FromJson(
+        "{\"win\":3,\"lose\":1,\"chipWin\":5,\"chipLose\":2,\"tickTime\":1}", &state);
+    EXPECT_EQ(totals.win, 3);
+    EXPECT_EQ(state, Records::StoredState::Whole);
 
     for (const char* text : {"", "{", "[1,2]", "{\"statistics\":{}}"}) {
         EXPECT_TRUE(Records::ListStatisticMainPlayer::FromJson(text).statistics.empty()) << text;
@@ -202,7 +238,9 @@ TEST(ListStatisticMainPlayerTest, StoredShapeAndDamage) {
     const auto partial = Records::ListStatisticMainPlayer::FromJson(
         "{\"statistics\":[{\"win\":1,\"lose\":0,\"chipWin\":-5,\"chipLose\":0,\"tickTime\":1},"
         "{\"win\":1,\"lose\":0,\"chipWin\":5,\"chipLose\":0},"
-        "{\"win\":0,\"lose\":1,\"chipWin\":0,\"chipLose\":7,\"tickTime\":2}]}");
+        "{\"win\":0,\"lose\":1,\"chipWin\":0,\"chipLose\":7,\"tickTime\":2},"
+        "{\"win\":0,\"lose\":1,\"chipWin\":0,\"chipLose\":9,\"tickTime\":3,"
+        "\"strongRobots\":[1]}]}");
     ASSERT_EQ(partial.statistics.size(), 1u);
     EXPECT_EQ(partial.statistics[0].chipLose, 7u);
 }

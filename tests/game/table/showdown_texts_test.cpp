@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -29,6 +30,19 @@ TEST(ShowdownTextsTest, Numbers) {
     EXPECT_EQ(ReadPointText(""), 0);
     EXPECT_EQ(ReadPointText("abc"), 0);
     EXPECT_EQ(ReadPointText("99999999999"), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(ShowdownTextsTest, ExpectedPointsHaveOneDecimalAndAlwaysASign) {
+    const struct {
+        double points;
+        const char* text;
+    } cases[] = {{2.4, "+2.4"},       {-0.8, "\u22120.8"}, {0, "+0.0"},
+                 {-0.04, "+0.0"},     {0.06, "+0.1"},      {-18, "\u221218.0"},
+                 {12.96, "+13.0"},    {-123.46, "\u2212123.5"},
+                 {std::nan(""), "+0.0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExpectedPointsText(c.points), c.text) << c.points;
+    }
 }
 
 // The point displays hold their numbers as text: each change reads the text,

@@ -45,12 +45,13 @@ TEST_F(SettingsDialogTest, BuildsHiddenWithEveryChoice) {
 }
 
 TEST_F(SettingsDialogTest, OneTabPageAtATimeWithDimmedIcons) {
-    for (int tab = 0; tab < 3; ++tab) {
+    for (int tab = 0; tab < ui::kSettingTabs; ++tab) {
         ui::ShowSettingTab(w_, tab);
         EXPECT_EQ(w_._TabAvatar->activeSelf(), tab == 0);
         EXPECT_EQ(w_._TabPack->activeSelf(), tab == 1);
         EXPECT_EQ(w_._TabSound->activeSelf(), tab == 2);
-        for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w_.tabGame->activeSelf(), tab == 3);
+        for (int i = 0; i < ui::kSettingTabs; ++i) {
             EXPECT_FLOAT_EQ(w_._BoardIcon[static_cast<std::size_t>(i)]->color.a,
                             i == tab ? 1.0f : 180.0f / 255.0f);
         }
@@ -156,8 +157,11 @@ TEST_F(SettingsDialogTest, Screens) {
     ui::ShowCardFaceChoice(w_, 2);
     ui::ShowSwitch(app(), w_, w_._SlideBoxBackGroundSoundButton, true, 0);
     ui::ShowSwitch(app(), w_, w_._SlideBoxEffectSoundButton, false, 0);
-    const char* names[3] = {"settings_avatar", "settings_pack", "settings_sound"};
-    for (int tab = 0; tab < 3; ++tab) {
+    ui::ShowSwitch(app(), w_, w_.expectedPointsSwitch, true, 0);
+    ui::ShowSwitch(app(), w_, w_.strongRobotsSwitch, false, 0);
+    const char* names[ui::kSettingTabs] = {"settings_avatar", "settings_pack", "settings_sound",
+                                           "settings_game"};
+    for (int tab = 0; tab < ui::kSettingTabs; ++tab) {
         ui::ShowSettingTab(w_, tab);
         Shot(names[tab]);
     }
