@@ -80,7 +80,7 @@ entries = [{"title": "t", "message": "m%d" % i, "due": due} for i in range(10000
 open(sys.argv[1], "w").write(json.dumps({"version": 1, "reminders": entries}, separators=(",", ":")))
 PY
 PATH="$work/bin:$PATH" window "'10,000 reminders due at once'" SIGTERM 8000 --data-dir "$work/reminders"
-echo "  notifications shown: $(wc -l < "$work/notified" 2>/dev/null || echo 0)"
+echo "  notifications shown: $(cat "$work/notified" 2>/dev/null | wc -l)"
 
 probe "SIGTERM to a script waiting 3600 s" SIGTERM 0 --data-dir "$work/term" --script "$work/wait.script"
 probe "SIGINT to a script waiting 3600 s" SIGINT 0 --data-dir "$work/int" --script "$work/wait.script"
