@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 
 namespace benchcorpus {
 

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Installed.h"
-#include "core/Ticks.h"
+#include "base/Installed.h"
+#include "base/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/services/FilePreferences.h"
 #include "game/state/ZANConfig.h"

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Bits.h"
+#include "base/Hooks.h"
+#include "base/Random.h"
 #include "bench/Corpus.h"
-#include "core/Bits.h"
-#include "core/Hooks.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANController.h"
@@ -154,7 +155,7 @@ int Soak(long count) {
 
 int main(int argc, char** argv) {
     ZANController::Instance().Initialize();
-    NUX::CORE::Hooks::SeedDefaultRandom(1);  // the four-pair layout draw
+    NUX::CORE::Random::Seed(1);  // the four-pair layout draw
     if (argc == 3 && std::strcmp(argv[1], "--soak") == 0) {
         return Soak(std::atol(argv[2]));
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Card.h"
 
 namespace NUX::CORE {

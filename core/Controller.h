@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Rank.h"
 
 namespace NUX::CORE {

@@ -1,6 +1,6 @@
 #include "core/Rules.h"
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 
 namespace NUX::CORE {
 

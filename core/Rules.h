@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Collection.h"
 
 namespace NUX::CORE {

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "core/Bits.h"
-#include "core/Hooks.h"
+#include "base/Bits.h"
+#include "base/Hooks.h"
 
 namespace NUX::CORE {
 

@@ -3,11 +3,14 @@
 # build with warnings as errors, once under AddressSanitizer + UBSan, and once
 # built by Clang under both sanitizers, which also runs the libFuzzer targets
 # of the parsers over a fixed number of inputs each. Each suite also runs
-# whole in a random order (its ".shuffled" ctest entry).
+# whole in a random order (its ".shuffled" ctest entry). First, the rules
+# every file keeps: clang-format's layout and includes that go down the layers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
+bash scripts/check-layers.sh
 
 # NUX_JOBS caps the parallel jobs where several builds share a machine.
 jobs="${NUX_JOBS:-$(nproc)}"

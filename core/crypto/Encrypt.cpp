@@ -1,6 +1,6 @@
 #include "core/crypto/Encrypt.h"
 
-#include "core/RegularFile.h"
+#include "base/RegularFile.h"
 #include "core/crypto/Utf16.h"
 
 namespace NUX::UTILS {

@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/Installed.h"
-#include "core/SaveBatch.h"
+#include "base/Installed.h"
+#include "base/SaveBatch.h"
 #include "core/crypto/Encrypt.h"
 #include "core/crypto/Utf16.h"
 #include "core/io/PackageId.h"

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/PreferencesStore.h"
+#include "base/PreferencesStore.h"
 #include "core/io/IOPlayer.h"
 #include "core/io/IORobot.h"
 

@@ -1,6 +1,6 @@
 #include "core/io/StoredRecord.h"
 
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 
 namespace NUX::CORE {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FileDescriptor.h"
-#include "core/RegularFile.h"
+#include "base/FileDescriptor.h"
+#include "base/RegularFile.h"
 
 namespace NUX::CORE {
 namespace {

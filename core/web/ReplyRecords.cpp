@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 
 namespace NUX::CORE {
 

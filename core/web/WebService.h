@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Event.h"
+#include "base/Event.h"
 #include "core/WorkerThread.h"
 #include "core/web/HttpClient.h"
 #include "core/web/Picture.h"

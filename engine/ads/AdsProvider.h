@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 
 namespace engine {
 

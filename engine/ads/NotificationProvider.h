@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Installed.h"
-#include "engine/media/DrawList.h"
+#include "base/Installed.h"
+#include "engine/base/DrawList.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 
 namespace engine {
 namespace {

@@ -57,11 +57,15 @@ ClipId AssetLibrary::Sound(const std::string& name) {
                     [this](std::span<const std::uint8_t> b) { return audio_->CreateClip(b); });
 }
 
-void AssetLibrary::InstallSpriteResolver(App& app) {
+void AssetLibrary::InstallResolvers(App& app) {
     std::weak_ptr<AssetLibrary*> self = self_;
     app.SetSpriteResolver([self](const std::string& name) -> TextureId {
         const auto cell = self.lock();
         return cell && *cell ? (*cell)->Sprite(name) : 0;
+    });
+    app.SetFontResolver([self](const std::string& name) -> FontId {
+        const auto cell = self.lock();
+        return cell && *cell ? (*cell)->Font(name) : 0;
     });
 }
 

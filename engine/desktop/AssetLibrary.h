@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/services/BundleRegistry.h"
 
 namespace engine {
@@ -33,9 +33,9 @@ class AssetLibrary {
     // The clip of a Sound asset; 0 (silence) when unknown or not a sound.
     ClipId Sound(const std::string& name);
 
-    // Makes this library the app's sprite lookup. The lookup answers 0 once
-    // the library is gone, so an app that outlives it never calls into it.
-    void InstallSpriteResolver(App& app);
+    // Makes this library the app's sprite and font lookup. The lookups answer
+    // 0 once the library is gone, so an app that outlives it never calls into it.
+    void InstallResolvers(App& app);
 
     // Destroys every texture made so far and forgets every name (after the
     // bundles changed). Images still showing such a texture draw plain

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/ads/DesktopNotifications.h"
 #include "engine/desktop/RuntimeServices.h"
 #include "engine/media/SdlContext.h"

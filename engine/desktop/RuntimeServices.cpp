@@ -9,7 +9,7 @@ namespace engine {
 RuntimeServices::RuntimeServices(App& app, Renderer* renderer, Audio* audio,
                                  DesktopAdsConfig adsConfig)
     : assets(bundles, renderer, audio), ads(app, std::move(adsConfig)) {
-    assets.InstallSpriteResolver(app);
+    assets.InstallResolvers(app);
     StartHttpPolling(app, http);
 }
 

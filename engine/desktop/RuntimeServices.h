@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/ads/DesktopAds.h"
 #include "engine/desktop/AssetLibrary.h"
 #include "engine/runtime/App.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/media/Keys.h"
+#include "engine/base/Keys.h"
 #include "engine/services/Result.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/PlatformFolders.h"
 

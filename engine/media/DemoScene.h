@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/media/SdlHandles.h"
 
 namespace engine {

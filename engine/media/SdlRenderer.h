@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/media/PictureAtlas.h"
 #include "engine/media/QuadBatch.h"
 #include "engine/media/SdlHandles.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/media/SdlHandles.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 #include "engine/media/SdlHandles.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/DrawList.h"
 #include "engine/media/AtlasPage.h"
-#include "engine/media/DrawList.h"
 #include "engine/media/QuadBatch.h"
 #include "engine/media/SdlHandles.h"
 #include "engine/media/TextCache.h"

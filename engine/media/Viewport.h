@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 
 namespace engine {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Hooks.h"
-#include "core/SaveBatch.h"
+#include "base/Hooks.h"
+#include "base/Random.h"
+#include "base/SaveBatch.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/ClipRect.h"
 #include "engine/runtime/Graphic.h"
 #include "engine/runtime/Headless.h"
 #include "engine/runtime/Panel.h"
-#include "engine/runtime/Random.h"
 #include "engine/runtime/SortingGroup.h"
 #include "engine/runtime/TextMetrics.h"
 
@@ -39,7 +39,7 @@ bool Acts(const InputFrame& in) {
 struct App::CoreHooks {
     explicit CoreHooks(Clock* clock)
         : clock([clock] { return clock->MillisecondsSinceStartup(); }),
-          random([](int lo, int hi) { return Random::Range(lo, hi); }) {}
+          random([](int lo, int hi) { return NUX::CORE::Random::Range(lo, hi); }) {}
 
     NUX::CORE::Hooks::MillisecondsClock clock;
     NUX::CORE::Hooks::RandomRange random;
@@ -66,7 +66,7 @@ App::App(AppConfig config)
         ownClock_ = std::make_unique<FixedStepClock>();
         clock_ = ownClock_.get();
     }
-    Random::Seed(config.randomSeed);
+    NUX::CORE::Random::Seed(config.randomSeed);
     if (config.installCoreHooks)
         coreHooks_ = std::make_unique<CoreHooks>(clock_);
     serial_ = ++g_lastSerial;
@@ -422,6 +422,14 @@ void App::SetSpriteResolver(std::function<TextureId(const std::string&)> resolve
 
 TextureId App::ResolveSprite(const std::string& name) const {
     return spriteResolver_ ? spriteResolver_(name) : 0;
+}
+
+void App::SetFontResolver(std::function<FontId(const std::string&)> resolver) {
+    fontResolver_ = std::move(resolver);
+}
+
+FontId App::ResolveFont(const std::string& name) const {
+    return fontResolver_ ? fontResolver_(name) : 0;
 }
 
 Vec2 App::MeasureTextBlock(FontId font, const std::string& utf8, float lineHeight,

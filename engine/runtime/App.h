@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/media/Backend.h"
-#include "engine/media/DrawList.h"
+#include "engine/base/Backend.h"
+#include "engine/base/DrawList.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/DrawOrder.h"
@@ -204,6 +204,11 @@ class App {
     void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver);
     // The texture for a sprite name; 0 when unknown or no resolver is set.
     TextureId ResolveSprite(const std::string& name) const;
+    // Resolves font names likewise, beside the sprites.
+    void SetFontResolver(std::function<FontId(const std::string&)> resolver);
+    // The font for a font name; 0 (the renderer's default font) when unknown or
+    // no resolver is set.
+    FontId ResolveFont(const std::string& name) const;
     // Widest line and height, in world units, of the block a text draws at a
     // line height (maxWidth > 0 wraps): through the renderer, or with fixed
     // metrics when there is none (TextMetrics.h).
@@ -299,6 +304,7 @@ class App {
     DrawOrder drawOrder_;
     mutable DrawOrder hitOrder_;  // rebuilt for each hit test: the tree may change between
     std::function<TextureId(const std::string&)> spriteResolver_;
+    std::function<FontId(const std::string&)> fontResolver_;
 };
 
 template <class T>

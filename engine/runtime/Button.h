@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/Event.h"
+#include "base/Event.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Ticks.h"
+#include "base/Ticks.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class Clock {
     virtual std::int64_t MillisecondsSinceStartup() const = 0;
 };
 
-// The game's tick units (core/Ticks.h).
+// The game's tick units (base/Ticks.h).
 using NUX::CORE::kTicksPerSecond;
 using NUX::CORE::kUnixEpochTicks;
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {

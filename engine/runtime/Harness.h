@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Headless.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/KeyboardFocus.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Instance.h"
+#include "base/Instance.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"

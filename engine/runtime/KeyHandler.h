@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/media/Keys.h"
+#include "engine/base/Keys.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/runtime/Handle.h"
 
 namespace engine {

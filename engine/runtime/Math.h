@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 
 namespace engine {
 

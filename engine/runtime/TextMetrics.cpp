@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "core/FileDescriptor.h"
-#include "core/RegularFile.h"
+#include "base/FileDescriptor.h"
+#include "base/RegularFile.h"
 
 namespace engine {
 namespace {

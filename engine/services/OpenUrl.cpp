@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/log/Log.h"
 #include "engine/log/Quoted.h"
 #include "engine/services/StartDetached.h"

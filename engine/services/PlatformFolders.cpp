@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/log/Log.h"
 #include "engine/services/BuildInfo.h"
 

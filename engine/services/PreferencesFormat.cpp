@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 #include "engine/services/PreferencesEntry.h"
 
 namespace engine {

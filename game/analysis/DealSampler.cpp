@@ -4,7 +4,7 @@
 #include <numeric>
 #include <utility>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Rank.h"
 
 namespace NUX::TARVIO::Analysis {

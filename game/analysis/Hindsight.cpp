@@ -75,18 +75,23 @@ HindsightResult FindBestSplit(WorkerPool& pool, const HindsightInput& in) {
     const ShowdownTable played = TableOf(seats, in.robotPresent);
     result.playerPoints = ScoreShowdownFor(played, 0).points;
 
+    const std::int32_t own = result.playerPoints;
     const Splits splits(in.hands[0], 0, logic);
     const int tasks = (Splits::kBacks + kBacksPerTask - 1) / kBacksPerTask;
     std::vector<Best> best(static_cast<std::size_t>(tasks));
     pool.Run(tasks, [&](int, int task) {
         ShowdownTable table = played;
-        Best& mine = best[static_cast<std::size_t>(task)];
+        // The player's seat keeps its hand-wide figures; each split rewrites
+        // only its rows. Results stay on this worker's stack until the end:
+        // neighbouring tasks' results share cache lines.
+        SeatPlay play{table.seats[0], table.playerBusted};
+        Best mine;
         const int first = task * kBacksPerTask;
         const int last = std::min(first + kBacksPerTask, Splits::kBacks);
         splits.ForEach(
             first, last,
             [&](int i, const Splits::Row& b, const Splits::Row& m, const Splits::Row& f) {
-                const SeatPlay play = splits.Play(b, m, f);
+                splits.Reseat(b, m, f, play);
                 table.seats[0] = play.seat;
                 table.playerBusted = play.busted;
                 const std::int32_t points = ScoreShowdownFor(table, 0).points;
@@ -94,8 +99,9 @@ HindsightResult FindBestSplit(WorkerPool& pool, const HindsightInput& in) {
                     mine.index = i;
                     mine.points = points;
                 }
-                mine.better += points > result.playerPoints;
+                mine.better += points > own;
             });
+        best[static_cast<std::size_t>(task)] = mine;
     });
 
     // Tasks in split order: the first best split wins a tie.

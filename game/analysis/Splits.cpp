@@ -71,6 +71,11 @@ std::uint64_t Splits::CardsAt(unsigned positions) const {
 
 SeatPlay Splits::Play(const Row& back, const Row& middle, const Row& front) const {
     SeatPlay play = base_;
+    Reseat(back, middle, front, play);
+    return play;
+}
+
+void Splits::Reseat(const Row& back, const Row& middle, const Row& front, SeatPlay& play) const {
     ShowdownSeat& s = play.seat;
     s.rowKey = {back.key, middle.key, front.key};
     s.rowPoints = {back.points, middle.points, front.points};
@@ -83,7 +88,6 @@ SeatPlay Splits::Play(const Row& back, const Row& middle, const Row& front) cons
             s.arrangementPoints = arrangementPoints_[static_cast<std::size_t>(s.arrangement)];
         }
     }
-    return play;
 }
 
 Stage Splits::StageOf(int i) const {

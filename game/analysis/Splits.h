@@ -71,6 +71,9 @@ class Splits {
     // A split seated from its rows: keys, points, and for the player the
     // special arrangement and the mis-set.
     SeatPlay Play(const Row& back, const Row& middle, const Row& front) const;
+    // The same written into a seat already holding Play's hand-wide figures
+    // (any split's): only what differs from split to split is written.
+    void Reseat(const Row& back, const Row& middle, const Row& front, SeatPlay& play) const;
     // Split i's rows.
     Stage StageOf(int i) const;
     // Back row number b (the back of splits b * 56 to b * 56 + 55).

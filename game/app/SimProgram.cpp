@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/RegularFile.h"
+#include "base/RegularFile.h"
 #include "game/analysis/WorkerPool.h"
 #include "game/app/SimCommandLine.h"
 #include "game/app/SimReport.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 #include "game/app/SimCommandLine.h"
 
 namespace NUX::TARVIO {

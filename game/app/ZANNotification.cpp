@@ -1,6 +1,6 @@
 #include "game/app/ZANNotification.h"
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
 #include "engine/ads/NotificationProvider.h"
 #include "game/state/ZANConfig.h"
 

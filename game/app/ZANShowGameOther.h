@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Event.h"
+#include "base/Event.h"
 #include "core/web/PromoteDictionary.h"
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "base/Hooks.h"
 #include "core/Controller.h"
-#include "core/Hooks.h"
 #include "core/Utils.h"
 #include "game/logic/Enumerate.h"
 #include "game/logic/Score.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
 #include "game/logic/Stage.h"
 
 // The candidate arrangements of a thirteen-card hand, produced in list order

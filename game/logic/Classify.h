@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "game/logic/Straights.h"
 #include "game/logic/ZANCardType.h"
 

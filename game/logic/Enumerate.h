@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "game/logic/Straights.h"
 
 // Enumeration of every hand of one kind inside a card mask, as visitors: each

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANCardType.h"
 

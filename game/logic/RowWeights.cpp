@@ -1,6 +1,6 @@
 #include "game/logic/RowWeights.h"
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Rank.h"
 #include "game/logic/Enumerate.h"
 

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Controller.h"
 #include "game/logic/RowKey.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "game/logic/RowKey.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/logic/ZANUtils.h"
@@ -137,15 +137,19 @@ constexpr SeatPairs kEveryPair = [] {
     return all;
 }();
 
-SeatPairs PairsTouching(int seat) {
-    SeatPairs some;
-    for (const auto& [i, j] : kEveryPair.pair) {
-        if (i == seat || j == seat) {
-            some.pair[static_cast<std::size_t>(some.count++)] = {i, j};
+// For each seat, the six pairs that touch it, in the same order.
+constexpr std::array<SeatPairs, kSeats> kPairsTouching = [] {
+    std::array<SeatPairs, kSeats> touching{};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        SeatPairs& some = touching[static_cast<std::size_t>(seat)];
+        for (const auto& [i, j] : kEveryPair.pair) {
+            if (i == seat || j == seat) {
+                some.pair[static_cast<std::size_t>(some.count++)] = {i, j};
+            }
         }
     }
-    return some;
-}
+    return touching;
+}();
 
 // The settlement itself, walked once for every table: special hands and
 // arrangements, the mis-set penalty, the rows, the sweeps. What it finds goes
@@ -262,7 +266,8 @@ class FullRecorder {
 // Records one seat's part: its points, and whether it swept or was swept.
 class SeatRecorder {
   public:
-    explicit SeatRecorder(int seat) : seat_(seat), pairs_(PairsTouching(seat)) {}
+    explicit SeatRecorder(int seat)
+        : seat_(seat), pairs_(kPairsTouching[static_cast<std::size_t>(seat)]) {}
 
     bool Follows(int s) const { return s == seat_; }
     const SeatPairs& Pairs() const { return pairs_; }
@@ -289,7 +294,7 @@ class SeatRecorder {
 
   private:
     int seat_;
-    SeatPairs pairs_;
+    const SeatPairs& pairs_;
     std::int32_t points_ = 0;
     bool swept_ = false;
     bool sweeping_ = false;

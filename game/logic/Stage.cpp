@@ -1,6 +1,6 @@
 #include "game/logic/Stage.h"
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "game/logic/Classify.h"
 #include "game/logic/RowWeights.h"
 #include "game/logic/Score.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Rank.h"
 
 namespace NUX::TARVIO {

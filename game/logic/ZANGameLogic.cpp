@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Instance.h"
+#include "base/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/RowKey.h"

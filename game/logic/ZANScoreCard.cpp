@@ -1,6 +1,6 @@
 #include "game/logic/ZANScoreCard.h"
 
-#include "core/Instance.h"
+#include "base/Instance.h"
 #include "game/logic/Classify.h"
 #include "game/logic/ZANLogic.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
+#include "base/Instance.h"
 #include "core/Collection.h"
-#include "core/Instance.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/Classify.h"
 #include "game/logic/Enumerate.h"

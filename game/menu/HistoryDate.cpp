@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/Ticks.h"
+#include "base/Ticks.h"
 
 namespace NUX::TARVIO {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "core/io/IOManager.h"
 #include "engine/services/BundleRegistry.h"
 #include "game/app/ZANAdsManager.h"

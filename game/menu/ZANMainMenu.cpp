@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Instance.h"
+#include "base/Instance.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/Animator.h"
 #include "engine/runtime/App.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/Saturating.h"
-#include "core/Ticks.h"
+#include "base/Saturating.h"
+#include "base/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "game/menu/RatingPrompt.h"

@@ -1,8 +1,8 @@
 // The daily reward of the menu: available or waiting, the countdown, the
 // claim, and the light ray that turns behind the gift.
 
-#include "core/Saturating.h"
-#include "core/Ticks.h"
+#include "base/Saturating.h"
+#include "base/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "game/menu/Countdown.h"

@@ -1,7 +1,7 @@
 #include "game/menu/ZANMoneyBettingChoose.h"
 
-#include "core/Instance.h"
-#include "core/Saturating.h"
+#include "base/Instance.h"
+#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "game/menu/ZANScoreHelper.h"

@@ -1,6 +1,6 @@
 #include "game/menu/ZANSoundManager.h"
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Instance.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/media/Backend.h"
+#include "engine/base/Backend.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 #include "game/menu/SoundClips.h"

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
+#include "engine/base/Backend.h"
 #include "engine/log/Log.h"
-#include "engine/media/Backend.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Image.h"
 #include "engine/services/AtomicFile.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/Instance.h"
-#include "core/RegularFile.h"
+#include "base/Instance.h"
+#include "base/RegularFile.h"
 #include "core/crypto/BundleKeys.h"
 #include "core/crypto/BundleManifest.h"
 #include "core/crypto/Encrypt.h"

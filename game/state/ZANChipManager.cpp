@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Instance.h"
-#include "core/Saturating.h"
+#include "base/Instance.h"
+#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "game/state/ZANConfig.h"

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/Hooks.h"
-#include "core/Instance.h"
-#include "core/Saturating.h"
+#include "base/Hooks.h"
+#include "base/Instance.h"
+#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Saturating.h"
-#include "core/Ticks.h"
+#include "base/Saturating.h"
+#include "base/Ticks.h"
 #include "game/logic/ZANSortCard.h"
 #include "game/menu/ZANScoreHelper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 
 // Where things sit on the table, in world units (camera size 5: the view is
 // ten units tall, 72 px per unit at 1280 x 720). Seats: 0 the player at the

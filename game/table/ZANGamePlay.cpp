@@ -1,6 +1,6 @@
 #include "game/table/ZANGamePlay.h"
 
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "game/app/ZANAdsManager.h"

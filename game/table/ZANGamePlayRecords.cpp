@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "core/io/StoredRecord.h"
 #include "game/table/StatisticsText.h"
 

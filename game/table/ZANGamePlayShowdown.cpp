@@ -3,7 +3,7 @@
 // special hands first, then the front, middle and back rows, the sweeps, and
 // the chips. The point displays are read back, added to and written again at
 // each step, as the figures say.
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"

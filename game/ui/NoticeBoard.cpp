@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Instance.h"
+#include "base/Instance.h"
 #include "core/io/IOManager.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/App.h"

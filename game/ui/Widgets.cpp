@@ -3,19 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/Installed.h"
-#include "engine/desktop/AssetLibrary.h"
-
 namespace NUX::TARVIO::ui {
-namespace {
-
-FontSource& Source() {
-    static FontSource source;
-    return source;
-}
-
-}  // namespace
-
 std::string_view FontName(Font font) {
     switch (font) {
         case Font::Regular:
@@ -28,16 +16,9 @@ std::string_view FontName(Font font) {
     return "DejaVuSans";
 }
 
-void SetFontSource(FontSource source) {
-    Source() = std::move(source);
-}
-
 engine::FontId FontOf(Font font) {
-    if (const FontSource& source = Source()) {
-        return source(FontName(font));
-    }
-    engine::AssetLibrary* assets = CORE::Installed<engine::AssetLibrary>::Current();
-    return assets ? assets->Font(std::string(FontName(font))) : 0;
+    const engine::App* app = engine::App::Current();
+    return app ? app->ResolveFont(std::string(FontName(font))) : 0;
 }
 
 engine::GameObject& Node(engine::App& app, engine::GameObject* parent, std::string name,

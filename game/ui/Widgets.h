@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/media/DrawList.h"
+#include "engine/base/DrawList.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Button.h"
 #include "engine/runtime/GameObject.h"
@@ -43,11 +43,8 @@ enum class Font { Regular, Bold, Condensed };
 
 // Bundle font names of the three styles.
 std::string_view FontName(Font font);
-// Fonts come from the running program's asset library (the bundles); with no
-// library every text uses the renderer's default font. A source set here
-// takes the library's place (empty: back to the library).
-using FontSource = std::function<engine::FontId(std::string_view name)>;
-void SetFontSource(FontSource source);
+// The font of a style, through the running app's font lookup (the bundles');
+// with no app or no lookup every text uses the renderer's default font.
 engine::FontId FontOf(Font font);
 
 // An empty node at a point of its parent.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Hooks.h"
 #include "core/Card.h"
-#include "core/Hooks.h"
 #include "core/Utils.h"
 
 namespace NUX::CORE {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 
 namespace testcards {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Backend.h"
-#include "engine/media/DrawList.h"
+#include "engine/base/Backend.h"
+#include "engine/base/DrawList.h"
 
 // The fanned-row preview: the real card pictures laid out the way the table
 // lays them (tools/forge/TableLayout.h), drawn by the engine's own renderer,

@@ -1,6 +1,6 @@
 #include "game/app/web/ZANWebService.h"
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "core/web/WebConfig.h"
 #include "engine/media/ImageProbe.h"
 #include "engine/runtime/App.h"

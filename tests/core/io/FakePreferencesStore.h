@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "core/PreferencesStore.h"
+#include "base/PreferencesStore.h"
 
 namespace NUX::CORE::testing {
 

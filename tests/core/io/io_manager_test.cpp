@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/SaveBatch.h"
+#include "base/SaveBatch.h"
 #include "tests/core/io/FakePreferencesStore.h"
 
 namespace NUX::CORE {

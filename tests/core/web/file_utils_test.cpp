@@ -7,7 +7,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/RegularFile.h"
+#include "base/RegularFile.h"
 #include "core/web/Picture.h"
 #include "tests/core/web/PngSample.h"
 #include "tests/engine/services/TempFolder.h"

@@ -167,19 +167,24 @@ TEST_F(AssetLibraryTest, NoRendererOrAudioResolvesNothing) {
     EXPECT_EQ(lib.Sound("click"), 0u);
 }
 
-TEST_F(AssetLibraryTest, AppResolvesSpritesThroughIt) {
+TEST_F(AssetLibraryTest, AppResolvesSpritesAndFontsThroughIt) {
     App app;
     {
         AssetLibrary lib(bundles, &renderer, &audio);
-        lib.InstallSpriteResolver(app);
+        lib.InstallResolvers(app);
         const TextureId card = app.ResolveSprite("card");
         EXPECT_NE(card, 0u);
         EXPECT_EQ(lib.Sprite("card"), card);
         EXPECT_EQ(app.ResolveSprite("nothing"), 0u);
         EXPECT_EQ(renderer.textureCalls, 1);
+        const FontId font = app.ResolveFont("sans");
+        EXPECT_NE(font, 0u);
+        EXPECT_EQ(lib.Font("sans"), font);
+        EXPECT_EQ(app.ResolveFont("card"), 0u);
     }
-    // The app outlives the library: its lookup answers 0 instead of dangling.
+    // The app outlives the library: its lookups answer 0 instead of dangling.
     EXPECT_EQ(app.ResolveSprite("card"), 0u);
+    EXPECT_EQ(app.ResolveFont("sans"), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
 #include "engine/ads/AdsProvider.h"
 #include "engine/ads/NotificationPoller.h"
 #include "engine/ads/NotificationProvider.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
+#include "base/Random.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Harness.h"
-#include "engine/runtime/Random.h"
 
 using engine::FixedStepClock;
 using engine::Harness;
@@ -51,10 +51,10 @@ TEST(Time, RealClockIsAfterTheYear2020AndMovesForward) {
 
 TEST(Random, SameSeedSameSequenceAndInRange) {
     auto draw = [](std::uint64_t seed) {
-        engine::Random::Seed(seed);
+        NUX::CORE::Random::Seed(seed);
         std::vector<int> v;
         for (int i = 0; i < 200; ++i)
-            v.push_back(engine::Random::Range(3, 10));
+            v.push_back(NUX::CORE::Random::Range(3, 10));
         return v;
     };
     const auto a = draw(42), b = draw(42), c = draw(43);
@@ -65,13 +65,13 @@ TEST(Random, SameSeedSameSequenceAndInRange) {
 }
 
 TEST(Random, EmptyAndExtremeRanges) {
-    engine::Random::Seed(1);
-    EXPECT_EQ(engine::Random::Range(5, 5), 5);
-    EXPECT_EQ(engine::Random::Range(5, 2), 5);
+    NUX::CORE::Random::Seed(1);
+    EXPECT_EQ(NUX::CORE::Random::Range(5, 5), 5);
+    EXPECT_EQ(NUX::CORE::Random::Range(5, 2), 5);
     for (int i = 0; i < 100; ++i) {
-        const int v = engine::Random::Range(INT32_MIN, INT32_MAX);
+        const int v = NUX::CORE::Random::Range(INT32_MIN, INT32_MAX);
         EXPECT_LT(v, INT32_MAX);
-        const float f = engine::Random::Value();
+        const float f = NUX::CORE::Random::Value();
         EXPECT_GE(f, 0.0f);
         EXPECT_LT(f, 1.0f);
     }
@@ -88,10 +88,10 @@ TEST(CoreHooks, CardLibraryDrawsThroughTheAppWhileItRuns) {
         std::vector<int> viaHook;
         for (int i = 0; i < 20; ++i)
             viaHook.push_back(NUX::CORE::Hooks::Range(0, 52));
-        engine::Random::Seed(7);
+        NUX::CORE::Random::Seed(7);
         std::vector<int> direct;
         for (int i = 0; i < 20; ++i)
-            direct.push_back(engine::Random::Range(0, 52));
+            direct.push_back(NUX::CORE::Random::Range(0, 52));
         EXPECT_EQ(viaHook, direct);
     }
     // Once the app is gone the card library is back on its own clock.

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "core/Rank.h"
 #include "game/analysis/DealSampler.h"
 #include "tests/support/Cards.h"

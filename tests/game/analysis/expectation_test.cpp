@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Bits.h"
-#include "core/Hooks.h"
+#include "base/Bits.h"
+#include "base/Hooks.h"
+#include "base/Random.h"
 #include "game/analysis/Expectation.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANGameLogic.h"
@@ -111,7 +112,7 @@ TEST(ExpectationTest, TheSharedGeneratorIsNeverAsked) {
         NUX::CORE::Installed<NUX::CORE::Hooks::RandomRange> installed(counting);
         first = EstimatePoints(pool, r);
     }
-    NUX::CORE::Hooks::SeedDefaultRandom(99);
+    NUX::CORE::Random::Seed(99);
     second = EstimatePoints(pool, r);
     EXPECT_EQ(asked.load(), 0);
     ASSERT_EQ(first.size(), 1u);

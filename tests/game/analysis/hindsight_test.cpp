@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "core/Bits.h"
-#include "core/Hooks.h"
+#include "base/Bits.h"
+#include "base/Hooks.h"
 #include "game/analysis/Hindsight.h"
 #include "game/analysis/Splits.h"
 #include "game/logic/SpecialArrangement.h"

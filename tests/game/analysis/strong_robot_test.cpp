@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "game/analysis/Expectation.h"
 #include "game/analysis/Frontier.h"
 #include "game/analysis/Splits.h"

@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
+#include "base/Random.h"
 #include "game/analysis/Tournament.h"
 #include "tests/support/BuildSize.h"
 
@@ -71,7 +72,7 @@ TEST(TournamentTest, MatchesNeverAskTheSharedGenerator) {
         before = PlayMatch(s, 17);
     }
     EXPECT_EQ(asked.load(), 0);
-    NUX::CORE::Hooks::SeedDefaultRandom(4242);
+    NUX::CORE::Random::Seed(4242);
     const ShowdownResult after = PlayMatch(s, 17);
     EXPECT_EQ(after.total, before.total);
     EXPECT_NE(PlayMatch(s, 18).total,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
 #include "engine/ads/DesktopNotifications.h"
 #include "engine/ads/NotificationPoller.h"
 #include "game/app/ZANNotification.h"

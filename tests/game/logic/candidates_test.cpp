@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
 #include "game/logic/Candidates.h"
 #include "game/logic/ZANGameLogic.h"
 #include "game/logic/ZANLogic.h"

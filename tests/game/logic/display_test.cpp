@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Bits.h"
+#include "base/Bits.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/logic/ZANSortCard.h"
 #include "tests/support/Cards.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "core/Hooks.h"
+#include "base/Hooks.h"
 #include "game/logic/ZANGameLogic.h"
 #include "game/logic/ZANLogic.h"
 #include "tests/game/logic/StageText.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "core/Saturating.h"
+#include "base/Saturating.h"
 #include "game/logic/Showdown.h"
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANGameLogic.h"

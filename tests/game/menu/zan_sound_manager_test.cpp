@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/runtime/Harness.h"
 #include "engine/services/AssetBundle.h"
 #include "engine/services/BundleRegistry.h"

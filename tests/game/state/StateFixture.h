@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Hooks.h"
-#include "core/Installed.h"
+#include "base/Hooks.h"
+#include "base/Installed.h"
 #include "core/io/IOManager.h"
 #include "tests/core/io/FakePreferencesStore.h"
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "base/Random.h"
 #include "core/Controller.h"
 #include "game/logic/ZANController.h"
 #include "game/state/ZANChipManager.h"
@@ -221,7 +222,7 @@ TEST_F(ZANGameManagerTest, RobotDrawsSkipTakenIndexes) {
 }
 
 TEST_F(ZANGameManagerTest, RobotIdentitiesAreDistinctWithTheRealGenerator) {
-    CORE::Hooks::SeedDefaultRandom(1234);
+    CORE::Random::Seed(1234);
     for (int round = 0; round < 50; ++round) {
         SetUp();
         ZANGameManager game;
@@ -263,7 +264,7 @@ TEST_F(ZANGameManagerTest, RobotChipsAreTheStakeTimesTheDraw) {
 }
 
 TEST_F(ZANGameManagerTest, RobotChipsWithTheRealGeneratorStayInRange) {
-    CORE::Hooks::SeedDefaultRandom(99);
+    CORE::Random::Seed(99);
     ZANGameManager game;
     game._SetMoneyBetting(500);
     for (int i = 0; i < 200; ++i) {

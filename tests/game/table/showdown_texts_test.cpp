@@ -36,10 +36,9 @@ TEST(ShowdownTextsTest, ExpectedPointsHaveOneDecimalAndAlwaysASign) {
     const struct {
         double points;
         const char* text;
-    } cases[] = {{2.4, "+2.4"},       {-0.8, "\u22120.8"}, {0, "+0.0"},
-                 {-0.04, "+0.0"},     {0.06, "+0.1"},      {-18, "\u221218.0"},
-                 {12.96, "+13.0"},    {-123.46, "\u2212123.5"},
-                 {std::nan(""), "+0.0"}};
+    } cases[] = {{2.4, "+2.4"},    {-0.8, "\u22120.8"},      {0, "+0.0"},
+                 {-0.04, "+0.0"},  {0.06, "+0.1"},           {-18, "\u221218.0"},
+                 {12.96, "+13.0"}, {-123.46, "\u2212123.5"}, {std::nan(""), "+0.0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ExpectedPointsText(c.points), c.text) << c.points;
     }

@@ -2,7 +2,7 @@
 // out after the settlement.
 #include <gtest/gtest.h>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdsProvider.h"
 #include "game/startup/ZANPageLoad.h"

@@ -3,7 +3,7 @@
 // links, and the interstitial on the way out.
 #include <gtest/gtest.h>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 #include "game/ui/SettingsDisplay.h"
 #include "tests/game/table/TableFixture.h"
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <thread>
 
+#include "base/Installed.h"
 #include "core/Card.h"
 #include "core/Controller.h"
-#include "core/Installed.h"
 #include "core/web/FileUtils.h"
 #include "core/web/WebConfig.h"
 #include "core/web/WebUtils.h"

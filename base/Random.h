@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace NUX::CORE {
 
-// The game's one random source. Seedable so that headless runs repeat; the
-// app installs it as the card library's shared generator.
+// The game's one random generator. Seedable so that headless runs repeat: a
+// running app seeds it from its configuration and installs it as the hooks'
+// draw (Hooks.h); with no app, Hooks::Range draws from it all the same.
 namespace Random {
 
 // Restarts the sequence from a seed.
@@ -18,4 +19,4 @@ float Range(float minInclusive, float maxInclusive);
 float Value();
 
 }  // namespace Random
-}  // namespace engine
+}  // namespace NUX::CORE

@@ -1,4 +1,4 @@
-#include "core/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/FileDescriptor.h"
+#include "base/FileDescriptor.h"
 
 namespace NUX::CORE {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/Installed.h"
+#include "base/Installed.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/DrawList.h"
-#include "engine/media/Keys.h"
+#include "engine/base/DrawList.h"
+#include "engine/base/Keys.h"
 
 namespace engine {
 

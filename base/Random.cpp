@@ -1,6 +1,6 @@
-#include "engine/runtime/Random.h"
+#include "base/Random.h"
 
-namespace engine::Random {
+namespace NUX::CORE::Random {
 
 namespace {
 
@@ -72,4 +72,4 @@ float Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * t;
 }
 
-}  // namespace engine::Random
+}  // namespace NUX::CORE::Random

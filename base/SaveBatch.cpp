@@ -1,4 +1,4 @@
-#include "core/SaveBatch.h"
+#include "base/SaveBatch.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/Installed.h"
+#include "base/Installed.h"
 
 namespace NUX::CORE {
 
@@ -25,10 +25,9 @@ using RandomRange = std::function<int(int minInclusive, int maxExclusive)>;
 std::int64_t MillisecondsSinceStartup();
 
 // Uniform integer in [minInclusive, maxExclusive) from the installed
-// generator, else the default one; minInclusive when the range is empty.
+// draw, else the game's one generator (Random.h); minInclusive when the range
+// is empty.
 int Range(int minInclusive, int maxExclusive);
-// Reseeds the default generator.
-void SeedDefaultRandom(std::uint32_t seed);
 
 }  // namespace Hooks
 }  // namespace NUX::CORE

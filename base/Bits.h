@@ -5,8 +5,8 @@
 
 namespace NUX::CORE {
 
-// Branch-free 64-bit population count: one instruction where the build
-// enables it, the pairwise-sum method otherwise.
+// 64-bit population count (std::popcount: one instruction where the build
+// targets a processor that has it, the standard library's fallback otherwise).
 constexpr int PopCount(std::uint64_t x) {
     return std::popcount(x);
 }

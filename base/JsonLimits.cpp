@@ -1,4 +1,4 @@
-#include "core/JsonLimits.h"
+#include "base/JsonLimits.h"
 
 namespace NUX::CORE {
 
