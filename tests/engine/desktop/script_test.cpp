@@ -22,7 +22,7 @@
 namespace engine {
 namespace {
 
-using engine::testing::FileSizeLimit;
+using testing::FileSizeLimit;
 
 using Kind = ScriptCommand::Kind;
 

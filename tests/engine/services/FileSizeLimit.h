@@ -5,8 +5,8 @@
 
 namespace engine::testing {
 
-// Stands for a disk with less room than a write needs: writes past `bytes`
-// fail (EFBIG) for this process, and only for the guard's span.
+// Stands for a disk with little room: this process may write no file past
+// `bytes` (EFBIG), for the guard's span only.
 class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {

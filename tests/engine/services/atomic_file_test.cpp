@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "EndedProcess.h"
 #include "TempFolder.h"
 #include "engine/services/FilePreferences.h"
 
@@ -18,15 +19,7 @@ namespace {
 
 using testing::TempFolder;
 
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
+using testing::EndedProcess;
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> names;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 
+#include "EndedProcess.h"
 #include "TempFolder.h"
 #include "engine/services/FilePreferences.h"
 #include "engine/services/MemoryPreferences.h"
@@ -285,6 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kValidHead + R"([{"key":"chips","type":"string","value":"5000"},)" +
                         R"({"key_hex":"6869","type":"int","value":3},{"key":"c","ty)",
                     {{"chips", std::string("5000")}, {"hi", 3}}},
+        // Found by fuzzing: an object inside an entry that is a list.
+        CorruptCase{"EntryListHoldingAnObject",
+                    kValidHead + R"([[{"key":"a"}],{"key":"k","type":"int","value":1}]})",
+                    {{"k", 1}}},
         CorruptCase{"BytesPastTheEnd",
                     kValidHead + R"([{"key":"chips","type":"string","value":"9"}]} x)",
                     {{"chips", std::string("9")}}},
@@ -496,16 +501,7 @@ TEST_F(FilePreferencesTest, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {
     EXPECT_TRUE(FilesStartingWith(file.filename().string() + ".tmp-").empty());
 }
 
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
+using testing::EndedProcess;
 
 TEST_F(FilePreferencesTest, OpeningRemovesOnlyThisStoresStaleTemporaries) {
     SaveChips(File());

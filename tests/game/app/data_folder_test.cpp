@@ -17,6 +17,7 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/TestHook.h"
 #include "tests/core/io/FakePreferencesStore.h"
+#include "tests/engine/services/EndedProcess.h"
 #include "tests/engine/services/FileSizeLimit.h"
 #include "tests/game/app/ProgramFixture.h"
 
@@ -70,15 +71,7 @@ TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
     }
 }
 
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
+using engine::testing::EndedProcess;
 
 TEST_F(ProgramTest, StartingRemovesWhatKilledWritesLeftOfEveryFile) {
     const std::filesystem::path cache = Data() / NUX::CORE::WebService::PROMOTE_SAVE_FOLDER;
