@@ -245,10 +245,11 @@ TEST_F(ZANWebServiceTest, AcceptedAppInfoThenPromotionListThenCachedPicture) {
     Outcome again;
     service->GetAppInfo(Record(again), "Tarvio Poker", "Dev&Co");
     ASSERT_TRUE(RunUntil([&] { return listsDone == 2; }));
-    for (int i = 0; i < 10; ++i) {
-        app->RunFrame();
-    }
-    ASSERT_TRUE(WebConfig::Instance().PromoteDic.Find("a")->ImageData);
+    // Read and decoded on the client's worker, then handed over in a frame.
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* cached = WebConfig::Instance().PromoteDic.Find("a");
+        return cached && cached->ImageData;
+    }));
     EXPECT_EQ(pictures.Requests(), 1);
 }
 
