@@ -13,25 +13,14 @@
 
 #include "engine/media/ImageProbe.h"
 #include "engine/media/SdlHandles.h"
+#include "tests/core/web/PngSample.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
-
-void Chunk(Bytes& png, const char* type, const Bytes& data) {
-    Put32(png, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    Put32(png, static_cast<std::uint32_t>(
-                   crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
-}
+using NUX::CORE::testing::PngChunk;
+using NUX::CORE::testing::PutBig32;
 
 // A 1x1 RGBA picture whose data is `zeros` zero bytes, deflated a block at a time.
 Bytes InflatingPicture(std::uint64_t zeros) {
@@ -60,12 +49,12 @@ Bytes InflatingPicture(std::uint64_t zeros) {
     deflateEnd(&stream);
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
-    Put32(header, 1);
-    Put32(header, 1);
+    PutBig32(header, 1);
+    PutBig32(header, 1);
     header.insert(header.end(), {8, 6, 0, 0, 0});
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", data);
-    Chunk(png, "IEND", {});
+    PngChunk(png, "IHDR", header);
+    PngChunk(png, "IDAT", data);
+    PngChunk(png, "IEND", {});
     return png;
 }
 

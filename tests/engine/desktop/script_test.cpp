@@ -17,32 +17,13 @@
 #include "engine/services/AtomicFile.h"
 #include "tests/engine/services/TempFolder.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/SystemStandIns.h"
 
 namespace engine {
 namespace {
 
-// Stands for a disk with little room: this process may write no file past
-// `bytes` (EFBIG), for the guard's span only.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
-
 using Kind = ScriptCommand::Kind;
+using testing::FileSizeLimit;
 
 TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     const auto script = ParseScript(

@@ -12,21 +12,13 @@
 
 #include "TempFolder.h"
 #include "engine/services/FilePreferences.h"
+#include "tests/support/SystemStandIns.h"
 
 namespace engine {
 namespace {
 
+using testing::EndedProcess;
 using testing::TempFolder;
-
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -72,7 +64,7 @@ TEST(AtomicFile, AFolderSweepRemovesTheStaleTemporariesOfEveryFileAndNothingElse
 
 TEST(AtomicFile, FollowLinksWalksChainsAndRefusesLoops) {
     TempFolder folder;
-    const std::filesystem::path root = folder.path();
+    const std::filesystem::path& root = folder.path();
     std::filesystem::create_directory(root / "elsewhere");
     std::ofstream(root / "elsewhere" / "real.json") << "{}";
     std::filesystem::create_symlink("elsewhere/real.json", root / "hop");

@@ -14,10 +14,12 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/PreferencesFormat.h"
+#include "tests/support/SystemStandIns.h"
 
 namespace engine {
 namespace {
 
+using testing::EndedProcess;
 using testing::TempFolder;
 
 TEST(MemoryPreferences, KeyHoldsOneTypeAndOtherTypesReadAsDefault) {
@@ -494,17 +496,6 @@ TEST_F(FilePreferencesTest, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {
     EXPECT_NE(message.find("nothing will be saved over that file"), std::string::npos) << message;
     EXPECT_EQ(message.find("preferences:"), message.rfind("preferences:")) << "reported once";
     EXPECT_TRUE(FilesStartingWith(file.filename().string() + ".tmp-").empty());
-}
-
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
 }
 
 TEST_F(FilePreferencesTest, OpeningRemovesOnlyThisStoresStaleTemporaries) {

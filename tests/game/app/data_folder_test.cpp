@@ -18,9 +18,13 @@
 #include "engine/services/TestHook.h"
 #include "tests/core/io/FakePreferencesStore.h"
 #include "tests/game/app/ProgramFixture.h"
+#include "tests/support/SystemStandIns.h"
 
 namespace NUX::TARVIO {
 namespace {
+
+using engine::testing::EndedProcess;
+using engine::testing::FileSizeLimit;
 
 using testing::Outcome;
 using testing::ProgramTest;
@@ -42,27 +46,6 @@ TEST_F(ProgramTest, APreferencesFileThatCanNeverBeWrittenIsRefusedBeforePlay) {
     EXPECT_NE(run.err.find("is a link that leads round in a loop"), std::string::npos) << run.err;
     EXPECT_EQ(menu_.clicks, 0) << "nothing was played";
 }
-
-// Stands for a disk with less room than the next save needs: writes past
-// the limit fail (EFBIG) for this process, and only for the test's span.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-};
 
 TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
     std::filesystem::create_directories(Data());
@@ -86,16 +69,6 @@ TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
             EXPECT_EQ(entry.path().filename(), "prefs.json") << "the trial leaves nothing";
         }
     }
-}
-
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 TEST_F(ProgramTest, StartingRemovesWhatKilledWritesLeftOfEveryFile) {
