@@ -6,7 +6,8 @@
 // core, and the frames run and presented a second; also with "Show expected
 // points" on while its queries run. Also the longest frame of whole matches
 // (deal, split, robots' search, showdown), and how long the current rows'
-// expected points take to show after a change.
+// expected points take to show after a change, and the review of a finished
+// deal.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -15,16 +16,20 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "bench/AnalysisCorpus.h"
 #include "bench/LoopMeter.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/HeadlessRuntime.h"
+#include "game/logic/ZANGameLogic.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
+#include "game/table/MatchReview.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/TableScenes.h"
 #include "game/table/ZANGamePlay.h"
@@ -161,16 +166,13 @@ std::vector<std::pair<int, int>> CrossRowSwaps() {
     return out;
 }
 
-// The same with "Show expected points" on: every tenth frame two cards of
-// different rows swap, so that a query for rows not worked out yet runs
-// behind the frames. The figures of the frames begun with a query running
-// (the swap's own frame, which starts it, included) as busy_ counters, and
-// busy_share the share of such frames.
-void BM_TableFrameWindowExpectedPoints(benchmark::State& state) {
-    const auto rt = PanelWindow(state, false, true);
-    if (!rt) {
-        return;
-    }
+// With "Show expected points" on: every tenth frame two cards of different
+// rows swap, so that a query for rows not worked out yet runs behind the
+// frames (`runFrame` runs one). The figures of the frames begun with a query
+// running (the swap's own frame, which starts it, included) as busy_
+// counters, and busy_share the share of such frames.
+template <class RunFrame>
+void ExpectedPointsFrames(benchmark::State& state, engine::App& app, RunFrame runFrame) {
     ZANGamePlay* t = ZANGamePlay::instance.get();
     engine::Image* card = t->cardInPanel[10];
     const engine::Vec3 home = card->gameObject().WorldPosition();
@@ -184,12 +186,12 @@ void BM_TableFrameWindowExpectedPoints(benchmark::State& state) {
         const bool swap = step % 10 == 0;
         const auto [a, b] = swaps[static_cast<std::size_t>(step / 10) % swaps.size()];
         bool running = false;
-        const bench::LoopFigures frame = bench::Measure(rt->app(), [&] {
+        const bench::LoopFigures frame = bench::Measure(app, [&] {
             if (swap) {
                 t->SwapPanelCards(a, b);
             }
             running = t->expectation->Working();
-            rt->RunFrame();
+            runFrame();
         });
         total += frame;
         if (running) {
@@ -203,7 +205,32 @@ void BM_TableFrameWindowExpectedPoints(benchmark::State& state) {
     state.counters["busy_share"] = static_cast<double>(busy.frames) /
                                    static_cast<double>(std::max<long long>(total.frames, 1));
 }
+
+// In the real window (the drawing included).
+void BM_TableFrameWindowExpectedPoints(benchmark::State& state) {
+    if (const auto rt = PanelWindow(state, false, true)) {
+        ExpectedPointsFrames(state, rt->app(), [&rt] { rt->RunFrame(); });
+    }
+}
 BENCHMARK(BM_TableFrameWindowExpectedPoints)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Headless without drawing, background work as in play: the game's own
+// frame work with queries running beside it.
+void BM_TableFrameHeadlessExpectedPoints(benchmark::State& state) {
+    const auto rt = HeadlessTable(0x5EED, true);
+    if (!rt) {
+        state.SkipWithError("no bundles");
+        return;
+    }
+    GameManager().SetShowExpectedPoints(true);
+    engine::Harness& h = rt->harness();
+    if (!h.AdvanceUntil(PanelOpen, 600)) {
+        state.SkipWithError("the panel did not open");
+        return;
+    }
+    ExpectedPointsFrames(state, rt->app(), [&h] { h.Advance(1); });
+}
+BENCHMARK(BM_TableFrameHeadlessExpectedPoints)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // From a change of rows to the current rows' expected points on screen, as
 // in play (background work not waited for; frames run back to back, so a
@@ -304,6 +331,31 @@ void BM_TableLongestFrame(benchmark::State& state) {
     state.counters["mean_frame_ms"] = mean / static_cast<double>(std::max<long long>(frames, 1));
 }
 BENCHMARK(BM_TableLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The "Review" of a finished deal as the table works it out (the exact
+// hindsight search, the strong robot's choice and its points) on a pool of
+// `range(0)` workers; wall time. For a 4-core figure run it under taskset -c 0-3.
+void BM_MatchReview(benchmark::State& state) {
+    Analysis::WorkerPool pool(static_cast<int>(state.range(0)));
+    const ZANGameLogic logic;
+    std::mt19937_64 rng(11);
+    std::vector<Analysis::HindsightInput> deals;
+    for (int d = 0; d < 32; ++d) {
+        deals.push_back(benchcorpus::FinishedDeal(rng, logic));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const MatchReview review = ReviewMatch(pool, deals[i % deals.size()], i);
+        if (!review.error.empty()) {
+            state.SkipWithError(review.error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(review.bestPoints);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MatchReview)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

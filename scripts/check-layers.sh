@@ -31,12 +31,14 @@ exceptions=(
   "game/menu game/app/ZANNotification.h"
   "game/menu game/app/ZANShowGameOther.h"
   "game/menu game/table/MatchRecords.h"
+  "game/menu game/table/SkillRecord.h"
   "game/menu game/table/StoredRecordsTidy.h"
   "game/menu game/table/ZANGamePlayRecords.h"
   "game/table game/app/ZANAdsManager.h"
   "game/ui game/menu/SoundClips.h"
   "game/ui game/menu/ZANSoundManager.h"
   "game/ui game/table/MatchRecords.h"
+  "game/ui game/table/SkillRecord.h"
   "game/ui game/table/ZANGamePlayRecords.h"
 )
 

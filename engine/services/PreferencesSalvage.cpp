@@ -33,14 +33,16 @@ class Salvager : public nlohmann::json_sax<json> {
         }
         if (depth_ == 3 && inList_) {
             entry_ = json::object();
-        } else if (depth_ == 4 && inList_) {
+            inEntry_ = true;
+        } else if (depth_ == 4 && inEntry_) {
             entry_.erase(member_);  // a member that is an object reads as missing
             spoiled_ = member_;
         }
         return true;
     }
     bool end_object() override {
-        if (depth_ == 3 && inList_) {
+        if (depth_ == 3 && inEntry_) {
+            inEntry_ = false;
             const std::size_t index = seen_++;
             if (!DecodePreferenceEntry(entry_, index, &out.values).empty()) {
                 ++out.dropped;
@@ -57,8 +59,8 @@ class Salvager : public nlohmann::json_sax<json> {
             inList_ = true;
             listNext_ = false;
         } else if (depth_ == 3 && inList_) {
-            ++out.dropped;  // an entry that is a list
-        } else if (depth_ == 4 && inList_) {
+            ++out.dropped;  // an entry that is a list: nothing in it is read
+        } else if (depth_ == 4 && inEntry_) {
             entry_.erase(member_);
             spoiled_ = member_;
         }
@@ -80,7 +82,7 @@ class Salvager : public nlohmann::json_sax<json> {
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        if (depth_ >= 3 && inList_) {
+        if (inEntry_) {
             ++out.dropped;  // the entry the text was cut in
         }
         return false;
@@ -91,7 +93,7 @@ class Salvager : public nlohmann::json_sax<json> {
         if (++values_ > kMaxPreferencesValues) {
             return false;
         }
-        if (depth_ == 3 && inList_ && member_ != spoiled_) {
+        if (depth_ == 3 && inEntry_ && member_ != spoiled_) {
             entry_[member_] = std::move(value);
         } else if (depth_ == 2 && inList_) {
             ++out.dropped;  // an entry that is not an object
@@ -114,6 +116,7 @@ class Salvager : public nlohmann::json_sax<json> {
     int depth_ = 0;
     bool listNext_ = false;
     bool inList_ = false;
+    bool inEntry_ = false;  // inside an entry that is an object
     std::string member_;
     std::string spoiled_;
     json entry_;

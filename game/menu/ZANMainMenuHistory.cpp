@@ -9,6 +9,7 @@
 #include "game/menu/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/MatchRecords.h"
+#include "game/table/SkillRecord.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/StatisticsBoard.h"
 #include "game/ui/Widgets.h"
@@ -35,6 +36,7 @@ void ZANMainMenu::ReadRecords() {
     if (!players.empty()) {
         _UpdateStatistic();
     }
+    ui::ShowSkill(statistics, SkillRecord::FromJson(gm.GetSkillRecord()));
 }
 
 void ZANMainMenu::_HistoryOpenButtonClick() {

@@ -62,6 +62,9 @@ struct ZANConfig {
         // 1 while the robots arrange with the strong robot; absent (the
         // game's robot) until the player first turns it on.
         NUX_STORED_KEY(KEY_SETTING_STRONG_ROBOTS);
+        // How close the player comes to each deal's best split (SkillRecord);
+        // absent until the first match is settled.
+        NUX_STORED_KEY(KEY_ZAN_SKILL_RECORD);
 #undef NUX_STORED_KEY
     };
 

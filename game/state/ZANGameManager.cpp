@@ -273,6 +273,10 @@ void ZANGameManager::SetHint(bool status) {
     Store().Set(Keys::KEY_HINT, status, false);
 }
 
+std::string ZANGameManager::GetSkillRecord() {
+    return Store().GetString(Keys::KEY_ZAN_SKILL_RECORD, "");
+}
+
 bool ZANGameManager::GetShowExpectedPoints() {
     return Store().GetBool(Keys::KEY_SETTING_SHOW_EXPECTED_POINTS, false);
 }

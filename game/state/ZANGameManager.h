@@ -100,6 +100,8 @@ class ZANGameManager : public engine::Component {
     void SetStatisticScoreBot(const std::string& json, bool save = true);
     std::string GetStatisticMainPlayer();
     void SetStatisticMainPlayer(const std::string& json, bool save = true);
+    // How close the player comes to each deal's best split (SkillRecord's text).
+    std::string GetSkillRecord();
     // The totals of the results folded out of that list.
     std::string GetStatisticMainPlayerTotal();
     void SetStatisticMainPlayerTotal(const std::string& json, bool save = true);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -58,7 +59,8 @@ class FrameGate {
 
 // A value worked out beside the frame: `work` runs on a thread of its own
 // (and may use AnalysisPool()); the frame reads the value once Ready. It
-// should look at `cancelled` now and then. Dropping it cancels the work and
+// should look at `cancelled` now and then. Work that throws leaves the value
+// as it was made and says so (Failed). Dropping it cancels the work and
 // never waits for it.
 template <class T>
 class Beside {
@@ -68,8 +70,13 @@ class Beside {
     Beside(const engine::App& app, Work work) : gate_(app), state_(std::make_shared<State>()) {
         std::shared_ptr<State> state = state_;
         batch_ = RunBeside([state, work = std::move(work)] {
-            if (!state->cancelled.load(std::memory_order_relaxed)) {
+            if (state->cancelled.load(std::memory_order_relaxed)) {
+                return;
+            }
+            try {
                 state->value = work(state->cancelled);
+            } catch (const std::exception&) {
+                state->failed = true;  // out of memory, say: the frame carries on without it
             }
         });
     }
@@ -87,11 +94,13 @@ class Beside {
     }
     // Once Ready (and not cancelled).
     const T& Value() const { return state_->value; }
+    bool Failed() const { return state_->failed; }
 
   private:
     struct State {
         std::atomic<bool> cancelled{false};
         T value{};
+        bool failed = false;
     };
     FrameGate gate_;
     std::shared_ptr<State> state_;

@@ -91,6 +91,11 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
     // Gold or red on the green cloth: a dark rim keeps either readable.
     chips.outline = layout::kResultOutline;
     chips.outlineWidth = Px(2);
+    if (!beside) {
+        // Under the result picture, no wider than it: a long result shrinks
+        // rather than run into the Review button or the seat's rows.
+        chips.fitBox = Px(layout::kSideChipResultWidth, 40);
+    }
     t.winLoseText[s] = &chips;
 
     // The row labels sit on the lower half of each row.
@@ -172,7 +177,13 @@ void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
                              .gameObject();
     t.ContinueButton = &ui::CaptionButton(app, &table, "ContinueButton", "button_orange",
                                           "Continue", Px(0, -28), Px(240, 60));
-    for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject()}) {
+    // Beside it once the match is settled, in the room the robots' results leave.
+    t.ReviewButton = &ui::CaptionButton(app, &table, "ReviewButton", "button_blue", "Review",
+                                        layout::kReviewButtonAt, layout::kReviewButtonSize);
+    ui::CaptionOf(*t.ReviewButton)->lineHeight = Px(22);
+    ui::CaptionOf(*t.ReviewButton)->fitBox = layout::kReviewButtonSize - Px(12, 12);
+    for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject(),
+                          &t.ReviewButton->gameObject()}) {
         RaiseOrders(*o, layout::kLabelOrder + 10);
     }
 }
@@ -224,6 +235,9 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     w._SlideBoxBackGroundSoundButton.button->AddListener([&t] { t._SoundBackGroundSlideBox(); });
     w.expectedPointsSwitch.button->AddListener([&t] { t.ExpectedPointsSwitch(); });
     w.strongRobotsSwitch.button->AddListener([&t] { t.StrongRobotsSwitch(); });
+
+    t.reviewDialog = BuildReviewDialog(app, &canvas);
+    t.reviewDialog.dialog.close->AddListener([&t] { t._CloseReview(); });
 
     t.statistic = ui::BuildStatisticsBoard(app, &canvas, false);
     t.statistic.dialog.close->AddListener([&t] { t._CloseStatisticDialog(); });
@@ -351,6 +365,7 @@ void BuildGamePlay(App& app) {
     BuildDialogs(app, canvas, t);
 
     t.ContinueButton->AddListener([&t] { t._ContinueButton(); });
+    t.ReviewButton->AddListener([&t] { t._ReviewButton(); });
     t.GroupAgainButton->GetComponent<engine::Button>()->AddListener(
         [&t] { t._GroupAgainButton(); });
     t.GroupDoneButton->GetComponent<engine::Button>()->AddListener([&t] { t._GroupDoneButton(); });

@@ -4,6 +4,7 @@
 
 #include "game/state/ZANConfig.h"
 #include "game/table/MatchRecords.h"
+#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlayRecords.h"
 
 namespace NUX::TARVIO {
@@ -38,6 +39,7 @@ const RecordKind kRecords[] = {
     {Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, "statistics-totals",
      Rewritten<Records::StatisticMainPlayer>},
     {Keys::KEY_ZAN_STATISTIC_SCORE_BOT, "robot-statistics", Rewritten<Records::StatisticScoreBot>},
+    {Keys::KEY_ZAN_SKILL_RECORD, "skill", Rewritten<SkillRecord>},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace NUX::TARVIO {
 
 // What a launch does to the stored records before anything reads them:
 // damaged text of the saved match, the history, the statistics, their
-// totals or the robots' counts is kept in a file beside the preferences
+// totals, the robots' counts or the skill record is kept in a file beside the preferences
 // (the store's KeepAside) and replaced by what of it could be read (nothing
 // of a damaged deal); a record that cannot be kept is left as it is. Then
 // the statistics are folded (MatchRecords::FoldStatistics), which brings a

@@ -75,6 +75,13 @@ inline constexpr float kRowResultsX = 3.3f;
 inline constexpr float kBreakdownBottomY = -295.0f / 72.0f;
 inline constexpr float kBreakdownLineStep = 50.0f / 72.0f;
 
+// The "Review" button of a settled match: right of "Continue" (0, -28; 240 x
+// 60 px), clear of the right robot's result picture (from x 229 px), whose
+// chip result is never wider than the picture.
+inline constexpr engine::Vec2 kReviewButtonAt{177.0f / 72.0f, -28.0f / 72.0f};
+inline constexpr engine::Vec2 kReviewButtonSize{100.0f / 72.0f, 58.0f / 72.0f};
+inline constexpr float kSideChipResultWidth = 120;  // px
+
 // The dark rim of the chip results on the cloth.
 inline constexpr engine::Color kResultOutline{0.04f, 0.07f, 0.12f, 0.9f};
 

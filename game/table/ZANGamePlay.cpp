@@ -110,6 +110,7 @@ void ZANGamePlay::CommonSetUp() {
             m._GetIndexAvatarMainPlayer(), static_cast<int>(avatarSprites.size())))]);
     }
     SetShownOf(ContinueButton, false);
+    SetShownOf(ReviewButton, false);
     ui::SetShown(GroupDoneButton, false);
     ui::SetShown(GroupAgainButton, false);
     if (animatorSlide != nullptr) {
@@ -264,6 +265,7 @@ void ZANGamePlay::Update() {
         LoadScene(true);
         return;
     }
+    PollReview();
     ZANGameManager& m = GameManager();
     if (m._GetDeadlCardDone()) {
         m._SetDeadlCardDone(false);
@@ -353,14 +355,22 @@ engine::Routine ZANGamePlay::ArrangeStrongRobots(std::array<ZANFullCardType, kSe
     strongRows_ = std::make_unique<Beside<std::array<Stage, 3>>>(
         app(), [hands, seed](const std::atomic<bool>&) { return StrongRobotRows(hands, seed); });
     co_await engine::WaitUntil{[this] { return strongRows_->Ready(app()); }};
+    // Should the work fail, the game's robot arranges instead: the match goes on.
+    const bool failed = strongRows_->Failed();
     const std::array<Stage, 3> rows = strongRows_->Value();
     strongRows_.reset();
     for (int s = 1; s <= 3; ++s) {
-        if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
-            SetRobotRows(s, rows[static_cast<std::size_t>(s - 1)]);
+        const auto i = static_cast<std::size_t>(s);
+        if (types[i] != ZANFullCardType::Unknown) {
+            continue;
+        }
+        if (failed) {
+            _Check3StageFast(s, _CollectionOfPlayerAndCard[i]);
+        } else {
+            SetRobotRows(s, rows[i - 1]);
         }
     }
-    strongRobots_ = true;
+    strongRobots_ = !failed;
 }
 
 void ZANGamePlay::_Check3StageFast(int player, const Collection& col13Card) {

@@ -27,6 +27,7 @@
 #include "game/table/BackgroundWork.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/PointBreakdown.h"
+#include "game/table/ReviewDialog.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
@@ -137,6 +138,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Buttons ---
     engine::Button* ContinueButton = nullptr;
+    // Beside "Continue" once the match is settled: opens reviewDialog.
+    engine::Button* ReviewButton = nullptr;
     engine::GameObject* GroupDoneButton = nullptr;
     engine::GameObject* GroupAgainButton = nullptr;
     engine::Button* ReturnButton = nullptr;
@@ -149,6 +152,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // --- Dialogs (shared with the menu) ---
     ui::SettingsDialogWidgets setting;
     ui::StatisticsBoardWidgets statistic;
+    ReviewDialogWidgets reviewDialog;
     engine::Animator* animatorSlide = nullptr;
     ZANHowtoplay* howToPlay = nullptr;
     ui::Notice* notice = nullptr;  // what went wrong
@@ -218,6 +222,13 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     const ShowdownResult& showdown() const { return showdown_; }
     // A robot seat someone sits at (its seat is shown).
     bool IsPresent(int seat) const;
+
+    // --- Review ---
+    // The review of this match, worked out beside the frame since the
+    // showdown was scored: null until the frame may read it, or when it failed.
+    const MatchReview* Review() const;
+    void _ReviewButton();
+    void _CloseReview();
 
     // --- Records ---
     // What each stored record becomes with this match added; nothing is
@@ -313,6 +324,14 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // The deal's 52 card indexes, in deal order.
     std::vector<int> CardIndexes() const;
 
+    // Review pieces.
+    void StartReview(const ShowdownInput& input);
+    bool ReviewReady() const;
+    // The skill record with this match added; none without a review.
+    std::optional<std::string> UpdatedSkill() const;
+    void ShowReviewState();
+    void PollReview();
+
     // Showdown pieces.
     void AddToDisplay(int seat, std::int32_t points);
     void RaiseRows(int row, int layer);
@@ -330,6 +349,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
         std::array<std::int64_t, kSeats> balances{};
         std::string history, statistics, robots;
         std::optional<std::string> statisticsTotal;  // only when entries folded into it
+        std::optional<std::string> skill;            // only with a review of the match
     };
     Settlement ComputeSettlement(const std::array<std::int64_t, kSeats>& balances);
     // Stores it all with the cleared playing flag in one step (one save),
@@ -359,6 +379,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     bool robotsArranged_ = false;  // every robot without a special hand has its rows
     bool strongRobots_ = false;    // ... arranged by the strong robot
     std::unique_ptr<Beside<std::array<Stage, 3>>> strongRows_;  // on their way
+    std::unique_ptr<Beside<MatchReview>> review_;
+    bool reviewShown_ = false;  // the dialog shows the review, not "…"
     // A resumed match's rows as the player confirmed them (panel positions
     // 0-12); empty for a match still to arrange.
     std::vector<std::int32_t> confirmed_;

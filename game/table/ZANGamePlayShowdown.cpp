@@ -199,6 +199,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     input.stake = GameManager()._GetMoneyBetting();
     Step("score");
     showdown_ = ScoreShowdown(input);
+    StartReview(input);
     _Win3Stage = showdown_.win3;
     _WinStageBack = showdown_.winStage[kRowBack];
     _WinStageMiddle = showdown_.winStage[kRowMiddle];
@@ -344,7 +345,11 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     co_await engine::WaitSeconds{0.3};
 
     // 2. The new balances, never below 0, and the records, all worked out
-    // first and then stored in one step.
+    // first and then stored in one step. The skill record needs the review,
+    // under way since the showdown was scored (long done in play).
+    if (review_ != nullptr) {
+        co_await engine::WaitUntil{[this] { return ReviewReady(); }};
+    }
     Step("balances");
     std::array<std::int64_t, kSeats> balances{};
     for (int s = 0; s < kSeats; ++s) {
@@ -377,6 +382,7 @@ engine::Routine ZANGamePlay::_CompareComplete() {
         }
         ContinueButton->gameObject().SetActive(true);
     }
+    SetShownOf(ReviewButton, Review() != nullptr);
     StopAllRoutines();
     _MainPlayerBusted = false;
     if (pressedReturn) {
@@ -392,6 +398,7 @@ ZANGamePlay::Settlement ZANGamePlay::ComputeSettlement(
     settled.history = _UpdateHistory(balances);
     settled.statistics = _UpdateStaticMainPlayer(&settled.statisticsTotal);
     settled.robots = _UpdateStaticScoreBot();
+    settled.skill = UpdatedSkill();
     return settled;
 }
 
@@ -410,6 +417,9 @@ void ZANGamePlay::StoreSettlement(const Settlement& settled) {
     values.push_back({Keys::KEY_ZAN_STATISTIC_SCORE_BOT, settled.robots});
     if (settled.statisticsTotal) {
         values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER_TOTAL, *settled.statisticsTotal});
+    }
+    if (settled.skill) {
+        values.push_back({Keys::KEY_ZAN_SKILL_RECORD, *settled.skill});
     }
     values.push_back({Keys::KEY_ZAN_PLAYING, 0});
     Step("store");

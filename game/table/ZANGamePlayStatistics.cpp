@@ -7,6 +7,7 @@
 #include "game/state/ZANChipManager.h"
 #include "game/table/MatchRecords.h"
 #include "game/table/SceneServices.h"
+#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -68,6 +69,7 @@ void ZANGamePlay::_UpdateStatistic() {
     for (int i = 0; i < 3; ++i) {
         _UpdateStatisticBoard(columns[static_cast<std::size_t>(i)], i);
     }
+    ui::ShowSkill(statistic, SkillRecord::FromJson(GameManager().GetSkillRecord()));
 }
 
 void ZANGamePlay::_UpdateStatisticBoard(const StatisticMainPlayer& column, int index) {

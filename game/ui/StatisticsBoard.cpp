@@ -55,6 +55,16 @@ void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
             (*cells[r])[static_cast<std::size_t>(c)] = &cell;
         }
     }
+    // A band of its own under the columns, over every match.
+    const float skillY = top - 6 * kRowStep - 6;
+    Picture(app, table, "SkillBand", "", Px(0, skillY), Px(880, kRowStep)).color = {0, 0, 0, 0.35f};
+    const SkillRecord none;
+    b.bestSplitFound = &Label(app, table, "BestSplitFound", none.BestSplitText(),
+                              Px(kLabelX, skillY), Px(24), kGold, TextAlign::Left, Font::Regular);
+    b.bestSplitFound->fitBox = Px(410, 36);
+    b.pointsLeft = &Label(app, table, "PointsLeft", none.PointsLeftText(), Px(-kLabelX, skillY),
+                          Px(24), kGold, TextAlign::Right, Font::Regular);
+    b.pointsLeft->fitBox = Px(410, 36);
 }
 
 // The robot's panel picture has its portrait, a name place and four lines of
@@ -104,7 +114,7 @@ StatisticsBoardWidgets BuildStatisticsBoard(App& app, GameObject* parent, bool w
     StatisticsBoardWidgets b;
     b.dialog = BuildDialog(app, parent, "StatisticDialog", "Statistics", DialogSize::Large);
     b._StatisticDialog = b.dialog.root;
-    GameObject* table = &Node(app, b.dialog.frame, "Columns", Px(0, withRobots ? 78 : 0));
+    GameObject* table = &Node(app, b.dialog.frame, "Columns", Px(0, withRobots ? 98 : 20));
     BuildColumns(app, b, table);
     if (withRobots) {
         BuildRobots(app, b);
@@ -135,6 +145,15 @@ void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
                          const ZANGamePlayRecords::StatisticMainPlayer& sum) {
     ShowStatisticColumn(board, column, MatchRecords::StatisticBoardTexts(sum));
+}
+
+void ShowSkill(const StatisticsBoardWidgets& board, const SkillRecord& skill) {
+    if (board.bestSplitFound != nullptr) {
+        board.bestSplitFound->text = skill.BestSplitText();
+    }
+    if (board.pointsLeft != nullptr) {
+        board.pointsLeft->text = skill.PointsLeftText();
+    }
 }
 
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, std::int64_t win,

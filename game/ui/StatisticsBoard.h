@@ -8,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Text.h"
 #include "game/table/MatchRecords.h"
+#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/HoldRelay.h"
@@ -34,14 +35,19 @@ struct StatisticsBoardWidgets {
     std::array<engine::Text*, 3> _ChipWinInStatistic{};
     std::array<engine::Text*, 3> _ChipLoseInStatistic{};
     std::array<engine::Text*, 3> _TotalMathchInStatistic{};
+    // Under the columns, over every match: "Best split found: 37 %" and
+    // "Points left per match: 2.1".
+    engine::Text* bestSplitFound = nullptr;
+    engine::Text* pointsLeft = nullptr;
     // With robots only: the ten robot entries (by robot name index) and their panels.
     std::vector<HoldRelay*> robotEntries;
     std::vector<RobotPanel> _PanelStatistic;
 };
 
 // Builds the hidden dialog "StatisticDialog" (close button StatisticDialogClose;
-// robot entries StatisticRobot0..9, panels PanelStatistic0..9). The columns
-// start at 0.
+// robot entries StatisticRobot0..9, panels PanelStatistic0..9; the skill
+// texts BestSplitFound and PointsLeft). The columns start at 0, the skill at
+// no matches yet.
 StatisticsBoardWidgets BuildStatisticsBoard(engine::App& app, engine::GameObject* parent,
                                             bool withRobots);
 
@@ -52,6 +58,8 @@ void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
 // The same from a column's running sum (MatchRecords::StatisticColumns).
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
                          const ZANGamePlayRecords::StatisticMainPlayer& sum);
+// The skill record's two figures.
+void ShowSkill(const StatisticsBoardWidgets& board, const SkillRecord& skill);
 // The same from plain counts; counts beyond 32 bits stop at the limit.
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, std::int64_t win,
                          std::int64_t lose, std::uint64_t chipWin, std::uint64_t chipLose);

@@ -15,15 +15,16 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/PointerHandler.h"
 #include "engine/services/AtomicFile.h"
+#include "tests/engine/services/FileSizeLimit.h"
 #include "tests/engine/services/TempFolder.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/SystemStandIns.h"
 
 namespace engine {
 namespace {
 
-using Kind = ScriptCommand::Kind;
 using testing::FileSizeLimit;
+
+using Kind = ScriptCommand::Kind;
 
 TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     const auto script = ParseScript(

@@ -10,15 +10,16 @@
 #include <fstream>
 #include <string>
 
+#include "EndedProcess.h"
 #include "TempFolder.h"
 #include "engine/services/FilePreferences.h"
-#include "tests/support/SystemStandIns.h"
 
 namespace engine {
 namespace {
 
-using testing::EndedProcess;
 using testing::TempFolder;
+
+using testing::EndedProcess;
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> names;

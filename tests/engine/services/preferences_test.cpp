@@ -10,16 +10,15 @@
 #include <fstream>
 #include <limits>
 
+#include "EndedProcess.h"
 #include "TempFolder.h"
 #include "engine/services/FilePreferences.h"
 #include "engine/services/MemoryPreferences.h"
 #include "engine/services/PreferencesFormat.h"
-#include "tests/support/SystemStandIns.h"
 
 namespace engine {
 namespace {
 
-using testing::EndedProcess;
 using testing::TempFolder;
 
 TEST(MemoryPreferences, KeyHoldsOneTypeAndOtherTypesReadAsDefault) {
@@ -287,6 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kValidHead + R"([{"key":"chips","type":"string","value":"5000"},)" +
                         R"({"key_hex":"6869","type":"int","value":3},{"key":"c","ty)",
                     {{"chips", std::string("5000")}, {"hi", 3}}},
+        // Found by fuzzing: an object inside an entry that is a list.
+        CorruptCase{"EntryListHoldingAnObject",
+                    kValidHead + R"([[{"key":"a"}],{"key":"k","type":"int","value":1}]})",
+                    {{"k", 1}}},
         CorruptCase{"BytesPastTheEnd",
                     kValidHead + R"([{"key":"chips","type":"string","value":"9"}]} x)",
                     {{"chips", std::string("9")}}},
@@ -497,6 +500,8 @@ TEST_F(FilePreferencesTest, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {
     EXPECT_EQ(message.find("preferences:"), message.rfind("preferences:")) << "reported once";
     EXPECT_TRUE(FilesStartingWith(file.filename().string() + ".tmp-").empty());
 }
+
+using testing::EndedProcess;
 
 TEST_F(FilePreferencesTest, OpeningRemovesOnlyThisStoresStaleTemporaries) {
     SaveChips(File());

@@ -277,7 +277,10 @@ std::string CheckRun(const Saved& before, const Saved& after, const RunFacts& fa
                    std::to_string(h.moneyPlayer[s]) + " chips, not " + std::to_string(want);
         }
     }
-    if (after.results != before.results + 1) {
+    // One more result; a list at its cap gives its oldest to the totals.
+    if (after.results != before.results + 1 &&
+        !(after.results == before.results &&
+          after.results == Records::ListStatisticMainPlayer::kMaxEntries)) {
         return "a settlement without exactly one more result";
     }
     const Records::StatisticMainPlayer want =

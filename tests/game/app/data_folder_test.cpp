@@ -17,14 +17,12 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/TestHook.h"
 #include "tests/core/io/FakePreferencesStore.h"
+#include "tests/engine/services/EndedProcess.h"
+#include "tests/engine/services/FileSizeLimit.h"
 #include "tests/game/app/ProgramFixture.h"
-#include "tests/support/SystemStandIns.h"
 
 namespace NUX::TARVIO {
 namespace {
-
-using engine::testing::EndedProcess;
-using engine::testing::FileSizeLimit;
 
 using testing::Outcome;
 using testing::ProgramTest;
@@ -46,6 +44,8 @@ TEST_F(ProgramTest, APreferencesFileThatCanNeverBeWrittenIsRefusedBeforePlay) {
     EXPECT_NE(run.err.find("is a link that leads round in a loop"), std::string::npos) << run.err;
     EXPECT_EQ(menu_.clicks, 0) << "nothing was played";
 }
+
+using engine::testing::FileSizeLimit;
 
 TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
     std::filesystem::create_directories(Data());
@@ -70,6 +70,8 @@ TEST_F(ProgramTest, TheWriteCheckNeedsRoomForAWholeCopyOfThePreferences) {
         }
     }
 }
+
+using engine::testing::EndedProcess;
 
 TEST_F(ProgramTest, StartingRemovesWhatKilledWritesLeftOfEveryFile) {
     const std::filesystem::path cache = Data() / NUX::CORE::WebService::PROMOTE_SAVE_FOLDER;

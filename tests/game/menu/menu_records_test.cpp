@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/state/ZANConfig.h"
 #include "game/ui/Sprites.h"
 #include "tests/game/menu/MenuFixture.h"
 #include "tests/game/menu/MenuRecords.h"
@@ -156,6 +157,31 @@ TEST_F(MenuRecordsTest, StatisticsColumnsAddUpDayWeekMonth) {
     }
     Press("StatisticDialogClose");
     EXPECT_FALSE(Shown("StatisticDialog"));
+}
+
+// The skill figures under the columns: a whole record's, and no matches yet
+// for a damaged or missing one.
+TEST_F(MenuRecordsTest, TheSkillFiguresShowTheRecordOrNoMatchesYet) {
+    struct Case {
+        const char* text;
+        const char *bestSplit, *pointsLeft;
+    };
+    const Case cases[] = {
+        {R"({"matches":8,"bestFound":3,"pointsLeft":17})", "Best split found: 38 %",
+         "Points left per match: 2.1"},
+        {R"({"matches":8,"bestFound":9,"pointsLeft":17})", "Best split found: \u2013",
+         "Points left per match: \u2013"},
+        {"", "Best split found: \u2013", "Points left per match: \u2013"},
+    };
+    for (const Case& c : cases) {
+        CORE::IOManager::Instance().Set(ZANConfig::KEY_ZAN_SAVE_DATA::KEY_ZAN_SKILL_RECORD,
+                                        std::string(c.text), true);
+        Reopen();
+        Press("StatisticButton");
+        EXPECT_EQ(menu().statistics.bestSplitFound->text, c.bestSplit) << c.text;
+        EXPECT_EQ(menu().statistics.pointsLeft->text, c.pointsLeft) << c.text;
+        Press("StatisticDialogClose");
+    }
 }
 
 TEST_F(MenuRecordsTest, RobotPanelsShowWhileHeld) {

@@ -92,6 +92,7 @@ class TableLayoutTest : public TableFixture {
         AddImage("ReturnButton");
         AddImage("SmenuButton");
         AddImage("ContinueButton");
+        AddImage("ReviewButton");
         AddText("MoneyText");
     }
     void ExpectApartAndInView() {

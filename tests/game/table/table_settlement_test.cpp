@@ -12,6 +12,7 @@
 #include "game/logic/ZANRules.h"
 #include "game/logic/ZANScoreCard.h"
 #include "game/table/MatchRecords.h"
+#include "game/table/SkillRecord.h"
 #include "tests/game/table/TableFixture.h"
 
 namespace NUX::TARVIO::testing {
@@ -93,6 +94,13 @@ TEST_F(SettlementTest, TheSettlementIsOneSaveThatNeverLeavesNewBalancesBesideAMa
     for (int s = 0; s < 4; ++s) {
         EXPECT_EQ(last.Chips(s), after[static_cast<std::size_t>(s)]) << s;
     }
+    // The skill record joins the same save: absent before it, one match after.
+    const auto skill = [](Durable& d) {
+        return SkillRecord::FromJson(d.io.GetString(Keys::KEY_ZAN_SKILL_RECORD, "")).matches;
+    };
+    Durable beforeLast(store_.saves[savesBefore - 1]);
+    EXPECT_EQ(skill(beforeLast), 0);
+    EXPECT_EQ(skill(last), 1);
 }
 
 TEST_F(SettlementTest, AFailingStoreKeepsTheMatchToPlayAgainWithTheOldBalances) {
