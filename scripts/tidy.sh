@@ -16,7 +16,7 @@ fi
 
 if [ "${2:-}" = "--all" ]; then
   # The shipped code; the tests and benchmarks are checked as they change.
-  pattern='/(base|core|engine|game|tools)/.*\.cpp$'
+  pattern="^$PWD/(base|core|engine|game|tools)/.*[.]cpp$"
 else
   # A changed header checks the source of the same name beside it.
   changed="$( (git diff --name-only main...HEAD; git diff --name-only HEAD) |
@@ -25,7 +25,7 @@ else
     echo "tidy: no changed sources"
     exit 0
   fi
-  pattern="/($(echo "$changed" | sed 's/[.]/[.]/g' | paste -sd'|'))$"
+  pattern="^$PWD/($(echo "$changed" | sed 's/[.]/[.]/g' | paste -sd'|'))$"
 fi
 run-clang-tidy-14 -p "$build" -j "$jobs" -quiet "$pattern" > "$build/tidy.log" 2>&1 || {
   grep -E '(error|warning):' "$build/tidy.log" | sort -u >&2
