@@ -13,14 +13,11 @@
 
 #include "engine/media/ImageProbe.h"
 #include "engine/media/SdlHandles.h"
-#include "tests/core/web/PngSample.h"
+#include "tests/support/PngFile.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-using NUX::CORE::testing::PngChunk;
-using NUX::CORE::testing::PutBig32;
+using Bytes = engine::testing::PngBytes;
 
 // A 1x1 RGBA picture whose data is `zeros` zero bytes, deflated a block at a time.
 Bytes InflatingPicture(std::uint64_t zeros) {
@@ -47,15 +44,7 @@ Bytes InflatingPicture(std::uint64_t zeros) {
         }
     }
     deflateEnd(&stream);
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    PutBig32(header, 1);
-    PutBig32(header, 1);
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    PngChunk(png, "IHDR", header);
-    PngChunk(png, "IDAT", data);
-    PngChunk(png, "IEND", {});
-    return png;
+    return engine::testing::PngWithImageData(1, 1, 8, 6, 0, data);
 }
 
 const Bytes& Bomb() {
@@ -64,6 +53,7 @@ const Bytes& Bomb() {
 }
 
 void BM_SdlImageAlone(benchmark::State& state) {
+    Bomb();  // made before the clock runs
     for (auto _ : state) {
         engine::SurfacePtr surface(IMG_LoadTyped_RW(engine::ReadOnlyMemory(Bomb()), 1, "PNG"));
         benchmark::DoNotOptimize(surface.get());
@@ -72,6 +62,7 @@ void BM_SdlImageAlone(benchmark::State& state) {
 }
 
 void BM_DecodePng(benchmark::State& state) {
+    Bomb();
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::DecodePng(Bomb()));
     }

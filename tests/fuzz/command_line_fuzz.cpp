@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "game/app/CommandLine.h"
-#include "tests/fuzz/ErrorText.h"
+#include "tests/fuzz/FuzzChecks.h"
 
 namespace {
 
 using NUX::TARVIO::CommandLine;
-
-using fuzzing::OneShortPrintableLine;
 
 std::vector<std::string> Arguments(const CommandLine& line) {
     std::vector<std::string> args;

@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "engine/desktop/Script.h"
-#include "tests/fuzz/ErrorText.h"
+#include "tests/fuzz/FuzzChecks.h"
 
 namespace {
-
-using fuzzing::OneShortPrintableLine;
 
 bool Same(const engine::ScriptCommand& a, const engine::ScriptCommand& b) {
     return a.kind == b.kind && a.seconds == b.seconds && a.first == b.first &&

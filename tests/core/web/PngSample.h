@@ -7,47 +7,37 @@
 
 namespace NUX::CORE::testing {
 
-// CRC-32 of bytes [from, to), as PNG chunks carry it.
-inline std::uint32_t PngCrc(const std::vector<std::uint8_t>& bytes, std::size_t from,
-                            std::size_t to) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = from; i < to; ++i) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-// Appends v, most significant byte first.
-inline void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
-
-// Appends one chunk: its length, its four-letter type, its data and its CRC.
-inline void PngChunk(std::vector<std::uint8_t>& png, const char* type,
-                     const std::vector<std::uint8_t>& data) {
-    PutBig32(png, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    PutBig32(png, PngCrc(png, start, png.size()));
-}
-
 // A PNG file head of the given size: signature, IHDR and IEND with their CRCs.
 // Enough for everything that only reads the header; `salt` varies the bytes.
 inline std::vector<std::uint8_t> PngSample(std::uint32_t width, std::uint32_t height,
                                            std::uint8_t salt = 0) {
+    auto crc32 = [](const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t to) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = from; i < to; ++i) {
+            crc ^= bytes[i];
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    auto put32 = [](std::vector<std::uint8_t>& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out.push_back(static_cast<std::uint8_t>(v >> shift));
+        }
+    };
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    PutBig32(header, width);
-    PutBig32(header, height);
-    header.insert(header.end(), {8, 6, 0, 0, salt});
-    PngChunk(png, "IHDR", header);
-    PngChunk(png, "IEND", {});
+    put32(png, 13);
+    const std::size_t ihdr = png.size();
+    png.insert(png.end(), {'I', 'H', 'D', 'R'});
+    put32(png, width);
+    put32(png, height);
+    png.insert(png.end(), {8, 6, 0, 0, salt});
+    put32(png, crc32(png, ihdr, png.size()));
+    put32(png, 0);
+    const std::size_t iend = png.size();
+    png.insert(png.end(), {'I', 'E', 'N', 'D'});
+    put32(png, crc32(png, iend, png.size()));
     return png;
 }
 
@@ -79,12 +69,30 @@ inline std::vector<std::uint8_t> PngPicture(std::uint32_t width, std::uint32_t h
         b = (b + a) % 65521;
     }
     const std::uint32_t adler = (b << 16) | a;
-    PutBig32(zlib, adler);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        zlib.push_back(static_cast<std::uint8_t>(adler >> shift));
+    }
     // The header sample's IHDR, then IDAT before its IEND.
     std::vector<std::uint8_t> png = PngSample(width, height);
     const std::vector<std::uint8_t> iend(png.end() - 12, png.end());
     png.resize(png.size() - 12);
-    PngChunk(png, "IDAT", zlib);
+    const std::size_t start = png.size();
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        png.push_back(static_cast<std::uint8_t>(zlib.size() >> shift));
+    }
+    png.insert(png.end(), {'I', 'D', 'A', 'T'});
+    png.insert(png.end(), zlib.begin(), zlib.end());
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = start + 4; i < png.size(); ++i) {
+        crc ^= png[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        png.push_back(static_cast<std::uint8_t>(crc >> shift));
+    }
     png.insert(png.end(), iend.begin(), iend.end());
     return png;
 }

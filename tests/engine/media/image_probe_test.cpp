@@ -8,38 +8,22 @@
 #include <vector>
 
 #include "tests/core/web/PngSample.h"
+#include "tests/support/PngFile.h"
 
 namespace engine {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-using NUX::CORE::testing::PngChunk;
-using NUX::CORE::testing::PutBig32;
+using Bytes = testing::PngBytes;
 
 // A PNG of that header whose image data is `raw` compressed, cut into
 // `pieces` IDAT chunks.
 Bytes Png(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colour,
           std::uint8_t interlace, const Bytes& raw, int pieces = 1) {
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    PutBig32(header, width);
-    PutBig32(header, height);
-    header.insert(header.end(), {depth, colour, 0, 0, interlace});
-    PngChunk(png, "IHDR", header);
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     Bytes data(size);
     compress2(data.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
     data.resize(size);
-    const std::size_t step = data.size() / static_cast<std::size_t>(pieces) + 1;
-    for (std::size_t at = 0; at < data.size(); at += step) {
-        PngChunk(
-            png, "IDAT",
-            Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
-                  data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), at + step))));
-    }
-    PngChunk(png, "IEND", {});
-    return png;
+    return testing::PngWithImageData(width, height, depth, colour, interlace, data, pieces);
 }
 
 struct Declared {

@@ -2,9 +2,8 @@
 
 #include <string>
 
-namespace fuzzing {
-
-// An error a player reads: one line of printable characters, not a page.
+// What the fuzz targets ask of a message made from their input: one short
+// line that a terminal prints as it stands.
 inline bool OneShortPrintableLine(const std::string& text) {
     if (text.size() > 1024) {
         return false;
@@ -17,5 +16,3 @@ inline bool OneShortPrintableLine(const std::string& text) {
     }
     return true;
 }
-
-}  // namespace fuzzing
