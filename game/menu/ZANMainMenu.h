@@ -12,7 +12,7 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Text.h"
-#include "game/app/ZANAdsManager.h"
+#include "game/services/ZANAdsManager.h"
 #include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"

@@ -6,7 +6,7 @@
 #include "base/Saturating.h"
 #include "base/Ticks.h"
 #include "game/logic/ZANSortCard.h"
-#include "game/menu/ZANScoreHelper.h"
+#include "game/services/ZANScoreHelper.h"
 
 namespace NUX::TARVIO::MatchRecords {
 namespace {

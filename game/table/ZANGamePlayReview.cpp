@@ -3,7 +3,7 @@
 // choice), read by the settlement for the skill record, and shown by the
 // "Review" button's dialog.
 #include "engine/runtime/App.h"
-#include "game/menu/SoundClips.h"
+#include "game/services/SoundClips.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/BackgroundWork.h"
 #include "game/table/SceneServices.h"

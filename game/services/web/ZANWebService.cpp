@@ -1,13 +1,13 @@
-#include "game/app/web/ZANWebService.h"
+#include "game/services/web/ZANWebService.h"
 
 #include "base/Installed.h"
 #include "core/web/WebConfig.h"
 #include "engine/media/ImageProbe.h"
 #include "engine/runtime/App.h"
 #include "engine/services/PlatformFolders.h"
-#include "game/app/web/EngineHttpClient.h"
-#include "game/app/web/PlatformPhoneInfos.h"
 #include "game/logic/ZANController.h"
+#include "game/services/web/EngineHttpClient.h"
+#include "game/services/web/PlatformPhoneInfos.h"
 
 namespace NUX::TARVIO {
 

@@ -1,4 +1,4 @@
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANSoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "engine/services/AssetBundle.h"
 #include "engine/services/BundleRegistry.h"
 #include "engine/services/BundleWriter.h"
-#include "game/menu/SoundClips.h"
+#include "game/services/SoundClips.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "tests/game/state/StateFixture.h"

@@ -8,9 +8,9 @@
 #include "base/Hooks.h"
 #include "engine/ads/DesktopNotifications.h"
 #include "engine/ads/NotificationPoller.h"
-#include "game/app/ZANNotification.h"
+#include "game/services/ZANNotification.h"
 #include "tests/engine/services/TempFolder.h"
-#include "tests/game/app/AppFixture.h"
+#include "tests/game/services/AppFixture.h"
 
 namespace NUX::TARVIO {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/app/RewardVideoChips.h"
+#include "game/services/RewardVideoChips.h"
 
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"

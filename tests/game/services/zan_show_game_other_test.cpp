@@ -1,4 +1,4 @@
-#include "game/app/ZANShowGameOther.h"
+#include "game/services/ZANShowGameOther.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/BundleWriter.h"
 #include "engine/services/MemoryPreferences.h"
-#include "game/app/web/ZANWebService.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANSoundManager.h"
+#include "game/services/web/ZANWebService.h"
 #include "tests/support/StartupRun.h"
 #include "tests/support/TestHttpServer.h"
 

@@ -6,10 +6,10 @@
 
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/DesktopAds.h"
-#include "game/app/RewardVideoChips.h"
-#include "game/app/ZANAdsManager.h"
+#include "game/services/RewardVideoChips.h"
+#include "game/services/ZANAdsManager.h"
 #include "game/state/ZANChipManager.h"
-#include "tests/game/app/AppFixture.h"
+#include "tests/game/services/AppFixture.h"
 
 namespace NUX::TARVIO {
 namespace {

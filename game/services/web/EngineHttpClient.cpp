@@ -1,4 +1,4 @@
-#include "game/app/web/EngineHttpClient.h"
+#include "game/services/web/EngineHttpClient.h"
 
 namespace NUX::TARVIO {
 

@@ -1,4 +1,4 @@
-#include "game/app/ZANAdsManager.h"
+#include "game/services/ZANAdsManager.h"
 
 #include "engine/ads/AdsProvider.h"
 #include "engine/runtime/Instance.h"

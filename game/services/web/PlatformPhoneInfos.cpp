@@ -1,4 +1,4 @@
-#include "game/app/web/PlatformPhoneInfos.h"
+#include "game/services/web/PlatformPhoneInfos.h"
 
 #include "engine/services/DeviceInfo.h"
 

@@ -1,4 +1,4 @@
-#include "game/menu/ZANScoreHelper.h"
+#include "game/services/ZANScoreHelper.h"
 
 #include <string_view>
 

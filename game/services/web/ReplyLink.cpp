@@ -1,4 +1,4 @@
-#include "game/app/web/ReplyLink.h"
+#include "game/services/web/ReplyLink.h"
 
 #include "core/web/UrlEscape.h"
 #include "engine/services/OpenUrl.h"

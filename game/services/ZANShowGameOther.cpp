@@ -1,4 +1,4 @@
-#include "game/app/ZANShowGameOther.h"
+#include "game/services/ZANShowGameOther.h"
 
 #include "core/web/WebConfig.h"
 #include "engine/runtime/Animator.h"
@@ -6,10 +6,10 @@
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Image.h"
 #include "engine/services/Network.h"
-#include "game/app/web/ReplyLink.h"
-#include "game/app/web/ZANWebService.h"
-#include "game/menu/SoundClips.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
+#include "game/services/web/ReplyLink.h"
+#include "game/services/web/ZANWebService.h"
 
 namespace NUX::TARVIO {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/app/web/ZANWebService.h"
+#include "game/services/web/ZANWebService.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include "engine/runtime/App.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/MemoryPreferences.h"
-#include "game/app/web/ReplyLink.h"
-#include "game/app/web/ZANWebservices.h"
 #include "game/logic/ZANController.h"
+#include "game/services/web/ReplyLink.h"
+#include "game/services/web/ZANWebservices.h"
 #include "game/state/ZANGameManager.h"
 #include "tests/core/web/PngSample.h"
 #include "tests/engine/services/EnvironmentGuard.h"
@@ -245,10 +245,11 @@ TEST_F(ZANWebServiceTest, AcceptedAppInfoThenPromotionListThenCachedPicture) {
     Outcome again;
     service->GetAppInfo(Record(again), "Tarvio Poker", "Dev&Co");
     ASSERT_TRUE(RunUntil([&] { return listsDone == 2; }));
-    for (int i = 0; i < 10; ++i) {
-        app->RunFrame();
-    }
-    ASSERT_TRUE(WebConfig::Instance().PromoteDic.Find("a")->ImageData);
+    // Read and decoded on the client's worker, then handed over in a frame.
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* cached = WebConfig::Instance().PromoteDic.Find("a");
+        return cached && cached->ImageData;
+    }));
     EXPECT_EQ(pictures.Requests(), 1);
 }
 

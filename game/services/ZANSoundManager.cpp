@@ -1,4 +1,4 @@
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANSoundManager.h"
 
 #include "base/Installed.h"
 #include "core/io/IOManager.h"

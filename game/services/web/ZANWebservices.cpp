@@ -1,6 +1,6 @@
-#include "game/app/web/ZANWebservices.h"
+#include "game/services/web/ZANWebservices.h"
 
-#include "game/app/web/ZANWebService.h"
+#include "game/services/web/ZANWebService.h"
 #include "game/state/ZANGameManager.h"
 
 namespace NUX::TARVIO {

@@ -1,4 +1,4 @@
-#include "game/app/ZANNotification.h"
+#include "game/services/ZANNotification.h"
 
 #include "base/Hooks.h"
 #include "engine/ads/NotificationProvider.h"

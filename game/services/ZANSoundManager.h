@@ -6,7 +6,7 @@
 #include "engine/base/Backend.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
-#include "game/menu/SoundClips.h"
+#include "game/services/SoundClips.h"
 
 namespace engine {
 class BundleRegistry;
