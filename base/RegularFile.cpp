@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/FileDescriptor.h"
+
 namespace NUX::CORE {
 namespace {
 
@@ -33,10 +35,7 @@ bool ReadInto(const std::filesystem::path& path, const Open& open, std::size_t m
         *error = Describe(path, errno == ENOENT ? "no such file" : std::strerror(errno));
         return false;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const FileDescriptor closer(fd);
 
     struct stat info {};
     if (::fstat(fd, &info) != 0) {

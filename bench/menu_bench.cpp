@@ -15,10 +15,10 @@
 #include "core/io/IOManager.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/runtime/Button.h"
-#include "game/app/ZANAdsManager.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/ZANMainMenu.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANAdsManager.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"
 #include "tests/support/GameBundles.h"
 

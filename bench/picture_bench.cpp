@@ -13,25 +13,11 @@
 
 #include "engine/media/ImageProbe.h"
 #include "engine/media/SdlHandles.h"
+#include "tests/support/PngFile.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
-
-void Chunk(Bytes& png, const char* type, const Bytes& data) {
-    Put32(png, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    Put32(png, static_cast<std::uint32_t>(
-                   crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
-}
+using Bytes = engine::testing::PngBytes;
 
 // A 1x1 RGBA picture whose data is `zeros` zero bytes, deflated a block at a time.
 Bytes InflatingPicture(std::uint64_t zeros) {
@@ -58,15 +44,7 @@ Bytes InflatingPicture(std::uint64_t zeros) {
         }
     }
     deflateEnd(&stream);
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    Put32(header, 1);
-    Put32(header, 1);
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", data);
-    Chunk(png, "IEND", {});
-    return png;
+    return engine::testing::PngWithImageData(1, 1, 8, 6, 0, data);
 }
 
 const Bytes& Bomb() {
@@ -75,6 +53,7 @@ const Bytes& Bomb() {
 }
 
 void BM_SdlImageAlone(benchmark::State& state) {
+    Bomb();  // made before the clock runs
     for (auto _ : state) {
         engine::SurfacePtr surface(IMG_LoadTyped_RW(engine::ReadOnlyMemory(Bomb()), 1, "PNG"));
         benchmark::DoNotOptimize(surface.get());
@@ -83,6 +62,7 @@ void BM_SdlImageAlone(benchmark::State& state) {
 }
 
 void BM_DecodePng(benchmark::State& state) {
+    Bomb();
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::DecodePng(Bomb()));
     }

@@ -12,7 +12,7 @@ layers=(
   base
   core core/crypto core/io core/web
   engine/log engine/base engine/services engine/runtime engine/media engine/ads engine/desktop
-  game/logic game/analysis game/state game/app/web game/ui game/startup game/menu game/table game/app
+  game/logic game/analysis game/state game/services/web game/services game/ui game/startup game/menu game/table game/app
 )
 
 # Folders that sit side by side although one is listed first: "a b" means no
@@ -26,20 +26,6 @@ beside=(
 # into the layers below the scenes: delete a line as its header moves (a line
 # that no include uses any more fails the check).
 exceptions=(
-  "game/menu game/app/RewardVideoChips.h"
-  "game/menu game/app/ZANAdsManager.h"
-  "game/menu game/app/ZANNotification.h"
-  "game/menu game/app/ZANShowGameOther.h"
-  "game/menu game/table/MatchRecords.h"
-  "game/menu game/table/SkillRecord.h"
-  "game/menu game/table/StoredRecordsTidy.h"
-  "game/menu game/table/ZANGamePlayRecords.h"
-  "game/table game/app/ZANAdsManager.h"
-  "game/ui game/menu/SoundClips.h"
-  "game/ui game/menu/ZANSoundManager.h"
-  "game/ui game/table/MatchRecords.h"
-  "game/ui game/table/SkillRecord.h"
-  "game/ui game/table/ZANGamePlayRecords.h"
 )
 
 git ls-files '*.cpp' '*.h' '*.h.in' |

@@ -12,28 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/FileDescriptor.h"
 #include "base/RegularFile.h"
 
 namespace NUX::CORE {
 namespace {
-
-// A descriptor closed on every way out.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-
-  private:
-    int fd_;
-};
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -57,23 +40,23 @@ bool MoveAside(const std::filesystem::path& folder) {
 // a file of another kind in its place is moved aside and a fresh folder
 // made there. A missing folder is made only when `create`. Invalid when
 // there is no such folder to be had.
-Descriptor OpenCacheFolder(const std::filesystem::path& folder, bool create) {
+FileDescriptor OpenCacheFolder(const std::filesystem::path& folder, bool create) {
     int fd = ::open(folder.c_str(), kFolderFlags);
     if (fd >= 0) {
-        return Descriptor(fd);
+        return FileDescriptor(fd);
     }
     struct stat info {};
     if (::lstat(folder.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode) || !MoveAside(folder)) {
-            return Descriptor(-1);  // a folder that cannot be opened, or stuck in the way
+            return FileDescriptor(-1);  // a folder that cannot be opened, or stuck in the way
         }
     } else if (errno != ENOENT || !create) {
-        return Descriptor(-1);
+        return FileDescriptor(-1);
     }
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        return Descriptor(-1);
+        return FileDescriptor(-1);
     }
-    return Descriptor(::open(folder.c_str(), kFolderFlags));
+    return FileDescriptor(::open(folder.c_str(), kFolderFlags));
 }
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -102,7 +85,7 @@ bool IsCacheFile(const std::string& name) {
 }  // namespace
 
 PicturePtr FileUtils::LoadImage(const std::filesystem::path& filePath) {
-    const Descriptor folder = OpenCacheFolder(filePath.parent_path(), false);
+    const FileDescriptor folder = OpenCacheFolder(filePath.parent_path(), false);
     std::vector<std::uint8_t> bytes;
     if (!folder.ok() || !ReadRegularFileAt(folder.get(), filePath.filename().string(),
                                            Picture::kMaxBytes, &bytes)) {
@@ -115,15 +98,15 @@ bool FileUtils::SaveImage(const std::filesystem::path& filePath, const PicturePt
     if (!tex) {
         return false;
     }
-    const Descriptor folder = OpenCacheFolder(filePath.parent_path(), true);
+    const FileDescriptor folder = OpenCacheFolder(filePath.parent_path(), true);
     const std::string name = filePath.filename().string();
     if (!folder.ok() || name.empty()) {
         return true;  // not cached: a download next time
     }
     const std::string temporary = name + ".part";
     ::unlinkat(folder.get(), temporary.c_str(), 0);  // a piece left, or a link put there
-    const Descriptor out(::openat(folder.get(), temporary.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const FileDescriptor out(::openat(folder.get(), temporary.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out.ok()) {
         return true;
     }
@@ -137,7 +120,7 @@ bool FileUtils::SaveImage(const std::filesystem::path& filePath, const PicturePt
 
 int FileUtils::TrimCache(const std::filesystem::path& folder, std::uintmax_t maxBytes,
                          const std::filesystem::path& keep) {
-    const Descriptor dir = OpenCacheFolder(folder, false);
+    const FileDescriptor dir = OpenCacheFolder(folder, false);
     if (!dir.ok()) {
         return 0;
     }

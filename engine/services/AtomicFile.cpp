@@ -13,34 +13,13 @@
 #include <sstream>
 #include <string_view>
 
+#include "base/FileDescriptor.h"
 #include "base/RegularFile.h"
 
 namespace engine {
 namespace {
 
-// Closes a file descriptor on every path out of a function.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now so that a failing close is seen; false when it failed.
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
+using NUX::CORE::FileDescriptor;
 
 std::string Describe(const char* what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "game/app/ZANShowGameOther.h"
 #include "game/menu/MenuBuild.h"
+#include "game/services/ZANShowGameOther.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::menu {

@@ -3,7 +3,7 @@
 
 #include "game/menu/MenuBuild.h"
 #include "game/menu/ZANMoneyBettingChoose.h"
-#include "game/menu/ZANScoreHelper.h"
+#include "game/services/ZANScoreHelper.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/RefusedClick.h"
 #include "game/ui/Widgets.h"

@@ -8,7 +8,7 @@
 #include "engine/runtime/App.h"
 #include "game/menu/RatingPrompt.h"
 #include "game/menu/ZANMainMenu.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
 #include "game/ui/Click.h"

@@ -3,7 +3,7 @@
 
 #include "engine/runtime/App.h"
 #include "game/menu/ZANMainMenu.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"
 #include "game/ui/Click.h"
 #include "game/ui/SettingsDisplay.h"

@@ -13,7 +13,7 @@
 #include "core/crypto/Encrypt.h"
 #include "engine/desktop/BundleLoading.h"
 #include "engine/runtime/App.h"
-#include "game/app/web/ZANWebService.h"
+#include "game/services/web/ZANWebService.h"
 #include "game/startup/StartupFailureScreen.h"
 
 namespace NUX::TARVIO {

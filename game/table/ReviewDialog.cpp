@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/logic/ZANSortCard.h"
-#include "game/menu/ZANScoreHelper.h"
+#include "game/services/ZANScoreHelper.h"
 #include "game/table/TableLayout.h"
 #include "game/ui/Widgets.h"
 

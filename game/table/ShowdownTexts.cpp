@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/io/StoredNumber.h"
-#include "game/menu/ZANScoreHelper.h"
+#include "game/services/ZANScoreHelper.h"
 
 namespace NUX::TARVIO::ShowdownTexts {
 

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/App.h"
 #include "engine/runtime/Tweens.h"
-#include "game/menu/SoundClips.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"
 
 namespace NUX::TARVIO {

@@ -8,7 +8,7 @@
 #include "game/logic/SpecialArrangement.h"
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANRules.h"
-#include "game/menu/SoundClips.h"
+#include "game/services/SoundClips.h"
 #include "game/table/BackgroundWork.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/RankLabels.h"

@@ -2,8 +2,8 @@
 // labels, and the in-game settings (avatar, card pack, sound) that store the
 // same choices as the menu's.
 #include "engine/runtime/App.h"
-#include "game/menu/SoundClips.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/SceneServices.h"

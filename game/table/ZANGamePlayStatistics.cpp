@@ -3,11 +3,11 @@
 // only gather the match's figures into the new stored texts. The settlement
 // stores them together with the balances (nothing here stores anything).
 #include "engine/runtime/App.h"
-#include "game/menu/SoundClips.h"
+#include "game/services/SoundClips.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
 #include "game/state/ZANChipManager.h"
-#include "game/table/MatchRecords.h"
 #include "game/table/SceneServices.h"
-#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/StatisticsBoard.h"
 

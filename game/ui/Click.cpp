@@ -1,7 +1,7 @@
 #include "game/ui/Click.h"
 
-#include "game/menu/SoundClips.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
 
 namespace NUX::TARVIO::ui {
 

@@ -17,7 +17,7 @@ class NoticeHolder : public engine::Component {
     Notice notice;
 };
 
-void Close(engine::Handle<NoticeHolder> holder) {
+void Close(const engine::Handle<NoticeHolder>& holder) {
     NoticeHolder* h = holder.get();
     if (h == nullptr || !NoticeShown(h->notice)) {
         return;

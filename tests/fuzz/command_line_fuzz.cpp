@@ -9,23 +9,11 @@
 #include <vector>
 
 #include "game/app/CommandLine.h"
+#include "tests/fuzz/FuzzChecks.h"
 
 namespace {
 
 using NUX::TARVIO::CommandLine;
-
-bool OneShortPrintableLine(const std::string& text) {
-    if (text.size() > 1024) {
-        return false;
-    }
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::vector<std::string> Arguments(const CommandLine& line) {
     std::vector<std::string> args;

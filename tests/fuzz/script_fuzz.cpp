@@ -7,21 +7,9 @@
 #include <string_view>
 
 #include "engine/desktop/Script.h"
+#include "tests/fuzz/FuzzChecks.h"
 
 namespace {
-
-bool OneShortPrintableLine(const std::string& text) {
-    if (text.size() > 1024) {
-        return false;
-    }
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool Same(const engine::ScriptCommand& a, const engine::ScriptCommand& b) {
     return a.kind == b.kind && a.seconds == b.seconds && a.first == b.first &&

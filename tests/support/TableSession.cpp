@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/app/ZANAdsManager.h"
 #include "game/logic/ZANController.h"
-#include "game/menu/ZANSoundManager.h"
+#include "game/services/ZANAdsManager.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/GamePlayScene.h"

@@ -8,49 +8,22 @@
 #include <vector>
 
 #include "tests/core/web/PngSample.h"
+#include "tests/support/PngFile.h"
 
 namespace engine {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
-
-void Chunk(Bytes& png, const char* type, const Bytes& data) {
-    Put32(png, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    Put32(png, static_cast<std::uint32_t>(
-                   crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
-}
+using Bytes = testing::PngBytes;
 
 // A PNG of that header whose image data is `raw` compressed, cut into
 // `pieces` IDAT chunks.
 Bytes Png(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colour,
           std::uint8_t interlace, const Bytes& raw, int pieces = 1) {
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    Put32(header, width);
-    Put32(header, height);
-    header.insert(header.end(), {depth, colour, 0, 0, interlace});
-    Chunk(png, "IHDR", header);
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     Bytes data(size);
     compress2(data.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
     data.resize(size);
-    const std::size_t step = data.size() / static_cast<std::size_t>(pieces) + 1;
-    for (std::size_t at = 0; at < data.size(); at += step) {
-        Chunk(png, "IDAT",
-              Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
-                    data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), at + step))));
-    }
-    Chunk(png, "IEND", {});
-    return png;
+    return testing::PngWithImageData(width, height, depth, colour, interlace, data, pieces);
 }
 
 struct Declared {

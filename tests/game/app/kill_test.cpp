@@ -94,8 +94,10 @@ Plan MakePlan(const Saved& saved, Rng& rng) {
         return plan;
     }
     add("click MenuPlayButton", "menu");
+    // A new game over a saved one (its fee and the saved match go in one
+    // save) one run in five.
     const int roll = Pick(rng, 0, 9);
-    if (saved.playing == 0 || roll == 0) {
+    if (saved.playing == 0 || roll <= 1) {
         plan.kind = saved.playing == 0 ? "deal" : "new game";
         if (saved.playing == 1) {
             add("click _NewGameButton", "new game");
@@ -122,7 +124,7 @@ Plan MakePlan(const Saved& saved, Rng& rng) {
         add("click GroupCardDoneButton", "done");
         add("click GroupDoneButton", "done");
     }
-    if (roll == 1) {
+    if (roll == 2) {
         plan.kind = "leave during the showdown";
         add("wait " + std::to_string(Pick(rng, 1, 12) * 0.5), "showdown");
         add("key back", "leave and come back");
@@ -306,11 +308,13 @@ int Main(int argc, char** argv) {
     }
     const std::filesystem::path work = pattern;
     Rng rng(seed);
-    std::map<std::string, int> byPhase, byPoint;
+    std::map<std::string, int> byPhase, byPoint, byKind;
     int made = 0, runs = 0, settlements = 0, folders = 0;
     std::filesystem::path data;
     while (made < kills) {
-        if (data.empty() || Pick(rng, 0, 24) == 0) {
+        // Fresh installations often enough that the first start's grant
+        // gets its kills too.
+        if (data.empty() || Pick(rng, 0, 9) == 0) {
             data = work / ("data" + std::to_string(++folders));  // a fresh installation
             std::filesystem::remove_all(data);
         }
@@ -352,6 +356,7 @@ int Main(int argc, char** argv) {
             ++made;
             ++byPhase[outcome.phase];
             ++byPoint[kill.point];
+            ++byKind[plan.kind];
             if (outcome.phase == "showdown and settlement" && kill.point != "frame") {
                 ++byPoint["save (the settlement's)"];
             }
@@ -364,6 +369,9 @@ int Main(int argc, char** argv) {
     }
     for (const auto& [point, count] : byPoint) {
         std::printf("  at %-23s %4d\n", point.c_str(), count);
+    }
+    for (const auto& [kind, count] : byKind) {
+        std::printf("  in a run of %-27s %4d\n", (kind + ":").c_str(), count);
     }
     std::filesystem::remove_all(work);
     return 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,8 +17,8 @@
 #include "engine/media/Viewport.h"
 #include "engine/runtime/Image.h"
 #include "engine/services/AtomicFile.h"
-#include "game/app/web/ZANWebService.h"
 #include "game/logic/ZANController.h"
+#include "game/services/web/ZANWebService.h"
 #include "game/startup/StartupPicture.h"
 #include "tests/game/startup/StartupTestScenes.h"
 #include "tests/support/PngPixels.h"
@@ -336,10 +337,10 @@ TEST_P(PictureCover, FillsTheLetterboxedView) {
     // In pixels: picture up to every edge of the view, black bars beyond it.
     const engine::Viewport view = engine::FitViewport(
         {static_cast<float>(shape.width), static_cast<float>(shape.height)}, camera.designAspect);
-    const int left = static_cast<int>(view.x + 0.5f);
-    const int top = static_cast<int>(view.y + 0.5f);
-    const int right = static_cast<int>(view.x + view.width + 0.5f) - 1;
-    const int bottom = static_cast<int>(view.y + view.height + 0.5f) - 1;
+    const int left = static_cast<int>(std::lround(view.x));
+    const int top = static_cast<int>(std::lround(view.y));
+    const int right = static_cast<int>(std::lround(view.x + view.width)) - 1;
+    const int bottom = static_cast<int>(std::lround(view.y + view.height)) - 1;
     const Rgb black{0, 0, 0};
     for (auto [x, y] : {std::pair{left + 1, top + 1},
                         {right - 1, top + 1},
