@@ -30,6 +30,7 @@
 #include "game/table/PointBreakdown.h"
 #include "game/table/ReviewDialog.h"
 #include "game/ui/Notice.h"
+#include "game/ui/SettingsController.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -151,6 +152,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Dialogs (shared with the menu) ---
     ui::SettingsDialogWidgets setting;
+    ui::SettingsController settingsControl{*this, setting, _IndexTabSetting, SettingsHooks()};
     ui::StatisticsBoardWidgets statistic;
     ReviewDialogWidgets reviewDialog;
     engine::Animator* animatorSlide = nullptr;
@@ -363,6 +365,9 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);
     void RedrawSwitches(float knobSeconds);
+    // What the table redraws of a settings choice, and the paused match while
+    // the dialog is open.
+    ui::SettingsScene SettingsHooks();
     void ShowSoundButton();
     void SetTimeScale(float scale);
     void LoadScene(bool menu);
