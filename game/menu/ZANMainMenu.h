@@ -13,7 +13,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Text.h"
 #include "game/services/ZANAdsManager.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"

@@ -4,10 +4,10 @@
 // stores them together with the balances (nothing here stores anything).
 #include "engine/runtime/App.h"
 #include "game/services/SoundClips.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
 #include "game/state/ZANChipManager.h"
-#include "game/table/MatchRecords.h"
 #include "game/table/SceneServices.h"
-#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/StatisticsBoard.h"
 

@@ -11,8 +11,8 @@
 #include "core/io/StoredNumber.h"
 #include "game/logic/ZANRules.h"
 #include "game/logic/ZANScoreCard.h"
-#include "game/table/MatchRecords.h"
-#include "game/table/SkillRecord.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
 #include "tests/game/table/TableFixture.h"
 
 namespace NUX::TARVIO::testing {

@@ -1,6 +1,6 @@
 // The skill record's stored text: what it reads back, what damaged text
 // reads as, and the two figures the statistics boards show.
-#include "game/table/SkillRecord.h"
+#include "game/state/SkillRecord.h"
 
 #include <gtest/gtest.h>
 
