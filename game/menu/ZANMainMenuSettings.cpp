@@ -5,7 +5,6 @@
 #include "game/menu/ZANMainMenu.h"
 #include "game/services/ZANSoundManager.h"
 #include "game/state/ZANGameManager.h"
-#include "game/ui/Click.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -24,13 +23,13 @@ bool InRange(int index, int count) {
 }  // namespace
 
 void ZANMainMenu::_SettingDialog() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ui::SetShown(settings._SettingDialogImage, true);
     _UpdateSettingTab(_IndexTabSetting);
 }
 
 void ZANMainMenu::_ExitSettingImage() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ui::SetShown(settings._SettingDialogImage, false);
     _IndexTabSetting = 0;
 }
@@ -51,7 +50,7 @@ void ZANMainMenu::_SubAvatar(int index) {
     if (!InRange(index, ui::kAvatarCount)) {
         return;
     }
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     GameManager()._SetIndexAvatarMainPlayer(index);
     ui::ShowAvatarChoice(settings, index);
     if (playerAvatar != nullptr) {
@@ -63,7 +62,7 @@ void ZANMainMenu::_SubBackGround(int index) {
     if (!InRange(index, ui::kBackgroundCount)) {
         return;
     }
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     GameManager()._SetIndexBackGround(index);
     ui::ShowBackgroundChoice(settings, index);
 }
@@ -72,7 +71,7 @@ void ZANMainMenu::_SubCardBack(int index) {
     if (!InRange(index, ui::kCardBackCount)) {
         return;
     }
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     GameManager()._SetIndexCardBack(index);
     ui::ShowCardBackChoice(settings, index);
 }
@@ -81,7 +80,7 @@ void ZANMainMenu::_SubCardIcon(int index) {
     if (!InRange(index, ui::kCardFaceStyles)) {
         return;
     }
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     _UpdateCardIconImage(index);
 }
 
@@ -100,7 +99,7 @@ void ZANMainMenu::ShowSoundSwitches(float knobSeconds) {
 }
 
 void ZANMainMenu::FlipSwitch(ui::SlideSwitch& s, bool music) {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     const bool on = ui::SwitchShowsOff(settings, s);
     ui::ShowSwitch(app(), settings, s, on, kFlipSeconds);
     ZANSoundManager& sound = SoundManager();
@@ -122,17 +121,17 @@ void ZANMainMenu::_SoundBackGroundSlideBox() {
 }
 
 void ZANMainMenu::ExpectedPointsSwitch() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ui::FlipGameSwitch(app(), settings, settings.expectedPointsSwitch, kFlipSeconds);
 }
 
 void ZANMainMenu::StrongRobotsSwitch() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ui::FlipGameSwitch(app(), settings, settings.strongRobotsSwitch, kFlipSeconds);
 }
 
 void ZANMainMenu::_SoundOrNoSoundButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ZANSoundManager& sound = SoundManager();
     const bool allOff =
         soundOrNoSoundImage != nullptr && soundOrNoSoundImage->sprite() == soundImage[0];

@@ -365,7 +365,6 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void RedrawSwitches(float knobSeconds);
     void ShowSoundButton();
     void SetTimeScale(float scale);
-    void PlayEffect(int index);
     void LoadScene(bool menu);
 
     ShowdownResult showdown_{};

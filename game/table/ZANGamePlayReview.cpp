@@ -4,6 +4,7 @@
 // "Review" button's dialog.
 #include "engine/runtime/App.h"
 #include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/SkillRecord.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/BackgroundWork.h"

@@ -11,6 +11,7 @@
 #include "game/logic/ZANLogic.h"
 #include "game/services/SoundClips.h"
 #include "game/services/ZANScoreHelper.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"

@@ -4,6 +4,7 @@
 // stores them together with the balances (nothing here stores anything).
 #include "engine/runtime/App.h"
 #include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/MatchRecords.h"
 #include "game/state/SkillRecord.h"
 #include "game/state/ZANChipManager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/services/OpenUrl.h"
-#include "game/ui/Click.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::ui {
@@ -22,7 +22,7 @@ void Close(const engine::Handle<NoticeHolder>& holder) {
     if (h == nullptr || !NoticeShown(h->notice)) {
         return;
     }
-    PlayClick();
+    PlayEffect(SoundClips::kClick);
     std::function<void()> then = std::move(h->notice.then);
     HideNotice(h->notice);
     if (then) {
