@@ -217,7 +217,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::Routine _ShowAndCompareCard();
     engine::Routine _CheckWin3Stage(int player);
     engine::Routine _CompareComplete();
-    void _ScoreWin3Stage(int playerWin, int playerLose);
+    void _ScoreWin3Stage(int winner, int loser);
     // Some seat swept another in this showdown.
     bool _ContainWin3Stage() const;
     // What the showdown of this match scores (filled when it starts).

@@ -41,16 +41,16 @@ std::string ZANGamePlay::_UpdateStaticMainPlayer(std::optional<std::string>* tot
     Step("statistics");
     ZANGameManager& m = GameManager();
     const std::int64_t now = app().LocalNowTicks();
-    ListStatisticMainPlayer list = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
+    ListStatisticMainPlayer entries = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
     StatisticMainPlayer result = MatchRecords::PlayerResult(showdown_.chips[0], now);
     result.strongRobots = strongRobots_ ? 1 : 0;
-    MatchRecords::PrependStatistic(list, result);
+    MatchRecords::PrependStatistic(entries, result);
     // The list stays what the boards show; the rest goes into the totals.
     StatisticMainPlayer totals = StatisticMainPlayer::FromJson(m.GetStatisticMainPlayerTotal());
-    if (MatchRecords::FoldStatistics(list, totals, now)) {
+    if (MatchRecords::FoldStatistics(entries, totals, now)) {
         *total = totals.ToJson();
     }
-    return list.ToJson();
+    return entries.ToJson();
 }
 
 std::string ZANGamePlay::_UpdateStaticScoreBot() {

@@ -240,7 +240,7 @@ TEST_P(DamagedBundle, StopsWithOneClearMessageAndNeverReachesTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedBundle, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The list of what the build wrote is part of the installation: without it
 // no bundle can be trusted.
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PictureCover,
                          ::testing::Values(Shape{"Wide16x9", 640, 360},
                                            Shape{"Square4x3", 640, 480},
                                            Shape{"Cinema21x9", 840, 360}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace NUX::TARVIO

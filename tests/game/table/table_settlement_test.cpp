@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, FailingStep,
                          ::testing::Values("split", "robot", "score", "reveal", "sweep", "results",
                                            "balances", "history", "statistics", "robot statistics",
                                            "store"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& tested) {
+                             std::string name = tested.param;
                              std::erase(name, ' ');
                              return name;
                          });
