@@ -221,24 +221,15 @@ void ZANMainMenu::HintChoose() {
 }
 
 void ZANMainMenu::_SmenuButton() {
-    PlayEffect(SoundClips::kClick);
-    if (sideMenu.animatorSlide != nullptr) {
-        sideMenu.animatorSlide->SetBool("Run", true);
-    }
-    _SlideFunction();
+    ui::ToggleSideMenu(sideMenu.animatorSlide);
 }
 
 void ZANMainMenu::_SlideFunction() {
-    if (engine::Animator* slide = sideMenu.animatorSlide) {
-        slide->SetBool("Up", !slide->GetBool("Up"));
-    }
+    ui::SlideSideMenu(sideMenu.animatorSlide);
 }
 
 void ZANMainMenu::_BackGroundButton() {
-    engine::Animator* slide = sideMenu.animatorSlide;
-    if (slide != nullptr && !slide->GetBool("Up")) {
-        slide->SetBool("Up", true);
-    }
+    ui::TuckSideMenu(sideMenu.animatorSlide);
 }
 
 void ZANMainMenu::ShowHelp() {

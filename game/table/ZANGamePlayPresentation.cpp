@@ -12,6 +12,7 @@
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingsDisplay.h"
+#include "game/ui/SideMenu.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/ZANHowtoplay.h"
@@ -349,23 +350,15 @@ void ZANGamePlay::StrongRobotsSwitch() {
 // Side menu and the other buttons
 
 void ZANGamePlay::_SmenuButton() {
-    PlayEffect(SoundClips::kClick);
-    if (animatorSlide != nullptr) {
-        animatorSlide->SetBool("Run", true);
-        animatorSlide->SetBool("Up", !animatorSlide->GetBool("Up"));
-    }
+    ui::ToggleSideMenu(animatorSlide);
 }
 
 void ZANGamePlay::_SlideFunction() {
-    if (animatorSlide != nullptr) {
-        animatorSlide->SetBool("Up", !animatorSlide->GetBool("Up"));
-    }
+    ui::SlideSideMenu(animatorSlide);
 }
 
 void ZANGamePlay::_BackGroundButton() {
-    if (animatorSlide != nullptr && !animatorSlide->GetBool("Up")) {
-        animatorSlide->SetBool("Up", true);
-    }
+    ui::TuckSideMenu(animatorSlide);
 }
 
 void ZANGamePlay::FaceBookButton() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::ui {
@@ -95,6 +96,26 @@ SideMenuWidgets BuildSideMenu(engine::App& app, engine::GameObject* parent,
     w.smenuButton = &PictureButton(app, parent, "SmenuButton", "button_menu",
                                    Px(kButtonX, kButtonY), Px(76, 76));
     return w;
+}
+
+void ToggleSideMenu(engine::Animator* slide) {
+    PlayEffect(SoundClips::kClick);
+    if (slide != nullptr) {
+        slide->SetBool("Run", true);
+    }
+    SlideSideMenu(slide);
+}
+
+void SlideSideMenu(engine::Animator* slide) {
+    if (slide != nullptr) {
+        slide->SetBool("Up", !slide->GetBool("Up"));
+    }
+}
+
+void TuckSideMenu(engine::Animator* slide) {
+    if (slide != nullptr && !slide->GetBool("Up")) {
+        slide->SetBool("Up", true);
+    }
 }
 
 }  // namespace NUX::TARVIO::ui

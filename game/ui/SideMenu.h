@@ -47,4 +47,12 @@ SideMenuWidgets BuildSideMenu(engine::App& app, engine::GameObject* parent,
                               std::span<const SideMenuEntry> entries,
                               SideMenuLayout layout = SideMenuLayout::Column);
 
+// The side menu's handlers, the same in both scenes. The menu button: a
+// click, "Run" on, and the tray comes out or goes back.
+void ToggleSideMenu(engine::Animator* slide);
+// An entry chosen: the tray comes out or goes back.
+void SlideSideMenu(engine::Animator* slide);
+// A click on the scene's background: an open tray goes back.
+void TuckSideMenu(engine::Animator* slide);
+
 }  // namespace NUX::TARVIO::ui
