@@ -19,9 +19,9 @@
 #include "base/Ticks.h"
 #include "core/io/IOManager.h"
 #include "engine/services/FilePreferences.h"
+#include "game/state/MatchRecords.h"
 #include "game/state/ZANConfig.h"
-#include "game/table/MatchRecords.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 namespace {
 

@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/Launch.h"
 
 namespace {
+
+using bench::Median;
 
 double MonotonicSeconds() {
     timespec now{};
@@ -35,19 +37,9 @@ struct Sample {
 
 // One run to its end; false when it did not start or did not exit with 0.
 bool Run(const std::string& program, const std::vector<std::string>& args, Sample& sample) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
     const double start = MonotonicSeconds();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t pid = bench::Spawn(program, args);
+    if (pid < 0) {
         return false;
     }
     int status = 0;
@@ -59,12 +51,6 @@ bool Run(const std::string& program, const std::vector<std::string>& args, Sampl
     };
     sample.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // To the menu, the daily gift claimed and the quick choices switched on.

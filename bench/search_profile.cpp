@@ -100,7 +100,7 @@ std::vector<std::uint64_t> Adversarial() {
 // Every split of the hand into 5 + 5 + 3: the legal one with the greatest type
 // weight, ties broken by the greater fine score, weighed the slow way.
 Stage Exhaustive(std::uint64_t hand) {
-    struct Heaviest : Candidates::Sink {
+    struct Heaviest final : Candidates::Sink {
         void operator()(const Stage& s) override {
             if (!s._IsCorrectForm())
                 return;

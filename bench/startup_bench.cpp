@@ -29,9 +29,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/Launch.h"
 
 namespace {
+
+using bench::Median;
 
 long long MonotonicNanoseconds() {
     timespec now{};
@@ -73,24 +75,10 @@ bool Launch(const std::string& program, const std::vector<std::string>& args, do
     if (pipe(pipeFds) != 0) {
         return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-
     const long long launched = MonotonicNanoseconds();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = bench::Spawn(program, args, pipeFds[1], pipeFds[0]);
     close(pipeFds[1]);
-    if (spawned != 0) {
+    if (pid < 0) {
         close(pipeFds[0]);
         return false;
     }
@@ -139,12 +127,6 @@ bool Launch(const std::string& program, const std::vector<std::string>& args, do
         std::fprintf(stderr, "no timings from the program:\n%s\n", text.c_str());
     }
     return found;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

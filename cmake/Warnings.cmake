@@ -1,5 +1,5 @@
 # Warnings and sanitizers, applied to every target of the project.
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor)
 if(NUX_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -26,13 +26,6 @@ beside=(
 # into the layers below the scenes: delete a line as its header moves (a line
 # that no include uses any more fails the check).
 exceptions=(
-  "game/menu game/table/MatchRecords.h"
-  "game/menu game/table/SkillRecord.h"
-  "game/menu game/table/StoredRecordsTidy.h"
-  "game/menu game/table/ZANGamePlayRecords.h"
-  "game/ui game/table/MatchRecords.h"
-  "game/ui game/table/SkillRecord.h"
-  "game/ui game/table/ZANGamePlayRecords.h"
 )
 
 git ls-files '*.cpp' '*.h' '*.h.in' |

@@ -37,8 +37,8 @@ bool Acts(const InputFrame& in) {
 
 // The card library's clock and random source, installed for the app's life.
 struct App::CoreHooks {
-    explicit CoreHooks(Clock* clock)
-        : clock([clock] { return clock->MillisecondsSinceStartup(); }),
+    explicit CoreHooks(Clock* source)
+        : clock([source] { return source->MillisecondsSinceStartup(); }),
           random([](int lo, int hi) { return NUX::CORE::Random::Range(lo, hi); }) {}
 
     NUX::CORE::Hooks::MillisecondsClock clock;

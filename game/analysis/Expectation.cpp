@@ -183,7 +183,7 @@ std::optional<std::string> CheckRequest(const PointsRequest& request) {
     return std::nullopt;
 }
 
-PointsQuery::PointsQuery(WorkerPool& pool, PointsRequest request) {
+PointsQuery::PointsQuery(WorkerPool& pool, const PointsRequest& request) {
     if (const auto problem = CheckRequest(request)) {
         error_ = *problem;
         return;

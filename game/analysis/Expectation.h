@@ -66,7 +66,7 @@ std::optional<std::string> CheckRequest(const PointsRequest& request);
 // needs. The same request gives the same figures whatever the pool's size.
 class PointsQuery {
   public:
-    PointsQuery(WorkerPool& pool, PointsRequest request);
+    PointsQuery(WorkerPool& pool, const PointsRequest& request);
     ~PointsQuery();
     PointsQuery(const PointsQuery&) = delete;
     PointsQuery& operator=(const PointsQuery&) = delete;

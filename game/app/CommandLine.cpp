@@ -6,6 +6,7 @@
 #include "engine/desktop/Script.h"
 #include "engine/log/Quoted.h"
 #include "engine/services/DeviceInfo.h"
+#include "game/app/OptionWords.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -33,31 +34,20 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
 Parsed ParseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> inlineValue;
-        if (option.starts_with("--")) {
-            if (const auto equals = option.find('='); equals != std::string_view::npos) {
-                inlineValue = option.substr(equals + 1);
-                option = option.substr(0, equals);
-            }
-        }
+        const OptionWord word = SplitOption(args[i]);
+        const std::string_view option = word.name;
         const bool takesValue =
             option == "--data-dir" || option == "--seed" || option == "--script";
-        if (!takesValue && inlineValue) {
+        if (!takesValue && word.inlineValue) {
             return Parsed::Failure("option " + Shown(option) + " takes no value");
         }
         std::string_view value;
         if (takesValue) {
-            if (inlineValue) {
-                value = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
+            const std::optional<std::string_view> given = OptionValue(args, i, word);
+            if (!given || given->empty()) {
                 return Parsed::Failure("option " + Shown(option) + " needs a value");
             }
-            if (value.empty()) {
-                return Parsed::Failure("option " + Shown(option) + " needs a value");
-            }
+            value = *given;
         }
 
         if (option == "--help" || option == "-h") {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "game/app/OptionWords.h"
+
 namespace NUX::TARVIO {
 namespace {
 
@@ -33,17 +35,11 @@ ParsedSimOptions ParseSimCommandLine(std::span<const std::string_view> args) {
         return parsed;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> inlineValue;
-        if (option.starts_with("--")) {
-            if (const auto equals = option.find('='); equals != std::string_view::npos) {
-                inlineValue = option.substr(equals + 1);
-                option = option.substr(0, equals);
-            }
-        }
+        const OptionWord word = SplitOption(args[i]);
+        const std::string_view option = word.name;
         if (option == "--merge") {
-            if (inlineValue) {
-                o.merge.emplace_back(*inlineValue);
+            if (word.inlineValue) {
+                o.merge.emplace_back(*word.inlineValue);
             }
             for (++i; i < args.size(); ++i) {
                 o.merge.emplace_back(args[i]);
@@ -56,18 +52,16 @@ ParsedSimOptions ParseSimCommandLine(std::span<const std::string_view> args) {
         const bool takesValue = option == "--matches" || option == "--threads" ||
                                 option == "--seed" || option == "--player" ||
                                 option == "--robots" || option == "--shard";
-        if (!takesValue && inlineValue) {
+        if (!takesValue && word.inlineValue) {
             return fail("option " + std::string(option) + " takes no value");
         }
         std::string_view value;
         if (takesValue) {
-            if (inlineValue) {
-                value = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
+            const std::optional<std::string_view> given = OptionValue(args, i, word);
+            if (!given) {
                 return fail("option " + std::string(option) + " needs a value");
             }
+            value = *given;
         }
         if (option == "--help" || option == "-h") {
             o.help = true;

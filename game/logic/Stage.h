@@ -21,8 +21,8 @@ class Stage {
     // Deals the cards by ascending index: five to the back, five to the
     // middle, three to the front; cards beyond thirteen are dropped.
     explicit Stage(const Collection& collection);
-    Stage(std::uint64_t back, std::uint64_t middle, std::uint64_t front)
-        : back(back), middle(middle), front(front) {}
+    Stage(std::uint64_t backRow, std::uint64_t middleRow, std::uint64_t frontRow)
+        : back(backRow), middle(middleRow), front(frontRow) {}
     Stage(const Stage&) = default;
     Stage& operator=(const Stage&) = default;
 

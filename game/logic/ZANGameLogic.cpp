@@ -15,7 +15,7 @@ namespace {
 
 using NUX::CORE::LowestBit;
 
-class CollectSink : public Candidates::Sink {
+class CollectSink final : public Candidates::Sink {
   public:
     void operator()(const Stage& stage) override { stages.push_back(stage); }
     std::vector<Stage> stages;
@@ -25,7 +25,7 @@ class CollectSink : public Candidates::Sink {
 // worked out once (type and score together); the ladders hand over many
 // candidates with the same back row in a row, so the back row's key and
 // weight are kept from one to the next.
-class BestSink : public Candidates::Sink {
+class BestSink final : public Candidates::Sink {
   public:
     void operator()(const Stage& c) override {
         const std::uint64_t b = c.back.Mask(), m = c.middle.Mask(), f = c.front.Mask();

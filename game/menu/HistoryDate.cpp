@@ -38,8 +38,8 @@ std::string MonthName(int month) {
     }
     const std::string english = kEnglish[static_cast<std::size_t>(month - 1)];
     // "" reads LC_ALL, LC_TIME and LANG; the process's own locale stays as it is.
-    locale_t time = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-    if (time == static_cast<locale_t>(0)) {
+    locale_t time = newlocale(LC_TIME_MASK, "", nullptr);
+    if (time == nullptr) {
         return english;
     }
     std::string name;

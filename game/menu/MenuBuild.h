@@ -16,8 +16,8 @@ namespace NUX::TARVIO::menu {
 
 // Calls an operation of the menu while it lives.
 using Op = void (ZANMainMenu::*)();
-std::function<void()> Call(engine::Handle<ZANMainMenu> menu, Op op);
-std::function<void()> Call(engine::Handle<ZANMainMenu> menu, void (ZANMainMenu::*op)(int),
+std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, Op op);
+std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, void (ZANMainMenu::*op)(int),
                            int index);
 
 void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);

@@ -10,9 +10,9 @@
 #include "game/services/ZANAdsManager.h"
 #include "game/services/ZANNotification.h"
 #include "game/services/ZANSoundManager.h"
+#include "game/state/StoredRecordsTidy.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
-#include "game/table/StoredRecordsTidy.h"
 #include "game/ui/Notice.h"
 #include "game/ui/NoticeBoard.h"
 #include "game/ui/SettingsDialog.h"
@@ -24,7 +24,7 @@
 namespace NUX::TARVIO {
 namespace menu {
 
-std::function<void()> Call(engine::Handle<ZANMainMenu> menu, Op op) {
+std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, Op op) {
     return [menu, op] {
         if (ZANMainMenu* m = menu.get()) {
             (m->*op)();
@@ -32,7 +32,7 @@ std::function<void()> Call(engine::Handle<ZANMainMenu> menu, Op op) {
     };
 }
 
-std::function<void()> Call(engine::Handle<ZANMainMenu> menu, void (ZANMainMenu::*op)(int),
+std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, void (ZANMainMenu::*op)(int),
                            int index) {
     return [menu, op, index] {
         if (ZANMainMenu* m = menu.get()) {

@@ -13,7 +13,6 @@
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
-#include "game/ui/Click.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingsDisplay.h"
 #include "game/ui/Sprites.h"
@@ -135,7 +134,7 @@ std::string ZANMainMenu::NewGameAlertText(std::int64_t balance) {
 }
 
 void ZANMainMenu::_PlayButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ZANGameManager& gm = GameManager();
     gm._SetChanged(true);
     if (gm._GetPlaying() == 0) {
@@ -151,7 +150,7 @@ void ZANMainMenu::_PlayButton() {
 }
 
 void ZANMainMenu::_ContinueButtonEvent() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     CORE::IOManager::Instance().SaveAll();
     app().LoadScene(ZANMoneyBettingChoose::TableSceneName());
 }
@@ -159,7 +158,7 @@ void ZANMainMenu::_ContinueButtonEvent() {
 void ZANMainMenu::_NewGameButtonEvent() {
     ZANGameManager& gm = GameManager();
     gm._SetChanged(true);
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     // The cleared match and its fee are one save.
     gm._SetPlaying(0, false);
     const std::int64_t balance = ZANChipManager::_GetChipPlayer(0);
@@ -170,12 +169,12 @@ void ZANMainMenu::_NewGameButtonEvent() {
 }
 
 void ZANMainMenu::_ExitAlertDialogEvent() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     SetShown(_AlertDialog, false);
 }
 
 void ZANMainMenu::_AdsButtonClick() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ZANAdsManager* ads = ZANAdsManager::Instance.get();
     if (ads != nullptr) {
         ads->ShowRewardBasedVideo();
@@ -202,13 +201,13 @@ void ZANMainMenu::ShowPopup(const char* message) {
 }
 
 void ZANMainMenu::_ExitPopupAdsImage() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     GameManager()._SetChanged(true);
     SetShown(_PopupAdsImage, false);
 }
 
 void ZANMainMenu::_ExitStartUpAgainImage() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     GameManager()._SetChanged(true);
     SetShown(_StartUpAgainImage, false);
     SetInteractable(bettingPlayButton, true);
@@ -222,7 +221,7 @@ void ZANMainMenu::HintChoose() {
 }
 
 void ZANMainMenu::_SmenuButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     if (sideMenu.animatorSlide != nullptr) {
         sideMenu.animatorSlide->SetBool("Run", true);
     }

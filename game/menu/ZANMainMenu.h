@@ -13,8 +13,9 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Text.h"
 #include "game/services/ZANAdsManager.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
+#include "game/ui/SettingsController.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/StatisticsBoard.h"
@@ -118,6 +119,7 @@ class ZANMainMenu : public engine::Component {
 
     // --- State ---
     int _IndexTabSetting = 0;
+    ui::SettingsController settingsControl{*this, settings, _IndexTabSetting, SettingsHooks()};
     int _IndexTabHistory = 0;
     float lightRayAngle = 0;  // degrees
     // The records, read at scene start; newest first.
@@ -218,7 +220,8 @@ class ZANMainMenu : public engine::Component {
     // Stores the card face style (saving) and marks it.
     void _UpdateCardIconImage(int index);
     void ShowSoundSwitches(float knobSeconds);
-    void FlipSwitch(ui::SlideSwitch& s, bool music);
+    // What the menu redraws of a choice: the front page's avatar.
+    ui::SettingsScene SettingsHooks();
 
     // Records read at scene start.
     void ReadRecords();

@@ -11,7 +11,6 @@
 #include "game/services/ZANSoundManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
-#include "game/ui/Click.h"
 #include "game/ui/Notice.h"
 #include "game/ui/Widgets.h"
 
@@ -53,7 +52,7 @@ void ZANMainMenu::_RatingCheck() {
 }
 
 void ZANMainMenu::_RatingButtonClick() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ui::SetShown(_RateDialogImage, true);
 }
 
@@ -65,25 +64,25 @@ void ZANMainMenu::AnswerRating() {
 }
 
 void ZANMainMenu::_ExitButtonRateDialogImage() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     SetFlag(Keys::KEY_ZAN_EXIT_BUTTON, true);
     AnswerRating();
 }
 
 void ZANMainMenu::_RemindMeLaterButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ArmOnly(Keys::KEY_ZAN_REMIND_ME_LATER);
     AnswerRating();
 }
 
 void ZANMainMenu::_NoThanksButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ArmOnly(Keys::KEY_ZAN_NO_THANKS);
     AnswerRating();
 }
 
 void ZANMainMenu::_RateNowButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ArmOnly(nullptr);  // never again by itself
     AnswerRating();
     // After the prompt has gone, so that a notice comes up over the menu.

@@ -11,7 +11,6 @@
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
-#include "game/ui/Click.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO {
@@ -84,17 +83,17 @@ void ZANMainMenu::_DailyRewardCheck() {
 }
 
 void ZANMainMenu::_DailyRewardButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     SetShown(DailyRewardPanel, true);
 }
 
 void ZANMainMenu::_CloseRewardPanelButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     SetShown(DailyRewardPanel, false);
 }
 
 void ZANMainMenu::_ReceiveDailyRewardButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ZANGameManager& gm = GameManager();
     const std::int64_t now = app().LocalNowTicks();
     if (RewardAvailable()) {

@@ -9,7 +9,6 @@
 #include "game/startup/ZANPageLoad.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANGameManager.h"
-#include "game/ui/Click.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO {
@@ -63,7 +62,7 @@ void ZANMoneyBettingChoose::ShowNeeded(int index) {
     if (index < 0 || index >= kTables || NeedsNote == nullptr) {
         return;
     }
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     NeedsNote->text = "This table needs " + NeededAmountText(Bet[static_cast<std::size_t>(index)]) +
                       " chips to sit.";
     NeedsNote->gameObject().SetActive(true);
@@ -142,7 +141,7 @@ void ZANMoneyBettingChoose::ChooseBetButton(int index) {
     if (index < 0 || index >= kTables || index >= static_cast<int>(ChipButton.size())) {
         return;
     }
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     if (currentIndexChooseBet >= 0 && currentIndexChooseBet < static_cast<int>(ChipButton.size())) {
         ui::SetShown(MarkOf(ChipButton[static_cast<std::size_t>(currentIndexChooseBet)]), false);
     }
@@ -152,12 +151,12 @@ void ZANMoneyBettingChoose::ChooseBetButton(int index) {
 }
 
 void ZANMoneyBettingChoose::_ReturnButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ui::SetShown(BettingImage, false);
 }
 
 void ZANMoneyBettingChoose::_PlayButton() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     ZANGameManager& gm = GameManager();
     gm._RandomBotFirstTime();
     gm._SetMoneyBetting(_MoneyBet);

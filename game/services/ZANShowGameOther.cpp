@@ -188,9 +188,7 @@ void ZANShowGameOther::ShowButton() {
 }
 
 void ZANShowGameOther::PressButtonClick() {
-    if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
-        sound->_PlayEffect(SoundClips::kClick);
-    }
+    PlayEffect(SoundClips::kClick);
     if (!tagGame) {
         return;
     }

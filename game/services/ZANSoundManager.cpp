@@ -136,4 +136,8 @@ ZANSoundManager& SoundManager() {
     return detached;
 }
 
+void PlayEffect(int clip) {
+    SoundManager()._PlayEffect(clip);
+}
+
 }  // namespace NUX::TARVIO

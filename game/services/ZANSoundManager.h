@@ -82,4 +82,8 @@ class ZANSoundManager : public engine::Component {
 // that stores the same switches and plays nothing.
 ZANSoundManager& SoundManager();
 
+// Plays effect `clip` (a SoundClips index) through SoundManager(): the one way
+// every scene, dialog and button sounds.
+void PlayEffect(int clip);
+
 }  // namespace NUX::TARVIO

@@ -10,6 +10,7 @@
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
+#include "engine/runtime/Instance.h"
 #include "game/logic/ZANController.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
@@ -88,18 +89,19 @@ engine::Handle<ZANGameManager> ZANGameManager::instance;
 
 bool ZANGameManager::Register() {
     const bool survivor = CORE::ClaimInstance(instance, this);
-    // A duplicate still counts: each creation is an opening for the rating prompt.
-    _FirstTimeToPlay();
-    OpenApp();
+    CountOpening();
     return survivor;
 }
 
 void ZANGameManager::Awake() {
-    if (Register()) {
-        app().DontDestroyOnLoad(gameObject());
-    } else {
-        app().Destroy(&gameObject());
-    }
+    engine::ClaimSurvivor(instance, *this);
+    CountOpening();
+}
+
+void ZANGameManager::CountOpening() {
+    // A duplicate still counts: each creation is an opening for the rating prompt.
+    _FirstTimeToPlay();
+    OpenApp();
 }
 
 void ZANGameManager::_FirstTimeToPlay() {

@@ -144,6 +144,8 @@ class ZANGameManager : public engine::Component {
     void Awake() override;
 
   private:
+    // The first-run step and the opening count, for the survivor and a duplicate alike.
+    void CountOpening();
     // Draws a robot index not held by any robot's current avatar.
     int DrawFreeRobotIndex();
     void AssignRobot(int robot, int drawn);

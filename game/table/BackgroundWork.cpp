@@ -1,6 +1,13 @@
 #include "game/table/BackgroundWork.h"
 
+#include "core/Controller.h"
+#include "game/analysis/Splits.h"
 #include "game/analysis/Stream.h"
+#include "game/logic/Enumerate.h"
+#include "game/logic/ZANController.h"
+#include "game/logic/ZANGameLogic.h"
+#include "game/logic/ZANLogic.h"
+#include "game/logic/ZANRules.h"
 
 namespace NUX::TARVIO {
 namespace {
@@ -14,7 +21,21 @@ struct Pools {
     Analysis::WorkerPool beside{2};
 };
 
+// The tables and singletons the analysis reads, made before the pools: the
+// pools are then gone (their work finished) before any of them is, when the
+// program ends with work still running.
+bool MadeWhatTheWorkReads() {
+    ZANLogic::Instance();
+    ZANRules::Instance();
+    ZANController::Instance();
+    NUX::CORE::Controller::Instance();
+    Enumerate::FiveOf(5);
+    const Analysis::Splits splits(0x1FFFu, 0, ZANGameLogic());
+    return splits.kCount > 0;
+}
+
 Pools& ThePools() {
+    [[maybe_unused]] static const bool made = MadeWhatTheWorkReads();
     static Pools pools;
     return pools;
 }

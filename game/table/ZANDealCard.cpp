@@ -1,6 +1,7 @@
 #include "game/table/ZANDealCard.h"
 
 #include "engine/runtime/App.h"
+#include "engine/runtime/Instance.h"
 #include "engine/runtime/Tweens.h"
 #include "game/services/SoundClips.h"
 #include "game/services/ZANSoundManager.h"
@@ -28,9 +29,7 @@ std::array<engine::Image*, 13>& ZANDealCard::Pile(int seat) {
 }
 
 void ZANDealCard::Awake() {
-    if (!instance.alive()) {
-        instance = this;
-    }
+    engine::ClaimInstance(instance, this);
     ZANGameManager& manager = GameManager();
     manager._SetDeadlCardDone(manager._GetPlaying() != 0);
 }
@@ -99,9 +98,7 @@ engine::Routine ZANDealCard::_Move() {
     double offset = kLeadSeconds + kPassSeconds;
     co_await at(offset);
     for (int pass = 0; pass < 13; ++pass) {
-        if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
-            sound->_PlayEffect(SoundClips::kDeal);
-        }
+        PlayEffect(SoundClips::kDeal);
         for (int seat = 0; seat < 4; ++seat) {
             engine::Image* card = Pile(seat)[static_cast<std::size_t>(pass)];
             const engine::GameObject* marker = playerPos[static_cast<std::size_t>(seat)];

@@ -3,6 +3,7 @@
 #include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
+#include "engine/runtime/Instance.h"
 #include "game/logic/ZANLogic.h"
 #include "game/services/SoundClips.h"
 #include "game/services/ZANAdsManager.h"
@@ -62,9 +63,7 @@ ZANGamePlay::ZANGamePlay() {
 // The scene's first step
 
 void ZANGamePlay::Awake() {
-    if (!instance.alive()) {
-        instance = this;
-    }
+    engine::ClaimInstance(instance, this);
     UseFaceStyle(GameManager()._GetIndexCardIcon());
     CheckSavedMatch();
     CommonSetUp();
@@ -461,12 +460,6 @@ void ZANGamePlay::LoadScene(bool menu) {
     // and the way out can be tried again.
     pressedReturn = false;
     ShowFailure(false);
-}
-
-void ZANGamePlay::PlayEffect(int index) {
-    if (ZANSoundManager* sound = ZANSoundManager::instance.get()) {
-        sound->_PlayEffect(index);
-    }
 }
 
 void ZANGamePlay::SetTimeScale(float scale) {

@@ -24,12 +24,13 @@
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
+#include "game/state/ZANGamePlayRecords.h"
 #include "game/table/BackgroundWork.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/PointBreakdown.h"
 #include "game/table/ReviewDialog.h"
-#include "game/table/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
+#include "game/ui/SettingsController.h"
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -151,6 +152,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     // --- Dialogs (shared with the menu) ---
     ui::SettingsDialogWidgets setting;
+    ui::SettingsController settingsControl{*this, setting, _IndexTabSetting, SettingsHooks()};
     ui::StatisticsBoardWidgets statistic;
     ReviewDialogWidgets reviewDialog;
     engine::Animator* animatorSlide = nullptr;
@@ -215,7 +217,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::Routine _ShowAndCompareCard();
     engine::Routine _CheckWin3Stage(int player);
     engine::Routine _CompareComplete();
-    void _ScoreWin3Stage(int playerWin, int playerLose);
+    void _ScoreWin3Stage(int winner, int loser);
     // Some seat swept another in this showdown.
     bool _ContainWin3Stage() const;
     // What the showdown of this match scores (filled when it starts).
@@ -363,9 +365,11 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);
     void RedrawSwitches(float knobSeconds);
+    // What the table redraws of a settings choice, and the paused match while
+    // the dialog is open.
+    ui::SettingsScene SettingsHooks();
     void ShowSoundButton();
     void SetTimeScale(float scale);
-    void PlayEffect(int index);
     void LoadScene(bool menu);
 
     ShowdownResult showdown_{};

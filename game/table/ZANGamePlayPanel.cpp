@@ -9,6 +9,7 @@
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANRules.h"
 #include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/table/BackgroundWork.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/RankLabels.h"

@@ -21,8 +21,6 @@ namespace {
 
 // A greyed card: 100/255 on each channel, alpha kept.
 constexpr float kGrey = 100.0f / 255.0f;
-// Seconds a sound switch's knob slides when the sound button flips both.
-constexpr float kKnobSeconds = 0.5f;
 
 std::size_t Slot(int seat, int offset) {
     return static_cast<std::size_t>(13 * seat + offset);
@@ -223,90 +221,99 @@ void ZANGamePlay::UseFaceStyle(int style) {
     }
 }
 
-void ZANGamePlay::_SubCardIcon(int index) {
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexCardIcon(index);
-    UseFaceStyle(index);
-    // Face-up cards keep their cards in the new style; backs stay backs.
-    for (int slot = 0; slot < 52; ++slot) {
-        if (slotCard_[static_cast<std::size_t>(slot)] >= 0) {
-            ShowSlot(slot, slotCard_[static_cast<std::size_t>(slot)]);
+ui::SettingsScene ZANGamePlay::SettingsHooks() {
+    ui::SettingsScene scene;
+    scene.shown = [this](bool open) {
+        if (open) {
+            RedrawSwitches(0);
         }
-    }
-    for (int p = 0; p < 13; ++p) {
-        ShowPanelCard(p);
-    }
-    ui::ShowCardFaceChoice(setting, index);
+        SetTimeScale(open ? 0 : 1);
+    };
+    scene.avatar = [this](int index) {
+        if (avatarMainPlayer != nullptr && !avatarSprites.empty()) {
+            avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(
+                ui::ChoiceIndex(index, static_cast<int>(avatarSprites.size())))]);
+        }
+    };
+    scene.background = [this](int index) {
+        if (_BackGroundGamePlay != nullptr && !listBackGround.empty()) {
+            _BackGroundGamePlay->SetSprite(listBackGround[static_cast<std::size_t>(
+                ui::ChoiceIndex(index, static_cast<int>(listBackGround.size())))]);
+        }
+    };
+    scene.cardBack = [this](int index) {
+        if (ZANDealCard* deal = ZANDealCard::instance.get();
+            deal != nullptr && !listCardBack.empty()) {
+            deal->SetCardBack(listCardBack[static_cast<std::size_t>(
+                ui::ChoiceIndex(index, static_cast<int>(listCardBack.size())))]);
+        }
+        // Face-down cards change at once; face-up ones are left alone.
+        for (int slot = 0; slot < 52; ++slot) {
+            if (slotCard_[static_cast<std::size_t>(slot)] < 0) {
+                ShowSlot(slot, -1);
+            }
+        }
+    };
+    scene.cardFace = [this](int index) {
+        UseFaceStyle(index);
+        // Face-up cards keep their cards in the new style; backs stay backs.
+        for (int slot = 0; slot < 52; ++slot) {
+            if (slotCard_[static_cast<std::size_t>(slot)] >= 0) {
+                ShowSlot(slot, slotCard_[static_cast<std::size_t>(slot)]);
+            }
+        }
+        for (int p = 0; p < 13; ++p) {
+            ShowPanelCard(p);
+        }
+    };
+    scene.expectedPoints = [this] {
+        if (expectation != nullptr) {
+            expectation->Refresh();
+        }
+    };
+    return scene;
+}
+
+void ZANGamePlay::_SubCardIcon(int index) {
+    settingsControl.ChooseCardFace(index);
 }
 
 void ZANGamePlay::_SubCardBack(int index) {
-    PlayEffect(SoundClips::kClick);
-    if (ZANDealCard* deal = ZANDealCard::instance.get(); deal != nullptr && !listCardBack.empty()) {
-        deal->SetCardBack(listCardBack[static_cast<std::size_t>(
-            ui::ChoiceIndex(index, static_cast<int>(listCardBack.size())))]);
-    }
-    GameManager()._SetIndexCardBack(index);
-    // Face-down cards change at once; face-up ones are left alone.
-    for (int slot = 0; slot < 52; ++slot) {
-        if (slotCard_[static_cast<std::size_t>(slot)] < 0) {
-            ShowSlot(slot, -1);
-        }
-    }
-    ui::ShowCardBackChoice(setting, index);
+    settingsControl.ChooseCardBack(index);
 }
 
 void ZANGamePlay::_SubBackGround(int index) {
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexBackGround(index);
-    ui::ShowBackgroundChoice(setting, index);
-    if (_BackGroundGamePlay != nullptr && !listBackGround.empty()) {
-        _BackGroundGamePlay->SetSprite(listBackGround[static_cast<std::size_t>(
-            ui::ChoiceIndex(index, static_cast<int>(listBackGround.size())))]);
-    }
+    settingsControl.ChooseBackground(index);
 }
 
 void ZANGamePlay::_SubAvatar(int index) {
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexAvatarMainPlayer(index);
-    if (avatarMainPlayer != nullptr && !avatarSprites.empty()) {
-        avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(
-            ui::ChoiceIndex(index, static_cast<int>(avatarSprites.size())))]);
-    }
-    ui::ShowAvatarChoice(setting, index);
+    settingsControl.ChooseAvatar(index);
 }
 
 // ---------------------------------------------------------------------------
 // The settings dialog
 
 void ZANGamePlay::_SettingDialog() {
-    PlayEffect(SoundClips::kClick);
-    ui::SetShown(setting._SettingDialogImage, true);
-    _SubTabSetting(_IndexTabSetting);
-    RedrawSwitches(0);
-    SetTimeScale(0);
+    settingsControl.Open();
 }
 
 void ZANGamePlay::_ExitSettingImage() {
-    PlayEffect(SoundClips::kClick);
-    ui::SetShown(setting._SettingDialogImage, false);
-    _IndexTabSetting = 0;
-    SetTimeScale(1);
+    settingsControl.Close();
 }
 
 void ZANGamePlay::_SubTabSetting(int index) {
-    _IndexTabSetting = index;
-    ui::ShowSettingTab(setting, index);
+    settingsControl.ShowTab(index);
 }
 
 // ---------------------------------------------------------------------------
 // Sound
 
 void ZANGamePlay::ShowSoundButton() {
-    ZANSoundManager* sound = ZANSoundManager::instance.get();
-    if (soundButon == nullptr || sound == nullptr) {
+    ZANSoundManager& sound = SoundManager();
+    if (soundButon == nullptr) {
         return;
     }
-    const bool on = sound->_GetEffectStatus() == 1 || sound->_GetBackGroundStatus() == 1;
+    const bool on = sound._GetEffectStatus() == 1 || sound._GetBackGroundStatus() == 1;
     const std::string& picture = soundImage[on ? 1 : 0];
     if (soundButon->sprite() != picture) {
         soundButon->SetSprite(picture);
@@ -315,72 +322,27 @@ void ZANGamePlay::ShowSoundButton() {
 
 void ZANGamePlay::RedrawSwitches(float knobSeconds) {
     ui::ShowGameSwitches(app(), setting, knobSeconds);
-    ZANSoundManager* sound = ZANSoundManager::instance.get();
-    if (sound == nullptr || setting._SlideBoxEffectSoundButton.root == nullptr) {
-        return;
-    }
-    ui::ShowSwitch(app(), setting, setting._SlideBoxBackGroundSoundButton,
-                   sound->_GetBackGroundStatus() == 1, knobSeconds);
-    ui::ShowSwitch(app(), setting, setting._SlideBoxEffectSoundButton,
-                   sound->_GetEffectStatus() == 1, knobSeconds);
+    settingsControl.ShowSoundSwitches(knobSeconds);
 }
 
 void ZANGamePlay::_SoundButton() {
-    PlayEffect(SoundClips::kClick);
-    ZANSoundManager* sound = ZANSoundManager::instance.get();
-    if (sound == nullptr || soundButon == nullptr) {
-        return;
-    }
-    if (soundButon->sprite() == soundImage[0]) {
-        soundButon->SetSprite(soundImage[1]);
-        sound->_SetEffectStatus(1);
-        sound->_PlayBackGroundMusic();
-    } else {
-        soundButon->SetSprite(soundImage[0]);
-        sound->_SetEffectStatus(0);
-        sound->_StopBackGroundMusic();
-    }
-    RedrawSwitches(kKnobSeconds);
+    settingsControl.SwitchAllSound(soundButon, soundImage);
 }
 
 void ZANGamePlay::_SoundEffectSlideBox() {
-    PlayEffect(SoundClips::kClick);
-    ZANSoundManager* sound = ZANSoundManager::instance.get();
-    if (sound == nullptr) {
-        return;
-    }
-    const bool on = ui::SwitchShowsOff(setting, setting._SlideBoxEffectSoundButton);
-    ui::ShowSwitch(app(), setting, setting._SlideBoxEffectSoundButton, on, 0);
-    sound->_SetEffectStatus(on ? 1 : 0);
+    settingsControl.FlipEffects();
 }
 
 void ZANGamePlay::_SoundBackGroundSlideBox() {
-    PlayEffect(SoundClips::kClick);
-    ZANSoundManager* sound = ZANSoundManager::instance.get();
-    if (sound == nullptr) {
-        return;
-    }
-    const bool on = ui::SwitchShowsOff(setting, setting._SlideBoxBackGroundSoundButton);
-    ui::ShowSwitch(app(), setting, setting._SlideBoxBackGroundSoundButton, on, 0);
-    if (on) {
-        sound->_PlayBackGroundMusic();
-    } else {
-        sound->_StopBackGroundMusic();
-    }
+    settingsControl.FlipMusic();
 }
 
 void ZANGamePlay::ExpectedPointsSwitch() {
-    PlayEffect(SoundClips::kClick);
-    ui::FlipGameSwitch(app(), setting, setting.expectedPointsSwitch, 0);
-    if (expectation != nullptr) {
-        expectation->Refresh();
-    }
+    settingsControl.FlipExpectedPoints();
 }
 
 void ZANGamePlay::StrongRobotsSwitch() {
-    PlayEffect(SoundClips::kClick);
-    // The robots of a match already dealt keep the rows they have.
-    ui::FlipGameSwitch(app(), setting, setting.strongRobotsSwitch, 0);
+    settingsControl.FlipStrongRobots();
 }
 
 // ---------------------------------------------------------------------------

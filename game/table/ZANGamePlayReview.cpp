@@ -4,11 +4,12 @@
 // "Review" button's dialog.
 #include "engine/runtime/App.h"
 #include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
+#include "game/state/SkillRecord.h"
 #include "game/state/ZANGameManager.h"
 #include "game/table/BackgroundWork.h"
 #include "game/table/SceneServices.h"
 #include "game/table/Shown.h"
-#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Widgets.h"
 

@@ -11,6 +11,7 @@
 #include "game/logic/ZANLogic.h"
 #include "game/services/SoundClips.h"
 #include "game/services/ZANScoreHelper.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/state/ZANChipManager.h"
 #include "game/state/ZANConfig.h"
 #include "game/state/ZANGameManager.h"
@@ -287,12 +288,12 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     StartMatchRoutine(_CompareComplete());
 }
 
-void ZANGamePlay::_ScoreWin3Stage(int playerWin, int playerLose) {
+void ZANGamePlay::_ScoreWin3Stage(int winner, int loser) {
     for (int k = 0; k < showdown_.sweepCount; ++k) {
         const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
-        if (sweep.winner == playerWin && sweep.loser == playerLose) {
-            AddToDisplay(playerWin, sweep.points);
-            AddToDisplay(playerLose, -sweep.points);
+        if (sweep.winner == winner && sweep.loser == loser) {
+            AddToDisplay(winner, sweep.points);
+            AddToDisplay(loser, -sweep.points);
         }
     }
 }

@@ -4,10 +4,11 @@
 // stores them together with the balances (nothing here stores anything).
 #include "engine/runtime/App.h"
 #include "game/services/SoundClips.h"
+#include "game/services/ZANSoundManager.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
 #include "game/state/ZANChipManager.h"
-#include "game/table/MatchRecords.h"
 #include "game/table/SceneServices.h"
-#include "game/table/SkillRecord.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/StatisticsBoard.h"
 
@@ -40,16 +41,16 @@ std::string ZANGamePlay::_UpdateStaticMainPlayer(std::optional<std::string>* tot
     Step("statistics");
     ZANGameManager& m = GameManager();
     const std::int64_t now = app().LocalNowTicks();
-    ListStatisticMainPlayer list = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
+    ListStatisticMainPlayer entries = ListStatisticMainPlayer::FromJson(m.GetStatisticMainPlayer());
     StatisticMainPlayer result = MatchRecords::PlayerResult(showdown_.chips[0], now);
     result.strongRobots = strongRobots_ ? 1 : 0;
-    MatchRecords::PrependStatistic(list, result);
+    MatchRecords::PrependStatistic(entries, result);
     // The list stays what the boards show; the rest goes into the totals.
     StatisticMainPlayer totals = StatisticMainPlayer::FromJson(m.GetStatisticMainPlayerTotal());
-    if (MatchRecords::FoldStatistics(list, totals, now)) {
+    if (MatchRecords::FoldStatistics(entries, totals, now)) {
         *total = totals.ToJson();
     }
-    return list.ToJson();
+    return entries.ToJson();
 }
 
 std::string ZANGamePlay::_UpdateStaticScoreBot() {

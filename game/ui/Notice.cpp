@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/services/OpenUrl.h"
-#include "game/ui/Click.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::ui {
@@ -17,12 +17,12 @@ class NoticeHolder : public engine::Component {
     Notice notice;
 };
 
-void Close(engine::Handle<NoticeHolder> holder) {
+void Close(const engine::Handle<NoticeHolder>& holder) {
     NoticeHolder* h = holder.get();
     if (h == nullptr || !NoticeShown(h->notice)) {
         return;
     }
-    PlayClick();
+    PlayEffect(SoundClips::kClick);
     std::function<void()> then = std::move(h->notice.then);
     HideNotice(h->notice);
     if (then) {

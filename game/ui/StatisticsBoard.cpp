@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/services/ZANScoreHelper.h"
 #include "game/state/ZANConfig.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -108,6 +109,12 @@ void BuildRobots(App& app, StatisticsBoardWidgets& b) {
     }
 }
 
+// Chips fit the formatter's signed amount; larger sums show as the largest.
+std::int64_t Shown(std::uint64_t chips) {
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(chips < kMax ? chips : kMax);
+}
+
 }  // namespace
 
 StatisticsBoardWidgets BuildStatisticsBoard(App& app, GameObject* parent, bool withRobots) {
@@ -122,8 +129,19 @@ StatisticsBoardWidgets BuildStatisticsBoard(App& app, GameObject* parent, bool w
     return b;
 }
 
-void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
-                         const MatchRecords::BoardTexts& texts) {
+BoardTexts StatisticBoardTexts(const ZANGamePlayRecords::StatisticMainPlayer& column) {
+    BoardTexts t;
+    t.win = std::to_string(column.win);
+    t.lose = std::to_string(column.lose);
+    t.chipWin = ZANScoreHelper::MoneyFormat(Shown(column.chipWin));
+    if (column.chipLose != 0) {
+        t.chipLose = "-" + ZANScoreHelper::MoneyFormat(Shown(column.chipLose));
+    }
+    t.totalMatch = std::to_string(static_cast<std::int64_t>(column.win) + column.lose);
+    return t;
+}
+
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, const BoardTexts& texts) {
     if (column < 0 || column > 2) {
         return;
     }
@@ -144,7 +162,7 @@ void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
 
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
                          const ZANGamePlayRecords::StatisticMainPlayer& sum) {
-    ShowStatisticColumn(board, column, MatchRecords::StatisticBoardTexts(sum));
+    ShowStatisticColumn(board, column, StatisticBoardTexts(sum));
 }
 
 void ShowSkill(const StatisticsBoardWidgets& board, const SkillRecord& skill) {

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/App.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Text.h"
-#include "game/table/MatchRecords.h"
-#include "game/table/SkillRecord.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
+#include "game/state/ZANGamePlayRecords.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/HoldRelay.h"
 
@@ -51,10 +53,20 @@ struct StatisticsBoardWidgets {
 StatisticsBoardWidgets BuildStatisticsBoard(engine::App& app, engine::GameObject* parent,
                                             bool withRobots);
 
+// The texts of one board column.
+struct BoardTexts {
+    std::string win;
+    std::string lose;
+    std::string chipWin;
+    std::optional<std::string> chipLose;  // none for a loss of 0: the text stays as it was
+    std::string totalMatch;
+};
+// The texts of a column's running sum.
+BoardTexts StatisticBoardTexts(const ZANGamePlayRecords::StatisticMainPlayer& column);
+
 // Writes one column (0 to 2) from its texts: wins, losses, chips won, chips
 // lost and matches; without a chips-lost text the cell keeps what it showed.
-void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
-                         const MatchRecords::BoardTexts& texts);
+void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column, const BoardTexts& texts);
 // The same from a column's running sum (MatchRecords::StatisticColumns).
 void ShowStatisticColumn(const StatisticsBoardWidgets& board, int column,
                          const ZANGamePlayRecords::StatisticMainPlayer& sum);

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Button.h"
 #include "engine/runtime/Panel.h"
-#include "game/ui/Click.h"
+#include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO {
@@ -33,7 +33,7 @@ void ZANHowtoplay::Describe(int page) {
 }
 
 void ZANHowtoplay::ShowblnHowToPlay() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     _CountHowToPlayExit = 0;
     app().SetTimeScale(0);
     OpenHelpDialog();
@@ -48,7 +48,7 @@ void ZANHowtoplay::ShowblnHowToPlay() {
 }
 
 void ZANHowtoplay::HideblnHowToPlay() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     _CountHowToPlayExit += 1;
     // The press that leaves the last page starts the clock again.
     if (_CountHowToPlayExit > static_cast<int>(ScoringPage())) {
@@ -67,7 +67,7 @@ void ZANHowtoplay::HideblnHowToPlay() {
 }
 
 void ZANHowtoplay::ExitHowToPlay() {
-    ui::PlayClick();
+    PlayEffect(SoundClips::kClick);
     _FlagCheckShow = false;
     Close();
     // Closing early must not leave the game frozen.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 // What every stored record's reader must keep, whatever the text: no crash,
 // and what it read writes back as whole text that reads the same again.

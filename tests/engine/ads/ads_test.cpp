@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardVideoOutcome,
                                            // A dialog had stopped game time; it stays stopped.
                                            VideoCase{"WatchedWhileGameTimeStopped", -1, 0, true},
                                            VideoCase{"ClosedWhileGameTimeStopped", 2, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DesktopAdsTest, RewardVideoEndsAfterItsSecondsAndCountsDown) {
     ads_.config().rewardVideoSeconds = 3;
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnavailableCase{"NotInitialized", false, true, true, false},
                       UnavailableCase{"SwitchedOff", true, false, false, false},
                       UnavailableCase{"AnotherAdUp", true, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A desktop game shows no ad the player did not ask for; the reward video stays.
 TEST(DesktopAdsDefaults, OfferTheRewardVideoAndNoInterstitial) {

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Misses, AssetLibraryMissTest,
                                            MissCase{"SpriteAskedAsFont", "card", 1, 0},
                                            MissCase{"UnknownSound", "nothing", 2, 0},
                                            MissCase{"FontAskedAsSound", "sans", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(AssetLibraryTest, NameLoadedLaterResolves) {
     AssetLibrary lib(bundles, &renderer, &audio);

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, HeadlessFrameTest,
                          ::testing::Values(OutputCase{"Wide16x9", 320, 180},
                                            OutputCase{"TallerBarsTopAndBottom", 320, 240},
                                            OutputCase{"WiderBarsLeftAndRight", 480, 180}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace engine

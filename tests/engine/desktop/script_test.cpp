@@ -331,7 +331,7 @@ TEST_F(ScriptRunTest, AShotThatCannotBeWrittenWholeStopsTheRunWithItsReason) {
     const auto kept = folder.path() / "kept.png";
     std::ofstream(kept) << "the old picture";
     {
-        const FileSizeLimit full(100);
+        const FileSizeLimit little(100);
         const ScriptOutcome outcome = Play("shot " + kept.string() + "\n");
         EXPECT_EQ(outcome.error,
                   "t.script:1: shot: cannot write \"" + kept.string() + "\": File too large");

@@ -193,10 +193,10 @@ TEST_F(UiFrame, AScrolledListPageShowsOnlyInsideItsClip) {
     int inside = 0, leaked = 0;
     for (int y = boardBox.top + 2; y < boardBox.bottom - 2; ++y)
         for (int x = boardBox.left + 2; x < boardBox.right - 2; ++x) {
-            const bool row = isRow(shot.At(x, y));
+            const bool onRow = isRow(shot.At(x, y));
             if (clip.Holds(x, y))
-                inside += row;
-            else if (row)
+                inside += onRow;
+            else if (onRow)
                 ++leaked;
         }
     EXPECT_GT(inside, 10000) << "rows show in the window, see " << png_;

@@ -60,9 +60,9 @@ TEST_P(WindowMapTest, OneWindowMappedOnceWhenItsFirstFrameIsReady) {
 
 INSTANTIATE_TEST_SUITE_P(Drawing, WindowMapTest,
                          ::testing::Values(std::nullopt, std::optional<bool>(true)),
-                         [](const auto& info) {
-                             return info.param ? std::string("AskedForOpenGl")
-                                               : std::string("AsTheDisplayAllows");
+                         [](const auto& tested) {
+                             return tested.param ? std::string("AskedForOpenGl")
+                                                 : std::string("AsTheDisplayAllows");
                          });
 
 }  // namespace

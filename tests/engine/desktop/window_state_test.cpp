@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"NestedTooDeeply",
                    R"({"width":1600,"height":900,"fullscreen":true,"x":[[[[[[[[[1]]]]]]]]]})",
                    {1280, 720, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A file the game wrote is some 50 bytes: anything past a few KiB is not
 // read, however well-formed, and is not parsed at all.

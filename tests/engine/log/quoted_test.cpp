@@ -38,7 +38,7 @@ TEST_P(QuotedTest, ShowsAtMostTheCapWithControlsEscaped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuotedTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         PackCase{"tooTall", 256, 1, {{10, 300}}, 0},
         PackCase{"emptySizes", 256, 1, {{0, 10}, {10, 0}, {-5, 5}}, 0},
         PackCase{"exactFitNoGap", 100, 0, {{50, 50}, {50, 50}, {50, 50}, {50, 50}, {1, 1}}, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace engine

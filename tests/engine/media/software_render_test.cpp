@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SpritePathTest,
                                            PathCase{"plainTurned", false, 30},
                                            PathCase{"textured", true, 0},
                                            PathCase{"texturedTurned", true, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SoftwareRenderTest, FullyTransparentSpriteLeavesNoTrace) {
     DrawList list;
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, DrawOrderTest,
                                            OrderCase{"secondHigher", 1, 2, false},
                                            OrderCase{"tieKeepsInsertion", 3, 3, false},
                                            OrderCase{"negativeBelow", 0, -1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Many items with only a few distinct orders: the result must equal drawing them
 // in insertion order within each order.
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxTest,
                                      {{160, 0}, {0, 29}, {319, 210}, {160, 239}},
                                      {{160, 30}, {0, 120}, {319, 209}}},
                              BarCase{"exact", 320, 180, {}, {{0, 0}, {319, 179}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct BatchCase {
     const char* name;
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"sortingJoinsRuns", {1, 3, 1, 3}, {0, 1, 0, 1}, 2},
                       BatchCase{"longRunIsCut", std::vector<int>(20000, 0),
                                 std::vector<int>(20000, 0), 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Neighbours on a page must not bleed into each other, even scaled up.
 TEST_F(SoftwareRenderTest, PicturesSharingAPageKeepTheirColours) {
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JunkCase{"textNanSize", Text("nan", {0, 0}, kNan, TextAlign::Left)},
                       JunkCase{"textHugeSize", Text("huge", {0, 0}, 1e30f, TextAlign::Left)},
                       JunkCase{"textNegativeSize", Text("neg", {0, 0}, -1, TextAlign::Left)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Absurd wrap widths still draw the text, as one line.
 TEST_F(SoftwareRenderTest, AbsurdWrapWidthDrawsOneLine) {
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBytesCase{"pngSignatureOnly",
                                    {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}},
                       BadBytesCase{"truncatedPng", TruncatedPng()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SoftwareRenderTest, SavedPngReadsBackAsTheFrame) {
     EXPECT_FALSE(renderer_->SaveFramePng(testing::TempDir() + "/none.png"));  // no frame yet

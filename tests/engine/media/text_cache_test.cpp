@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, TextKeyTest,
                                            KeyCase{"wrap", {1, 20, 100, 1, "Hello"}},
                                            KeyCase{"align", {1, 20, 0, 2, "Hello"}},
                                            KeyCase{"text", {1, 20, 0, 1, "Hellp"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TextCacheTest, ClearEmpties) {
     TextCache cache(4);

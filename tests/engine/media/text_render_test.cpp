@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
                          ::testing::Values(AlignCase{"left", TextAlign::Left, 0.0f},
                                            AlignCase{"center", TextAlign::Center, -0.5f},
                                            AlignCase{"right", TextAlign::Right, -1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(RenderFixture, TextTakesItsColour) {
     DrawList list;

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FitViewportTest,
                                                "ultrawide21x9", {2520, 1080}, {300, 0, 1920, 1080}},
                                            FitCase{"portrait", {720, 1280}, {0, 437.5f, 720, 405}},
                                            FitCase{"zeroSize", {0, 0}, {0, 0, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct MapCase {
     const char* name;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{"viewLeft21x9", {2520, 1080}, {-80.0f / 9.0f, 0}, {300, 540}},
                       MapCase{"oneUnitRight21x9", {2520, 1080}, {1, 0}, {1368, 540}},
                       MapCase{"hidpiOneUnit", {2560, 1440}, {1, -1}, {1424, 864}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(WorldPixelTest, FollowsCameraCentreAndSize) {
     Camera camera;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HidpiCase{"doubleScale", {100, 50}, {1280, 720}, {2560, 1440}, {200, 100}},
                       HidpiCase{"oneAndHalf", {640, 360}, {1280, 720}, {1920, 1080}, {960, 540}},
                       HidpiCase{"noWindowYet", {10, 20}, {0, 0}, {0, 0}, {10, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A click at a window point lands on the world point drawn there, HiDPI or not.
 TEST(WindowToDrawableTest, ClickOnHidpiHitsDrawnPoint) {

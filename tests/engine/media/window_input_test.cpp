@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKeyTest,
                          ::testing::Values(KeyCase{"escape", SDLK_ESCAPE, 0, true},
                                            KeyCase{"heldEscapeRepeats", SDLK_ESCAPE, 1, false},
                                            KeyCase{"otherKey", SDLK_SPACE, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The keys of play by keyboard, the keypad's too; held arrows and Tab repeat,
 // nothing else does; Escape stays the back key and is not among them.

@@ -34,7 +34,7 @@ TEST_P(FitWindowTest, OpensInsideTheUsableArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FitWindowTest, ::testing::ValuesIn(kFits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -191,9 +191,9 @@ TEST_F(Panels, TheStackFollowsWhatIsShown) {
 TEST(PanelScenes, ADialogBuiltOpenIsOnTopAfterTheLoadAndGoesWithItsScene) {
     Harness h;
     App& app = h.app();
-    h.Load("Assets/Scenes/Menu.scene", [](App& app) {
-        app.CreateObject("Menu");
-        GameObject& reward = app.CreateObject("DailyRewardPanel");
+    h.Load("Assets/Scenes/Menu.scene", [](App& scene) {
+        scene.CreateObject("Menu");
+        GameObject& reward = scene.CreateObject("DailyRewardPanel");
         reward.AddComponent<Panel>();
     });
     GameObject& kept = app.CreateObject("Notice");
@@ -202,7 +202,8 @@ TEST(PanelScenes, ADialogBuiltOpenIsOnTopAfterTheLoadAndGoesWithItsScene) {
     ASSERT_EQ(app.openPanels().size(), 2u);
     EXPECT_EQ(app.TopPanel()->gameObject().name(), "Notice");
 
-    app.RegisterScene("Assets/Scenes/GamePlay.scene", [](App& app) { app.CreateObject("Table"); });
+    app.RegisterScene("Assets/Scenes/GamePlay.scene",
+                      [](App& scene) { scene.CreateObject("Table"); });
     app.AddLoadableScenePath("Assets/Scenes/GamePlay.scene");
     app.LoadScene("GamePlay");
     h.Advance(1);

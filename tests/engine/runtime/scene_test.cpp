@@ -155,11 +155,11 @@ TEST_F(Scenes, UnknownOrUnavailableNameIsRefusedAndNothingChanges) {
                           {"", "no scene has that name"},
                           {"GamePlay.scene", "no scene has that name"}};
     for (const Case& c : cases) {
-        engine::LogCapture log;
+        engine::LogCapture captured;
         EXPECT_FALSE(h.app().LoadScene(c.name)) << c.name;
         EXPECT_FALSE(h.app().CanLoadScene(c.name)) << c.name;
-        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, c.why)) << c.name;
-        EXPECT_EQ(log.entries().size(), 1u) << c.name;
+        EXPECT_TRUE(captured.Has(engine::LogLevel::Warning, c.why)) << c.name;
+        EXPECT_EQ(captured.entries().size(), 1u) << c.name;
     }
     h.Advance(1);
     EXPECT_EQ(h.app().activeScene(), "GamePlay");

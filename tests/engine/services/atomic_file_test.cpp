@@ -65,7 +65,7 @@ TEST(AtomicFile, AFolderSweepRemovesTheStaleTemporariesOfEveryFileAndNothingElse
 
 TEST(AtomicFile, FollowLinksWalksChainsAndRefusesLoops) {
     TempFolder folder;
-    const std::filesystem::path root = folder.path();
+    const std::filesystem::path& root = folder.path();
     std::filesystem::create_directory(root / "elsewhere");
     std::ofstream(root / "elsewhere" / "real.json") << "{}";
     std::filesystem::create_symlink("elsewhere/real.json", root / "hop");

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
             "payload offset"},
         MalformedCase{"PayloadCutShort", [](B& b) { b.resize(b.size() - 4); },
                       "outside the payload"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Names and scene paths repeated in an otherwise valid bundle: built by hand,
 // since the writer refuses them.

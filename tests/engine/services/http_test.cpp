@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GetCase{"RedirectToFile", "/to-file", 3, 0, "", true, false},
                       GetCase{"FileScheme", "file:///etc/hostname", 3, 0, "", true, false},
                       GetCase{"NotAnAddress", "::not a url::", 3, 0, "", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(HttpTest, ManyTransfersRunTogether) {
     std::vector<HttpHandle> requests;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFolderTest,
                                                     "relative/xdg", "home/.local/share/tarvio"},
                                            DataCase{"Home", std::nullopt, std::nullopt,
                                                     "home/.local/share/tarvio"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(AppDataFolder, OverrideAndStreamingAssets) {
     TempFolder temp;

@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"ManyValues", kValidHead + "[" + Repeated("{},", 300000) + "{}]}"},
         CorruptCase{"DeepNesting", std::string(200000, '[')},
         CorruptCase{"DeepNestingClosed", std::string(100000, '[') + std::string(100000, ']')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // What a reload sees when the saving process dies at a given moment.
 struct KillCase {
@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KillCase{"ExitBeforeRename", AtomicWriteStep::TempWritten, false, 1},
                       KillCase{"KilledBeforeRename", AtomicWriteStep::TempWritten, true, 1},
                       KillCase{"KilledAfterRename", AtomicWriteStep::Renamed, true, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Fills a store with a value the player would miss.
 void SaveChips(const std::filesystem::path& file) {

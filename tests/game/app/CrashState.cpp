@@ -14,8 +14,8 @@
 #include "game/logic/ZANGameLogic.h"
 #include "game/logic/ZANLogic.h"
 #include "game/logic/ZANRules.h"
+#include "game/state/MatchRecords.h"
 #include "game/state/ZANConfig.h"
-#include "game/table/MatchRecords.h"
 
 namespace NUX::TARVIO::crash {
 namespace {

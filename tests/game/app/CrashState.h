@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/services/MemoryPreferences.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 // What the crash tests read of a data folder between runs of the game, and
 // the invariants a run must keep whatever moment it was killed at.

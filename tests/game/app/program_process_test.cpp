@@ -21,7 +21,7 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/FolderLock.h"
 #include "game/state/ZANConfig.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace NUX::TARVIO {

@@ -106,7 +106,7 @@ TEST_P(ProgramOptions, AreRefusedOnOneLineWithTheUsageAndStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Args, ProgramOptions, ::testing::ValuesIn(kBadArgs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CommandLineParse, ReadsEveryOptionInBothForms) {
     const std::vector<std::string_view> args = {"--fullscreen", "--data-dir", "/tmp/d",
@@ -367,7 +367,7 @@ TEST_P(BrokenInstall, StopsWithStatusOneAndWritesNothingOfThePlayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenInstall, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // --- The window --------------------------------------------------------------
 

@@ -16,7 +16,7 @@ namespace {
 
 using testcards::Mask;
 
-struct Collect : Candidates::Sink {
+struct Collect final : Candidates::Sink {
     void operator()(const Stage& s) override { stages.push_back(s); }
     std::vector<Stage> stages;
 };

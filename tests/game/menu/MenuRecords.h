@@ -8,8 +8,8 @@
 #include "core/Collection.h"
 #include "game/logic/ZANController.h"
 #include "game/logic/ZANGameLogic.h"
-#include "game/table/MatchRecords.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 namespace NUX::TARVIO::testing {
 

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardVideoChips,
                          ::testing::Values(ChipCase{"Watched", true, -1, true, 200},
                                            ChipCase{"ClosedEarly", true, 2, true, 0},
                                            ChipCase{"NoVideo", false, -1, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace NUX::TARVIO

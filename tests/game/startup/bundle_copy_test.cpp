@@ -150,7 +150,7 @@ TEST_P(PhoneBundles, APackagedFileThatCannotBeHadStopsStartUpAndLeavesNoCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneBundles, ::testing::ValuesIn(kPhones),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(DesktopBundles, AreReadInPlaceFromStreamingAssets) {
     BundleFolders folders;

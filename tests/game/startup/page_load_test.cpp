@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -239,7 +240,7 @@ TEST_P(DamagedBundle, StopsWithOneClearMessageAndNeverReachesTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedBundle, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The list of what the build wrote is part of the installation: without it
 // no bundle can be trusted.
@@ -336,10 +337,10 @@ TEST_P(PictureCover, FillsTheLetterboxedView) {
     // In pixels: picture up to every edge of the view, black bars beyond it.
     const engine::Viewport view = engine::FitViewport(
         {static_cast<float>(shape.width), static_cast<float>(shape.height)}, camera.designAspect);
-    const int left = static_cast<int>(view.x + 0.5f);
-    const int top = static_cast<int>(view.y + 0.5f);
-    const int right = static_cast<int>(view.x + view.width + 0.5f) - 1;
-    const int bottom = static_cast<int>(view.y + view.height + 0.5f) - 1;
+    const int left = static_cast<int>(std::lround(view.x));
+    const int top = static_cast<int>(std::lround(view.y));
+    const int right = static_cast<int>(std::lround(view.x + view.width)) - 1;
+    const int bottom = static_cast<int>(std::lround(view.y + view.height)) - 1;
     const Rgb black{0, 0, 0};
     for (auto [x, y] : {std::pair{left + 1, top + 1},
                         {right - 1, top + 1},
@@ -361,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PictureCover,
                          ::testing::Values(Shape{"Wide16x9", 640, 360},
                                            Shape{"Square4x3", 640, 480},
                                            Shape{"Cinema21x9", 840, 360}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace NUX::TARVIO

@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpecialRows{"ThreeFlushes", "2h 5h 7h 9h Jh 3s 6s 8s 10s Qs 4c 9c Kc", "rank_25"},
         SpecialRows{"ThreeStraights", "3h 4s 5d 6c 7h 8s 9d 10c Jh Qs Ac 2d 3s", "rank_26"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(PanelTest, ASpecialHandGoesStraightToTheTableWithoutQuickChoices) {
     ChooseTable(100);

@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "game/state/SkillRecord.h"
 #include "game/table/MatchReview.h"
 #include "game/table/ReviewDialog.h"
 #include "game/table/SceneServices.h"
-#include "game/table/SkillRecord.h"
 #include "tests/game/table/TableFixture.h"
 
 namespace NUX::TARVIO::testing {

@@ -11,8 +11,8 @@
 #include "core/io/StoredNumber.h"
 #include "game/logic/ZANRules.h"
 #include "game/logic/ZANScoreCard.h"
-#include "game/table/MatchRecords.h"
-#include "game/table/SkillRecord.h"
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
 #include "tests/game/table/TableFixture.h"
 
 namespace NUX::TARVIO::testing {
@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, FailingStep,
                          ::testing::Values("split", "robot", "score", "reveal", "sweep", "results",
                                            "balances", "history", "statistics", "robot statistics",
                                            "store"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& tested) {
+                             std::string name = tested.param;
                              std::erase(name, ' ');
                              return name;
                          });

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"Plain", "10s 10c 10d 4s 6s As Ah 8d 9c 7d Ks Kh 5c", 6},
         // Full house, full house, three of a kind: 1 + 2 + 3, and 6 more: 1 200 chips at 100.
         SweepCase{"FullHouses", "10s 10c 10d 5h 5c 9s 9c 9h 4h 4c 6s 6c 6d", 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // The breakdown beside the player's rows lists what the total is made of,
 // and its lines add up to the total the player's display shows.
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "3d 4s 5c 6c 7d 8s 9h 10d Jc Qh Ks Ah 2h",
                                     kWeakRobot,
                                     {"Special"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ShowdownTest, TheShowdownTakesItsTimeStepByStep) {
     ChooseTable(100);
@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     kWeakRobot, 0, "rank_19"},
                       HeldLabelCase{"SpecialRobot", "As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s",
                                     "3s 4s 5h 6h 7h 8s 9h 10h Jh Qh Kh Ad 2h", 1, "rank_19"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ShowdownTest, ThreeFlushesTakeSixFromEachPlainRobot) {
     ChooseTable(100);

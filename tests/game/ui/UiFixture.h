@@ -28,7 +28,7 @@ class UiFixture : public ::testing::Test {
     void TearDown() override { rt_.reset(); }
 
     // Loads a scene whose builder puts the menu's background under `build`.
-    void Build(std::function<void(engine::App&, engine::GameObject&)> build) {
+    void Build(const std::function<void(engine::App&, engine::GameObject&)>& build) {
         rt_->app().RegisterScene("scenes/UiProbe.scene", [build](engine::App& app) {
             engine::GameObject& canvas = ui::Node(app, nullptr, "Canvas");
             ui::Picture(app, &canvas, "Background", "menu_background", {}, {17.78f, 10});

@@ -3,11 +3,39 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/Ticks.h"
+#include "game/state/MatchRecords.h"
 #include "game/ui/StatisticsBoard.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace NUX::TARVIO::testing {
 namespace {
+
+// The texts of each column's running sum: counts as digits, chips in the
+// short form, no chips-lost text for a loss of 0.
+TEST(StatisticsBoardTexts, ColumnsOfRunningSums) {
+    constexpr std::int64_t kDay = 86'400 * NUX::CORE::kTicksPerSecond;
+    constexpr std::int64_t kNow = 638'500'000'000'000'000;  // some day in 2024
+    ZANGamePlayRecords::ListStatisticMainPlayer list;
+    list.statistics = {{1, 0, 1200, 0, kNow},
+                       {0, 1, 0, 300, kNow - 2 * kDay},
+                       {0, 0, 0, 0, kNow - 10 * kDay},
+                       {1, 0, 50, 0, kNow - 20 * kDay}};
+    const auto c = MatchRecords::StatisticColumns(list, kNow);
+    const ui::BoardTexts day = ui::StatisticBoardTexts(c[0]);
+    EXPECT_EQ(day.win, "1");
+    EXPECT_EQ(day.lose, "0");
+    EXPECT_EQ(day.chipWin, "1.200");
+    EXPECT_FALSE(day.chipLose.has_value());  // a loss of 0 leaves the text as it was
+    EXPECT_EQ(day.totalMatch, "1");
+    const ui::BoardTexts month = ui::StatisticBoardTexts(c[2]);
+    EXPECT_EQ(month.chipLose, "-300");
+    EXPECT_EQ(month.totalMatch, "3");
+
+    const ui::BoardTexts huge =
+        ui::StatisticBoardTexts({0, 0, std::numeric_limits<std::uint64_t>::max(), 0, 0});
+    EXPECT_EQ(huge.chipWin, "999.99B");
+}
 
 class StatisticsBoardTest : public UiFixture {
   protected:

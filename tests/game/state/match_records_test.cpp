@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/logic/ZANSortCard.h"
-#include "game/table/MatchRecords.h"
+#include "game/state/MatchRecords.h"
 #include "tests/support/Cards.h"
 
 namespace NUX::TARVIO {
@@ -189,20 +189,6 @@ TEST(MatchRecordsTest, ColumnsSumEveryCount) {
     EXPECT_EQ(c[1].lose, 1);
     EXPECT_EQ(c[2].win, 2);
     EXPECT_EQ(c[2].chipWin, 1250u);
-
-    const BoardTexts day = StatisticBoardTexts(c[0]);
-    EXPECT_EQ(day.win, "1");
-    EXPECT_EQ(day.lose, "0");
-    EXPECT_EQ(day.chipWin, "1.200");
-    EXPECT_FALSE(day.chipLose.has_value());  // a loss of 0 leaves the text as it was
-    EXPECT_EQ(day.totalMatch, "1");
-    const BoardTexts month = StatisticBoardTexts(c[2]);
-    EXPECT_EQ(month.chipLose, "-300");
-    EXPECT_EQ(month.totalMatch, "3");
-
-    const BoardTexts huge =
-        StatisticBoardTexts({0, 0, std::numeric_limits<std::uint64_t>::max(), 0, 0});
-    EXPECT_EQ(huge.chipWin, "999.99B");
 }
 
 }  // namespace

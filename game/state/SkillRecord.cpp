@@ -1,4 +1,4 @@
-#include "game/table/SkillRecord.h"
+#include "game/state/SkillRecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The skill record's stored text: what it reads back, what damaged text
 // reads as, and the two figures the statistics boards show.
-#include "game/table/SkillRecord.h"
+#include "game/state/SkillRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\"matches\":1,\"bestFound\":0,\"pointsLeft\":0,\"pad\":\"" +
                      std::string(2000, 'x') + "\"}",
                  State::Damaged, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(SkillRecord, AddsMatchesAndReadsBackWhatItWrote) {
     SkillRecord r;

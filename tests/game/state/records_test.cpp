@@ -4,7 +4,7 @@
 #include <numeric>
 #include <string>
 
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 namespace NUX::TARVIO {
 namespace {

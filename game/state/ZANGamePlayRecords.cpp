@@ -1,4 +1,4 @@
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include "base/Saturating.h"
 #include "core/io/StoredRecord.h"
-#include "game/table/StatisticsText.h"
+#include "game/state/StatisticsText.h"
 
 namespace NUX::TARVIO {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/table/StatisticsText.h"
+#include "game/state/StatisticsText.h"
 
 #include <array>
 #include <cstdint>

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/io/IOManager.h"
+#include "game/state/StoredRecordsTidy.h"
 #include "game/state/ZANConfig.h"
-#include "game/table/StoredRecordsTidy.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 #include "tests/core/io/FakePreferencesStore.h"
 
 namespace NUX::TARVIO {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 namespace NUX::TARVIO {
 

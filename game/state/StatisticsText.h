@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 // The stored text of the player's results, {"statistics":[{...},...]}, read
 // and written without a JSON tree: the list is the longest record (earlier

@@ -1,11 +1,11 @@
-#include "game/table/StoredRecordsTidy.h"
+#include "game/state/StoredRecordsTidy.h"
 
 #include <functional>
 
+#include "game/state/MatchRecords.h"
+#include "game/state/SkillRecord.h"
 #include "game/state/ZANConfig.h"
-#include "game/table/MatchRecords.h"
-#include "game/table/SkillRecord.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 namespace NUX::TARVIO {
 namespace {

@@ -2,12 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "game/logic/Stage.h"
-#include "game/table/ZANGamePlayRecords.h"
+#include "game/state/ZANGamePlayRecords.h"
 
 // What a settled match adds to the stored records, and what the statistics
 // boards show of them. Pure functions of the records and "now" (ticks of
@@ -57,15 +55,5 @@ Records::StatisticMainPlayer AllTimeStatistics(const Records::ListStatisticMainP
 // old. Each column stops at the first record too old for it.
 std::array<Records::StatisticMainPlayer, 3> StatisticColumns(
     const Records::ListStatisticMainPlayer& list, std::int64_t now);
-
-// The texts of one board column.
-struct BoardTexts {
-    std::string win;
-    std::string lose;
-    std::string chipWin;
-    std::optional<std::string> chipLose;  // none for a loss of 0: the text stays as it was
-    std::string totalMatch;
-};
-BoardTexts StatisticBoardTexts(const Records::StatisticMainPlayer& column);
 
 }  // namespace NUX::TARVIO::MatchRecords

@@ -1,4 +1,4 @@
-#include "game/table/MatchRecords.h"
+#include "game/state/MatchRecords.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,6 @@
 #include "base/Saturating.h"
 #include "base/Ticks.h"
 #include "game/logic/ZANSortCard.h"
-#include "game/services/ZANScoreHelper.h"
 
 namespace NUX::TARVIO::MatchRecords {
 namespace {
@@ -15,12 +14,6 @@ void AppendRow(std::vector<std::int32_t>& out, const Collection& row, const ZANS
     std::vector<int> cards = row.GetCardsIndex();
     sorter._SortCard(cards);
     out.insert(out.end(), cards.begin(), cards.end());
-}
-
-// Chips fit the formatter's signed amount; larger sums show as the largest.
-std::int64_t Shown(std::uint64_t chips) {
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    return static_cast<std::int64_t>(chips < kMax ? chips : kMax);
 }
 
 }  // namespace
@@ -120,18 +113,6 @@ std::array<Records::StatisticMainPlayer, 3> StatisticColumns(
         columns[c] = sum;
     }
     return columns;
-}
-
-BoardTexts StatisticBoardTexts(const Records::StatisticMainPlayer& column) {
-    BoardTexts t;
-    t.win = std::to_string(column.win);
-    t.lose = std::to_string(column.lose);
-    t.chipWin = ZANScoreHelper::MoneyFormat(Shown(column.chipWin));
-    if (column.chipLose != 0) {
-        t.chipLose = "-" + ZANScoreHelper::MoneyFormat(Shown(column.chipLose));
-    }
-    t.totalMatch = std::to_string(static_cast<std::int64_t>(column.win) + column.lose);
-    return t;
 }
 
 }  // namespace NUX::TARVIO::MatchRecords
