@@ -26,7 +26,8 @@ class ZANPageLoad : public engine::Component {
     // Scene names read from the bundles: the menu and the table.
     static inline std::string SceneMenu;
     static inline std::string ScenePlay;
-    // The two card-picture bundles, held for the life of the process.
+    // The two card-picture bundles of the current launch: the app's bundles
+    // own them, and every launch sets them afresh.
     static inline const engine::AssetBundle* bundleCardPack01 = nullptr;
     static inline const engine::AssetBundle* bundleCardPack02 = nullptr;
 
