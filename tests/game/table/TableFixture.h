@@ -25,6 +25,17 @@
 
 namespace NUX::TARVIO::testing {
 
+// The deal most table tests play: the player's hand, in deal order, already
+// sits correctly (a pair of Aces back, of eights middle, of threes front); the
+// robots hold the rest of the deck.
+struct PlacedDeal {
+    const char* player = "As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s";
+    const char* left = "Ks Kh Jd 10c 9h 7s 7d 6h 5c 4s 4d 3h 2c";
+    const char* top = "Ac Qs Qh Jc 10s 10h 9d 8c 7h 6s 5h 4c 2d";
+    const char* right = "Ad Kc Qd Js Jh 10d 9c 8s 7c 6d 5d 3s 2h";
+};
+inline constexpr PlacedDeal kPlacedDeal{};
+
 // An ads provider that always has an interstitial and counts them.
 struct CountingAds : engine::AdsProvider {
     int interstitials = 0;

@@ -13,10 +13,10 @@ namespace {
 using engine::Key;
 
 // Pair of Aces, pair of eights, pair of threes: correctly placed.
-const char* const kPlayer = "As Ah Kd Qc 9s 8h 8d 6c 5s 4h 3d 3c 2s";
-const char* const kLeft = "Ks Kh Jd 10c 9h 7s 7d 6h 5c 4s 4d 3h 2c";
-const char* const kTop = "Ac Qs Qh Jc 10s 10h 9d 8c 7h 6s 5h 4c 2d";
-const char* const kRight = "Ad Kc Qd Js Jh 10d 9c 8s 7c 6d 5d 3s 2h";
+const char* const kPlayer = kPlacedDeal.player;
+const char* const kLeft = kPlacedDeal.left;
+const char* const kTop = kPlacedDeal.top;
+const char* const kRight = kPlacedDeal.right;
 
 // Positions: back 0-4 at the bottom, middle 5-9, front 10-12 over columns 1-3.
 TEST(PanelNeighbourTest, ArrowsFollowTheRowsAsThePanelShowsThem) {
