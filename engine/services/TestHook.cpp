@@ -45,25 +45,25 @@ const char* PointName(TestHook::Point point) {
 }  // namespace
 
 Result<std::optional<TestHook>> TestHook::FromEnvironment() {
-    const char* spec = std::getenv("TARVIO_TEST_HOOK");
-    if (spec == nullptr || *spec == '\0') {
+    const char* text = std::getenv("TARVIO_TEST_HOOK");
+    if (text == nullptr || *text == '\0') {
         return std::optional<TestHook>();
     }
-    Result<TestHook> hook = Parse(spec);
+    Result<TestHook> hook = Parse(text);
     if (!hook) {
         return Result<std::optional<TestHook>>::Failure(hook.error());
     }
     return std::optional<TestHook>(std::move(hook.value()));
 }
 
-Result<TestHook> TestHook::Parse(std::string_view spec) {
+Result<TestHook> TestHook::Parse(std::string_view text) {
     TestHook hook;
-    for (std::string_view part : Split(spec, ';')) {
-        if (part == "report") {
+    for (std::string_view item : Split(text, ';')) {
+        if (item == "report") {
             hook.report_ = true;
             continue;
         }
-        const std::vector<std::string_view> fields = Split(part, ':');
+        const std::vector<std::string_view> fields = Split(item, ':');
         Rule rule;
         bool ok = fields.size() == 4 && Number(fields[0], &rule.line) && rule.line >= 0 &&
                   Number(fields[2], &rule.count) && rule.count >= 1;
@@ -89,7 +89,7 @@ Result<TestHook> TestHook::Parse(std::string_view spec) {
         }
         if (!ok) {
             return Result<TestHook>::Failure("TARVIO_TEST_HOOK: cannot read \"" +
-                                             std::string(part) +
+                                             std::string(item) +
                                              "\" (LINE:POINT:COUNT:ACTION or report)");
         }
         rule.armed = rule.line == 0;

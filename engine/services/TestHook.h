@@ -34,7 +34,7 @@ class TestHook {
     // The hook TARVIO_TEST_HOOK asks for; none when unset, an error naming
     // what is wrong with it.
     static Result<std::optional<TestHook>> FromEnvironment();
-    static Result<TestHook> Parse(std::string_view spec);
+    static Result<TestHook> Parse(std::string_view text);
 
     // A script line begins (1-based).
     void LineStarted(int line);
