@@ -35,14 +35,23 @@ if(NUX_FUZZ)
 endif()
 
 # Helper for test executables: one binary per folder, each case its own ctest
-# entry, plus one entry that runs the whole binary in a random order (gtest
-# prints the seed; --gtest_random_seed=N repeats it), so that no case can lean
-# on another having run first.
+# entry (label "case"), so that no case can lean on another having run first,
+# plus one entry that runs the whole binary in a random order (gtest prints
+# the seed; --gtest_random_seed=N repeats it), so that no case can lean on
+# another's leftovers either. A second build of the same sources may run the
+# whole binaries alone (ctest -LE case): the same cases, a fraction of the
+# process starts. With NUX_UNITY_TESTS the sources compile together in
+# batches, except those listed ALONE (they name the same file-scope helpers
+# as a neighbour, or a namespace that hides gtest's).
 function(nux_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;ALONE;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_ALONE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(NUX_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS case)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle)
 endfunction()
 

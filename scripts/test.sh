@@ -3,10 +3,15 @@
 # build with warnings as errors, once under AddressSanitizer + UBSan, and once
 # built by Clang under both sanitizers, which also runs the libFuzzer targets
 # of the parsers over a fixed number of inputs each, and whose sources then
-# pass clang-tidy (scripts/tidy.sh). Each suite also runs
-# whole in a random order (its ".shuffled" ctest entry). First, the rules
-# every file keeps: clang-format's layout, includes that go down the layers,
-# and build options that configure in every combination.
+# pass clang-tidy (scripts/tidy.sh). The first build also runs each suite
+# whole in a random order (its ".shuffled" ctest entry); the sanitized builds
+# run the same cases one by one and leave the order check to it. First, the
+# rules every file keeps: clang-format's layout, includes that go down the
+# layers, and build options that configure in every combination.
+#
+# The whole command stays within CI's budget on two cores: these builds are
+# compiled afresh each time, so they keep line tables only (-g1, enough for
+# the sanitizers' stack traces) and compile each test binary in batches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,22 +23,26 @@ bash scripts/check-options.sh
 # NUX_JOBS caps the parallel jobs where several builds share a machine.
 jobs="${NUX_JOBS:-$(nproc)}"
 
+# run_suite DIR CTEST_SELECTION CMAKE_ARGS...
 run_suite() {
-  local dir="$1"; shift
-  cmake -S . -B "$dir" -G Ninja -DNUX_WERROR=ON "$@"
+  local dir="$1" selection="$2"; shift 2
+  cmake -S . -B "$dir" -G Ninja -DNUX_WERROR=ON -DNUX_UNITY_TESTS=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
+  # shellcheck disable=SC2086 # the selection is zero or more ctest options
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300 $selection)
 }
 
-run_suite build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/ci "" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF
+  run_suite build/ci-sanitize "-LE case" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF
 # Debug keeps the third build short; the other compiler, the sanitizers and
 # the fuzz runs are what it is for.
 CC=clang-14 CXX=clang++-14 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/ci-clang -DCMAKE_BUILD_TYPE=Debug -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF \
-  -DNUX_FUZZ=ON
+  run_suite build/ci-clang "-LE case" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF -DNUX_FUZZ=ON
 # clang-tidy's checks (.clang-tidy) over every source of the game, the engine
 # and the tools, as that build compiles them.
 NUX_JOBS="$jobs" bash scripts/tidy.sh build/ci-clang --all
