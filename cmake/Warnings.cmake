@@ -53,5 +53,9 @@ function(nux_add_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS case)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle)
+  # Every case in one process: far longer than one case, above all in the
+  # Clang build, whose coverage for the fuzzers slows every branch; started
+  # first, so that no long one is left running alone at the end.
+  set_tests_properties(${name}.shuffled PROPERTIES TIMEOUT 900 COST 10)
 endfunction()
 
