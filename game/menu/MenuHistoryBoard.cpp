@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/logic/SeatsAndRows.h"
 #include "game/menu/MenuBuild.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/Sprites.h"
@@ -25,9 +26,8 @@ constexpr float kCardStep = 24;
 // Where card `offset` (0-4 back, 5-9 middle, 10-12 front) of a seat lies on
 // its panel, from the panel's centre.
 engine::Vec2 CardPlace(int offset) {
-    const int row = offset < 5 ? 0 : (offset < 10 ? 1 : 2);
-    const int first = row * 5;
-    const float left = kRowStart[row] + 20 + static_cast<float>(offset - first) * kCardStep;
+    const int row = RowOf(offset);
+    const float left = kRowStart[row] + 20 + static_cast<float>(offset - RowFirst(row)) * kCardStep;
     return Px(left - kSeatWidth / 2, 0);
 }
 
@@ -45,27 +45,26 @@ void BuildHistoryBoard(engine::App& app, engine::GameObject* parent, ZANMainMenu
     m._TimeInHistory = &ui::Label(app, d.frame, "_TimeInHistory", "", Px(380, 222), Px(24),
                                   ui::kGold, TextAlign::Right);
 
-    for (int s = 0; s < 4; ++s) {
-        const auto seat = static_cast<std::size_t>(s);
+    for (int s = 0; s < kSeats; ++s) {
         engine::Image& panel =
             ui::Picture(app, d.frame, "_BoardPlayerInHistory" + std::to_string(s),
                         s == 0 ? "panel_history_player" : "panel_history_robot",
                         Px(0, 150 - static_cast<float>(s) * 116), Px(kSeatWidth, kSeatHeight));
         // The seat's texts and cards hang under its panel: hiding it hides them.
         engine::GameObject* p = &panel.gameObject();
-        m._BoardPlayerInHistory[seat] = p;
-        m._AvatarInHistory[seat] =
+        m._BoardPlayerInHistory[s] = p;
+        m._AvatarInHistory[s] =
             &ui::Picture(app, p, "_AvatarInHistory", ui::AvatarSprite(0), Px(-328, 0), Px(60, 60));
-        m._NameInHistory[seat] = &ui::Label(app, p, "_NameInHistory", "", Px(-264, 20), Px(20),
-                                            ui::kWhite, TextAlign::Left);
-        m._NameInHistory[seat]->fitBox = Px(190, 28);
-        m._ChipHaveInHistory[seat] = &ui::Label(app, p, "_ChipHaveInHistory", "", Px(-242, -20),
-                                                Px(20), ui::kGold, TextAlign::Left);
-        m._ChipHaveInHistory[seat]->fitBox = Px(170, 28);
+        m._NameInHistory[s] = &ui::Label(app, p, "_NameInHistory", "", Px(-264, 20), Px(20),
+                                         ui::kWhite, TextAlign::Left);
+        m._NameInHistory[s]->fitBox = Px(190, 28);
+        m._ChipHaveInHistory[s] = &ui::Label(app, p, "_ChipHaveInHistory", "", Px(-242, -20),
+                                             Px(20), ui::kGold, TextAlign::Left);
+        m._ChipHaveInHistory[s]->fitBox = Px(170, 28);
     }
     m._CardShowInHistory.clear();
     for (int i = 0; i < 52; ++i) {
-        engine::GameObject* seatPanel = m._BoardPlayerInHistory[static_cast<std::size_t>(i / 13)];
+        engine::GameObject* seatPanel = m._BoardPlayerInHistory[i / kHandCards];
         m._CardShowInHistory.push_back(&ui::Picture(app, seatPanel, "Card" + std::to_string(i),
                                                     ui::CardFaceSprite(0, i), CardPlace(i % 13),
                                                     Px(40, 56)));

@@ -96,11 +96,11 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                                         "", Px(214, 0), Px(18), ui::kGold, TextAlign::Right);
         worth.fitBox = Px(64, 30);
         worth.gameObject().SetActive(false);
-        expectation.quickCaption[static_cast<std::size_t>(k)] = caption;
-        expectation.quickFigure[static_cast<std::size_t>(k)] = &worth;
+        expectation.quickCaption[k] = caption;
+        expectation.quickFigure[k] = &worth;
         button.AddListener(Call(h, &ZANGamePlay::_FastChooseButtonClick, k));
-        t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
-        t.FastChooseText[static_cast<std::size_t>(k)] = caption;
+        t.FastChooseButton[k] = &button;
+        t.FastChooseText[k] = caption;
     }
     t._FastChoosePopup = &quick;
 
@@ -123,7 +123,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                         layout::PanelHome(p), layout::PanelCardSize());
         card.order = layout::kPanelCardOrder + p;
         card.gameObject().AddComponent<ZANGroupCard>();
-        t.cardInPanel[static_cast<std::size_t>(p)] = &card;
+        t.cardInPanel[p] = &card;
     }
     // Play by keyboard: the focus rim and the picked card's mark over the
     // cards (under a dragged one), shown only while keys are in use.

@@ -7,10 +7,6 @@ namespace {
 
 using ui::Px;
 
-int RowOfOffset(int offset) {
-    return offset < 5 ? 0 : offset < 10 ? 1 : 2;
-}
-
 // Seat pieces in design pixels: player, left, top, right.
 constexpr engine::Vec2 kSeatRows[4] = {{0, -234}, {-450, 0}, {0, 234}, {450, 0}};
 // The top and bottom seats' plates sit by their rows, each point total on
@@ -42,10 +38,10 @@ engine::Vec2 RowCentre(int seat, int row) {
 engine::Vec2 TableSlot(int slot) {
     const int seat = slot / 13;
     const int offset = slot % 13;
-    const int row = RowOfOffset(offset);
-    const int k = offset - kRowFirst[row];
+    const int row = RowOf(offset);
+    const int k = offset - RowFirst(row);
     const engine::Vec2 c = RowCentre(seat, row);
-    const float first = -static_cast<float>(kRowSize[row] - 1) * kTableCardStep / 2;
+    const float first = -static_cast<float>(RowSize(row) - 1) * kTableCardStep / 2;
     return {c.x + first + static_cast<float>(k) * kTableCardStep, c.y};
 }
 
@@ -58,9 +54,9 @@ engine::Vec2 PanelRow(int row) {
 }
 
 engine::Vec2 PanelHome(int position) {
-    const int row = RowOfOffset(position);
+    const int row = RowOf(position);
     // The front row takes the middle three columns.
-    const int column = position - kRowFirst[row] + (row == 2 ? 1 : 0);
+    const int column = position - RowFirst(row) + (row == kRowFront ? 1 : 0);
     return Design({kPanelColumnX[column], kPanelRowY[row]});
 }
 
@@ -90,9 +86,9 @@ bool ChipResultBeside(int seat) {
 
 int TableSlotOrder(int slot) {
     const int offset = slot % 13;
-    const int row = RowOfOffset(offset);
+    const int row = RowOf(offset);
     // Back row highest: it is the lowest row on screen.
-    return kTableCardOrder + (2 - row) * 6 + (offset - kRowFirst[row]);
+    return kTableCardOrder + RowFromTop(row) * 6 + (offset - RowFirst(row));
 }
 
 }  // namespace NUX::TARVIO::layout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DrawList.h"
+#include "game/logic/SeatsAndRows.h"
 
 // Where things sit on the table, in world units (camera size 5: the view is
 // ten units tall, 72 px per unit at 1280 x 720). Seats: 0 the player at the
@@ -8,11 +9,6 @@
 // other, front on top, each row fanned to the right so that every card keeps
 // its corner index in view.
 namespace NUX::TARVIO::layout {
-
-// A seat's thirteen places by row (0 back, 1 middle, 2 front): its first
-// offset and its number of cards. The panel's positions go the same way.
-inline constexpr int kRowFirst[3] = {0, 5, 10};
-inline constexpr int kRowSize[3] = {5, 5, 3};
 
 // Card pictures are 160 x 224.
 inline constexpr float kCardAspect = 160.0f / 224.0f;

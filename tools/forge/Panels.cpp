@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/logic/SeatsAndRows.h"
 #include "tools/forge/Avatars.h"
 #include "tools/forge/Buttons.h"
 #include "tools/forge/Suits.h"
@@ -180,15 +181,16 @@ namespace {
 
 // Vertical centre of a panel row: front (2) on top, back (0) at the bottom.
 double RowCenterY(int row) {
-    return kPad + kCardH / 2 + (2 - row) * kRowStep;
+    return kPad + kCardH / 2 + NUX::TARVIO::RowFromTop(row) * kRowStep;
 }
 
 }  // namespace
 
 Point ArrangeCardCenter(int position) {
-    const int row = position < 5 ? 0 : (position < 10 ? 1 : 2);
+    const int row = NUX::TARVIO::RowOf(position);
     // The front row's three cards take the middle three columns.
-    const int column = row == 2 ? position - 10 + 1 : position % 5;
+    const int column =
+        position - NUX::TARVIO::RowFirst(row) + (row == NUX::TARVIO::kRowFront ? 1 : 0);
     return {kPad + kCardW / 2 + column * kCardStep, RowCenterY(row)};
 }
 
