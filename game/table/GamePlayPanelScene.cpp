@@ -39,16 +39,18 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     dim.color = ui::kPanelDim;
     dim.raycastTarget = false;
     dim.order = -1;
-    ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(738, 416));
+    ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(panel::kWidth, panel::kHeight));
 
     engine::Image** kinds[3] = {&t.BackRankImage, &t.MiddleRankImage, &t.FrontRankImage};
     engine::Image** marks[3] = {&t.backConfirmImage, &t.middleConfirmImage, &t.frontConfirmImage};
     for (int row = 0; row < 3; ++row) {
-        const float y = layout::PanelRow(row).y;
-        *kinds[row] = &ui::Picture(app, &panel, ui::Numbered("RankImage", row), "rank_00",
-                                   {layout::kPanelLabelX, y}, Px(192, 45));
-        *marks[row] = &ui::Picture(app, &panel, ui::Numbered("ConfirmImage", row), "confirm_right",
-                                   {layout::kPanelMarkX, y}, Px(56, 56));
+        const float y = layout::PanelRowY(row);
+        *kinds[row] =
+            &ui::Picture(app, &panel, ui::Numbered("RankImage", row), "rank_00",
+                         {layout::kPanelLabelX, y}, Px(panel::kLabelWidth, panel::kLabelHeight));
+        *marks[row] =
+            &ui::Picture(app, &panel, ui::Numbered("ConfirmImage", row), "confirm_right",
+                         {layout::kPanelMarkX, y}, Px(panel::kMarkSize, panel::kMarkSize));
     }
 
     t.SwapMidBotButton = &ui::CaptionButton(app, &panel, "SwapMidBotButton", "button_blue",
@@ -80,7 +82,8 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
 
     // Quick choices: a header band with its bulb drawn in, then six buttons.
     GameObject& quick = ui::Node(app, &panel, "FastChoosePopup", {layout::kQuickAreaX, 0});
-    ui::Picture(app, &quick, "Back", "panel_quick_choice", {}, Px(484, 432));
+    ui::Picture(app, &quick, "Back", "panel_quick_choice", {},
+                Px(panel::kQuickWidth, panel::kQuickHeight));
     ui::Label(app, &quick, "Title", "Quick choices", Px(-194, 190), Px(22), ui::kGold,
               TextAlign::Left);
     for (int k = 0; k < 6; ++k) {

@@ -23,6 +23,12 @@ engine::Vec2 Design(engine::Vec2 p) {
     return Px(p.x, p.y);
 }
 
+// A point of panel_arrange's picture, from the picture's centre (y up).
+engine::Vec2 FromPanelCentre(panel::Point p) {
+    return Design({static_cast<float>(p.x - panel::kWidth / 2.0),
+                   static_cast<float>(panel::kHeight / 2.0 - p.y)});
+}
+
 }  // namespace
 
 engine::Vec2 SeatRows(int seat) {
@@ -45,23 +51,19 @@ engine::Vec2 TableSlot(int slot) {
     return {c.x + first + static_cast<float>(k) * kTableCardStep, c.y};
 }
 
-// The wells of panel_arrange, from its centre: columns and rows.
-constexpr float kPanelColumnX[5] = {-307.9f, -221.5f, -135.1f, -48.7f, 37.7f};
-constexpr float kPanelRowY[3] = {-128.8f, 0.8f, 130.4f};  // back, middle, front
-
-engine::Vec2 PanelRow(int row) {
-    return Design({kPanelColumnX[2], kPanelRowY[row]});
+float PanelRowY(int row) {
+    return FromPanelCentre({0, panel::RowCenterY(row)}).y;
 }
 
 engine::Vec2 PanelHome(int position) {
     const int row = RowOf(position);
-    // The front row takes the middle three columns.
     const int column = position - RowFirst(row) + (row == kRowFront ? 1 : 0);
-    return Design({kPanelColumnX[column], kPanelRowY[row]});
+    return {Px(kPanelColumnPx[column]), FromPanelCentre(panel::CardCenter(position)).y};
 }
 
 engine::Vec2 PanelCentre(bool withQuickChoices) {
-    return Design({withQuickChoices ? -242.0f : 0.0f, 36});
+    // With the quick choices the two stand side by side, centred in the view.
+    return Design({withQuickChoices ? -panel::kQuickWidth / 2.0f : 0.0f, 36});
 }
 
 engine::Vec2 SeatPlate(int seat) {
