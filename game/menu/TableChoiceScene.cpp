@@ -21,9 +21,6 @@ engine::Vec2 TablePlace(int i) {
     return Px(x, 140 - static_cast<float>(row) * 134);
 }
 
-// Light enough to read on the frame's navy, quieter than the balance.
-constexpr engine::Color kNeedsColor{0.80f, 0.83f, 0.90f, 1};
-
 }  // namespace
 
 void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu& m) {
@@ -67,7 +64,7 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
                   ZANScoreHelper::MoneyFormat(choose.Bet[static_cast<std::size_t>(i)]), Px(78, -30),
                   Px(24), ui::kWhite, engine::TextAlign::Right);
         // 3: under the table, what it needs while it is out of reach.
-        engine::Text& needs = ui::Label(app, b, "Needs", "", Px(0, -67), Px(17), kNeedsColor,
+        engine::Text& needs = ui::Label(app, b, "Needs", "", Px(0, -67), Px(17), ui::kNeeds,
                                         engine::TextAlign::Center, ui::Font::Regular);
         needs.raycastTarget = false;
         choose.NeedsText.push_back(&needs);

@@ -33,7 +33,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     // The table dims behind the panel (the corner buttons still take the pointer);
     // the panel pictures themselves are opaque.
     engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
-    dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
+    dim.color = ui::kPanelDim;
     dim.raycastTarget = false;
     dim.order = -1;
     ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(738, 416));
@@ -63,7 +63,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     GameObject& box = ui::Node(app, &panel, "ExpectedPointsBox", Px(500, -252));
     ui::Picture(app, &box, "Rim", "", {}, Px(264, 62)).color = {ui::kGold.r, ui::kGold.g,
                                                                 ui::kGold.b, 0.6f};
-    ui::Picture(app, &box, "Plate", "", {}, Px(260, 58)).color = {0.05f, 0.07f, 0.14f, 0.97f};
+    ui::Picture(app, &box, "Plate", "", {}, Px(260, 58)).color = ui::kSolidPlate;
     ui::Label(app, &box, "Caption", "Expected points", Px(-120, 0), Px(17), ui::kWhite,
               TextAlign::Left, ui::Font::Regular)
         .fitBox = Px(146, 30);
@@ -103,7 +103,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
 
     // Under the panel's buttons, where the player's own seat leaves room.
     GameObject& hint = ui::Node(app, &parent, "DragHint", layout::kDragHintAt);
-    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
+    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = ui::kPlate;
     ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, Px(22),
               ui::kGold, TextAlign::Center, ui::Font::Regular)
         .fitBox = Px(430, 36);

@@ -91,7 +91,7 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     panel.color.a = 0;
     // Darker than a dialog's: the pages and their button cover most of the view.
     engine::Image& black = ui::Picture(app, help.HelpDialog, "backgroundblack", "", {}, {40, 24});
-    black.color = {0, 0, 0, 0.82f};
+    black.color = ui::kHelpDim;
     help.backgroundblack = &black.gameObject();
     help.blnHowToPlay = &ui::Node(app, help.HelpDialog, "blnHowToPlay");
     // At the pictures' own size: their text is drawn for 1280x720. Each leaves
