@@ -27,19 +27,12 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
     engine::GameObject& holder = ui::Node(app, parent, "TableChoice");
     ZANMoneyBettingChoose& choose = holder.AddComponent<ZANMoneyBettingChoose>();
     engine::Handle<ZANMoneyBettingChoose> h(&choose);
-    auto call = [h](auto op) {
-        return [h, op] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                (c->*op)();
-            }
-        };
-    };
 
     ui::Dialog d =
         ui::BuildDialog(app, &holder, "BettingDialog", "Choose a table", ui::DialogSize::Large);
     choose.BettingImage = d.root;
     choose.ReturnButton = d.close;
-    d.close->AddListener(call(&ZANMoneyBettingChoose::_ReturnButton));
+    d.close->AddListener(Call(h, &ZANMoneyBettingChoose::_ReturnButton));
 
     ui::Picture(app, d.frame, "Chip", "chip", Px(-420, 226), Px(38, 38));
     choose.ChipHavingText = &ui::Label(app, d.frame, "ChipHavingText", "0", Px(-392, 226), Px(28),
@@ -68,21 +61,14 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
                                         engine::TextAlign::Center, ui::Font::Regular);
         needs.raycastTarget = false;
         choose.NeedsText.push_back(&needs);
-        button.AddListener([h, i] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                c->ChooseBetButton(i);
-            }
-        });
-        b->AddComponent<ui::RefusedClick>().onRefused = [h, i] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                c->ShowNeeded(i);
-            }
-        };
+        button.AddListener(Call(h, &ZANMoneyBettingChoose::ChooseBetButton, i));
+        b->AddComponent<ui::RefusedClick>().onRefused =
+            Call(h, &ZANMoneyBettingChoose::ShowNeeded, i);
         choose.ChipButton.push_back(&button);
     }
     choose.PlayButton = &ui::CaptionButton(app, d.frame, "PlayButton", "button_green", "PLAY",
                                            Px(0, -250), Px(260, 74));
-    choose.PlayButton->AddListener(call(&ZANMoneyBettingChoose::_PlayButton));
+    choose.PlayButton->AddListener(Call(h, &ZANMoneyBettingChoose::_PlayButton));
 
     m.bettingDialog = d.root;
     m.bettingPlayButton = choose.PlayButton;
