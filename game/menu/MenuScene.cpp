@@ -22,27 +22,6 @@
 #include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO {
-namespace menu {
-
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, Op op) {
-    return [menu, op] {
-        if (ZANMainMenu* m = menu.get()) {
-            (m->*op)();
-        }
-    };
-}
-
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, void (ZANMainMenu::*op)(int),
-                           int index) {
-    return [menu, op, index] {
-        if (ZANMainMenu* m = menu.get()) {
-            (m->*op)(index);
-        }
-    };
-}
-
-}  // namespace menu
-
 namespace {
 
 // The objects that outlive every scene, made by the first menu of a launch:
@@ -73,7 +52,7 @@ void RegisterMenu(engine::App& app) {
 }
 
 void BuildMenu(engine::App& app) {
-    using menu::Call;
+    using engine::Call;
     MakeSurvivors(app);
     // Then: a fresh installation gets its chips before anything reads the balance.
     ui::Node(app, nullptr, "ZANChipManager").AddComponent<ZANChipManager>();

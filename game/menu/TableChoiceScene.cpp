@@ -21,28 +21,18 @@ engine::Vec2 TablePlace(int i) {
     return Px(x, 140 - static_cast<float>(row) * 134);
 }
 
-// Light enough to read on the frame's navy, quieter than the balance.
-constexpr engine::Color kNeedsColor{0.80f, 0.83f, 0.90f, 1};
-
 }  // namespace
 
 void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu& m) {
     engine::GameObject& holder = ui::Node(app, parent, "TableChoice");
     ZANMoneyBettingChoose& choose = holder.AddComponent<ZANMoneyBettingChoose>();
     engine::Handle<ZANMoneyBettingChoose> h(&choose);
-    auto call = [h](auto op) {
-        return [h, op] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                (c->*op)();
-            }
-        };
-    };
 
     ui::Dialog d =
         ui::BuildDialog(app, &holder, "BettingDialog", "Choose a table", ui::DialogSize::Large);
     choose.BettingImage = d.root;
     choose.ReturnButton = d.close;
-    d.close->AddListener(call(&ZANMoneyBettingChoose::_ReturnButton));
+    d.close->AddListener(Call(h, &ZANMoneyBettingChoose::_ReturnButton));
 
     ui::Picture(app, d.frame, "Chip", "chip", Px(-420, 226), Px(38, 38));
     choose.ChipHavingText = &ui::Label(app, d.frame, "ChipHavingText", "0", Px(-392, 226), Px(28),
@@ -67,25 +57,18 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
                   ZANScoreHelper::MoneyFormat(choose.Bet[static_cast<std::size_t>(i)]), Px(78, -30),
                   Px(24), ui::kWhite, engine::TextAlign::Right);
         // 3: under the table, what it needs while it is out of reach.
-        engine::Text& needs = ui::Label(app, b, "Needs", "", Px(0, -67), Px(17), kNeedsColor,
+        engine::Text& needs = ui::Label(app, b, "Needs", "", Px(0, -67), Px(17), ui::kNeeds,
                                         engine::TextAlign::Center, ui::Font::Regular);
         needs.raycastTarget = false;
         choose.NeedsText.push_back(&needs);
-        button.AddListener([h, i] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                c->ChooseBetButton(i);
-            }
-        });
-        b->AddComponent<ui::RefusedClick>().onRefused = [h, i] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                c->ShowNeeded(i);
-            }
-        };
+        button.AddListener(Call(h, &ZANMoneyBettingChoose::ChooseBetButton, i));
+        b->AddComponent<ui::RefusedClick>().onRefused =
+            Call(h, &ZANMoneyBettingChoose::ShowNeeded, i);
         choose.ChipButton.push_back(&button);
     }
     choose.PlayButton = &ui::CaptionButton(app, d.frame, "PlayButton", "button_green", "PLAY",
                                            Px(0, -250), Px(260, 74));
-    choose.PlayButton->AddListener(call(&ZANMoneyBettingChoose::_PlayButton));
+    choose.PlayButton->AddListener(Call(h, &ZANMoneyBettingChoose::_PlayButton));
 
     m.bettingDialog = d.root;
     m.bettingPlayButton = choose.PlayButton;

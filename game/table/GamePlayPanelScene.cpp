@@ -3,6 +3,7 @@
 // buttons, and the quick-choice column.
 #include <string>
 
+#include "engine/runtime/Call.h"
 #include "game/table/GamePlayScene.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/PanelKeys.h"
@@ -17,6 +18,7 @@ namespace NUX::TARVIO::detail {
 namespace {
 
 using engine::App;
+using engine::Call;
 using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
@@ -25,6 +27,7 @@ using ui::Px;
 }  // namespace
 
 void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
+    const engine::Handle<ZANGamePlay> h(&t);
     // Without quick choices (the hint setting, a menu choice) the panel sits
     // in the middle; with them it moves left to make room.
     const bool withQuick = GameManager().GetHint();
@@ -33,7 +36,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     // The table dims behind the panel (the corner buttons still take the pointer);
     // the panel pictures themselves are opaque.
     engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
-    dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
+    dim.color = ui::kPanelDim;
     dim.raycastTarget = false;
     dim.order = -1;
     ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(738, 416));
@@ -52,10 +55,10 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                                             "Swap Back / Middle", Px(-135, -252), Px(300, 58))
                               .gameObject();
     t.SwapMidBotButton->GetComponent<engine::Button>()->AddListener(
-        [&t] { t._SwapMidBotButton(); });
+        Call(h, &ZANGamePlay::_SwapMidBotButton));
     engine::Button& done = ui::CaptionButton(app, &panel, "GroupCardDoneButton", "button_green",
                                              "Done", Px(240, -252), Px(240, 58));
-    done.AddListener([&t] { t._GroupCardDoneButton(); });
+    done.AddListener(Call(h, &ZANGamePlay::_GroupCardDoneButton));
     t.groupCardDoneButton = &done.gameObject();
 
     // The current rows' expected points, right of "Done" (shown by the setting).
@@ -63,7 +66,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     GameObject& box = ui::Node(app, &panel, "ExpectedPointsBox", Px(500, -252));
     ui::Picture(app, &box, "Rim", "", {}, Px(264, 62)).color = {ui::kGold.r, ui::kGold.g,
                                                                 ui::kGold.b, 0.6f};
-    ui::Picture(app, &box, "Plate", "", {}, Px(260, 58)).color = {0.05f, 0.07f, 0.14f, 0.97f};
+    ui::Picture(app, &box, "Plate", "", {}, Px(260, 58)).color = ui::kSolidPlate;
     ui::Label(app, &box, "Caption", "Expected points", Px(-120, 0), Px(17), ui::kWhite,
               TextAlign::Left, ui::Font::Regular)
         .fitBox = Px(146, 30);
@@ -95,7 +98,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         worth.gameObject().SetActive(false);
         expectation.quickCaption[static_cast<std::size_t>(k)] = caption;
         expectation.quickFigure[static_cast<std::size_t>(k)] = &worth;
-        button.AddListener([&t, k] { t._FastChooseButtonClick(k); });
+        button.AddListener(Call(h, &ZANGamePlay::_FastChooseButtonClick, k));
         t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
         t.FastChooseText[static_cast<std::size_t>(k)] = caption;
     }
@@ -103,7 +106,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
 
     // Under the panel's buttons, where the player's own seat leaves room.
     GameObject& hint = ui::Node(app, &parent, "DragHint", layout::kDragHintAt);
-    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
+    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = ui::kPlate;
     ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, Px(22),
               ui::kGold, TextAlign::Center, ui::Font::Regular)
         .fitBox = Px(430, 36);

@@ -83,7 +83,7 @@ ReviewDialogWidgets BuildReviewDialog(engine::App& app, engine::GameObject* pare
         engine::GameObject& node =
             ui::Node(app, w.dialog.frame, ui::Numbered("ReviewColumn", c), Px(kColumnX[c], 0));
         // A darker well behind each column's cards.
-        ui::Picture(app, &node, "Well", "", Px(0, 26), Px(280, 300)).color = {0, 0, 0, 0.22f};
+        ui::Picture(app, &node, "Well", "", Px(0, 26), Px(280, 300)).color = ui::kWell;
         column.title =
             &ui::Label(app, &node, "Title", kTitles[c], Px(0, kTitleY), Px(26), ui::kGold);
         for (int row = 0; row < 3; ++row) {

@@ -38,7 +38,7 @@ void BuildColumn(engine::App& app, std::span<const SideMenuEntry> entries, SideM
                                                Px(0, socketY), Px(76, 76));
         engine::Image& plate =
             Picture(app, &button.gameObject(), "Plate", "", Px(-150, 0), Px(196, 40));
-        plate.color = {0.05f, 0.07f, 0.14f, 0.95f};
+        plate.color = kPlate;
         Label(app, &plate.gameObject(), "Caption", entries[i].caption, Px(84, 0), Px(20), kWhite,
               engine::TextAlign::Right)
             .fitBox = Px(176, 30);

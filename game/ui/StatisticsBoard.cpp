@@ -36,7 +36,7 @@ void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
     const engine::Color colours[5] = {kWhite, kWhite, kGreen, kRed, kGold};
     const float top = 2.5f * kRowStep;
     // Plain bands: a darker head, then every other row lighter.
-    Picture(app, table, "HeadBand", "", Px(0, top), Px(880, kRowStep)).color = {0, 0, 0, 0.35f};
+    Picture(app, table, "HeadBand", "", Px(0, top), Px(880, kRowStep)).color = kBand;
     for (int r = 0; r < 5; r += 2) {
         const float y = top - static_cast<float>(r + 1) * kRowStep;
         Picture(app, table, Numbered("Band", r), "", Px(0, y), Px(880, kRowStep)).color = {1, 1, 1,
@@ -58,7 +58,7 @@ void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
     }
     // A band of its own under the columns, over every match.
     const float skillY = top - 6 * kRowStep - 6;
-    Picture(app, table, "SkillBand", "", Px(0, skillY), Px(880, kRowStep)).color = {0, 0, 0, 0.35f};
+    Picture(app, table, "SkillBand", "", Px(0, skillY), Px(880, kRowStep)).color = kBand;
     const SkillRecord none;
     b.bestSplitFound = &Label(app, table, "BestSplitFound", none.BestSplitText(),
                               Px(kLabelX, skillY), Px(24), kGold, TextAlign::Left, Font::Regular);
@@ -75,7 +75,7 @@ RobotPanel BuildRobotPanel(App& app, GameObject* frame, int index) {
     RobotPanel p;
     p.root = &Node(app, frame, Numbered("PanelStatistic", index), Px(0, 30));
     // The board goes dim behind it, so the panel reads on its own.
-    Picture(app, p.root, "Dim", "", Px(0, -50), Px(920, 480)).color = {0.03f, 0.05f, 0.1f, 0.8f};
+    Picture(app, p.root, "Dim", "", Px(0, -50), Px(920, 480)).color = kBoardDim;
     Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, Px(300, 280));
     p.texts.push_back(&Label(app, p.root, "Name", "", Px(40, 96), Px(26), kWhite));
     p.texts.back()->fitBox = Px(176, 32);

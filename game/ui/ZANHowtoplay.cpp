@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/Button.h"
+#include "engine/runtime/Call.h"
 #include "engine/runtime/Panel.h"
 #include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
@@ -91,7 +92,7 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     panel.color.a = 0;
     // Darker than a dialog's: the pages and their button cover most of the view.
     engine::Image& black = ui::Picture(app, help.HelpDialog, "backgroundblack", "", {}, {40, 24});
-    black.color = {0, 0, 0, 0.82f};
+    black.color = ui::kHelpDim;
     help.backgroundblack = &black.gameObject();
     help.blnHowToPlay = &ui::Node(app, help.HelpDialog, "blnHowToPlay");
     // At the pictures' own size: their text is drawn for 1280x720. Each leaves
@@ -122,18 +123,9 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     help.btnCloseblnHowToPlay = &close.gameObject();
 
     engine::Handle<ZANHowtoplay> self(&help);
-    next.AddListener([self] {
-        if (ZANHowtoplay* h = self.get()) {
-            h->HideblnHowToPlay();
-        }
-    });
-    auto exit = [self] {
-        if (ZANHowtoplay* h = self.get()) {
-            h->ExitHowToPlay();
-        }
-    };
-    close.AddListener(exit);
-    panel.onBack = exit;
+    next.AddListener(engine::Call(self, &ZANHowtoplay::HideblnHowToPlay));
+    close.AddListener(engine::Call(self, &ZANHowtoplay::ExitHowToPlay));
+    panel.onBack = engine::Call(self, &ZANHowtoplay::ExitHowToPlay);
     help.HelpDialog->SetActive(false);
     return help;
 }
