@@ -6,6 +6,7 @@
 
 #include "game/menu/MenuBuild.h"
 #include "game/ui/Dialog.h"
+#include "game/ui/SettingsWiring.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO::menu {
@@ -201,31 +202,7 @@ void BuildSmallDialogs(engine::App& app, engine::GameObject* parent, ZANMainMenu
 }
 
 void WireSettings(ZANMainMenu& m) {
-    engine::Handle<ZANMainMenu> h(&m);
-    ui::SettingsDialogWidgets& w = m.settings;
-    w.dialog.close->AddListener(Call(h, &ZANMainMenu::_ExitSettingImage));
-    for (int i = 0; i < ui::kSettingTabs; ++i) {
-        w.tabButtons[static_cast<std::size_t>(i)]->AddListener(
-            Call(h, &ZANMainMenu::_SubTabSetting, i));
-    }
-    for (std::size_t i = 0; i < w.avatarButtons.size(); ++i) {
-        w.avatarButtons[i]->AddListener(Call(h, &ZANMainMenu::_SubAvatar, static_cast<int>(i)));
-    }
-    const std::pair<ui::ChoiceList*, void (ZANMainMenu::*)(int)> lists[] = {
-        {&w._BackGroundIconGamePlay, &ZANMainMenu::_SubBackGround},
-        {&w._CardBackChoose, &ZANMainMenu::_SubCardBack},
-        {&w._CardIconChoose, &ZANMainMenu::_SubCardIcon},
-    };
-    for (const auto& [list, op] : lists) {
-        for (std::size_t i = 0; i < list->buttons.size(); ++i) {
-            list->buttons[i]->AddListener(Call(h, op, static_cast<int>(i)));
-        }
-    }
-    w._SlideBoxEffectSoundButton.button->AddListener(Call(h, &ZANMainMenu::_SoundEffectSlideBox));
-    w._SlideBoxBackGroundSoundButton.button->AddListener(
-        Call(h, &ZANMainMenu::_SoundBackGroundSlideBox));
-    w.expectedPointsSwitch.button->AddListener(Call(h, &ZANMainMenu::ExpectedPointsSwitch));
-    w.strongRobotsSwitch.button->AddListener(Call(h, &ZANMainMenu::StrongRobotsSwitch));
+    ui::WireSettingsDialog(m.settings, engine::Handle<ZANMainMenu>(&m));
 }
 
 void WireStatistics(ZANMainMenu& m) {

@@ -23,27 +23,6 @@
 #include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO {
-namespace menu {
-
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, Op op) {
-    return [menu, op] {
-        if (ZANMainMenu* m = menu.get()) {
-            (m->*op)();
-        }
-    };
-}
-
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, void (ZANMainMenu::*op)(int),
-                           int index) {
-    return [menu, op, index] {
-        if (ZANMainMenu* m = menu.get()) {
-            (m->*op)(index);
-        }
-    };
-}
-
-}  // namespace menu
-
 namespace {
 
 // The side menu's entries, top to bottom, and what each calls.
@@ -99,7 +78,7 @@ void RegisterMenu(engine::App& app) {
 }
 
 void BuildMenu(engine::App& app) {
-    using menu::Call;
+    using engine::Call;
     MakeSurvivors(app);
     // Then: a fresh installation gets its chips before anything reads the balance.
     ui::Node(app, nullptr, "ZANChipManager").AddComponent<ZANChipManager>();

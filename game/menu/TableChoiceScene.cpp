@@ -59,19 +59,12 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
     engine::GameObject& holder = ui::Node(app, parent, "TableChoice");
     ZANMoneyBettingChoose& choose = holder.AddComponent<ZANMoneyBettingChoose>();
     engine::Handle<ZANMoneyBettingChoose> h(&choose);
-    auto call = [h](auto op) {
-        return [h, op] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                (c->*op)();
-            }
-        };
-    };
 
     ui::Dialog d =
         ui::BuildDialog(app, &holder, "BettingDialog", "Choose a table", ui::DialogSize::Large);
     choose.BettingImage = d.root;
     choose.ReturnButton = d.close;
-    d.close->AddListener(call(&ZANMoneyBettingChoose::_ReturnButton));
+    d.close->AddListener(Call(h, &ZANMoneyBettingChoose::_ReturnButton));
 
     ui::Picture(app, d.frame, "Chip", "chip", kChip.at, kChip.size);
     choose.ChipHavingText = &ui::Label(app, d.frame, "ChipHavingText", "0", kBalance.at,
@@ -100,21 +93,14 @@ void BuildTableChoice(engine::App& app, engine::GameObject* parent, ZANMainMenu&
                                         ui::kNeeds, engine::TextAlign::Center, ui::Font::Regular);
         needs.raycastTarget = false;
         choose.NeedsText.push_back(&needs);
-        button.AddListener([h, i] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                c->ChooseBetButton(i);
-            }
-        });
-        b->AddComponent<ui::RefusedClick>().onRefused = [h, i] {
-            if (ZANMoneyBettingChoose* c = h.get()) {
-                c->ShowNeeded(i);
-            }
-        };
+        button.AddListener(Call(h, &ZANMoneyBettingChoose::ChooseBetButton, i));
+        b->AddComponent<ui::RefusedClick>().onRefused =
+            Call(h, &ZANMoneyBettingChoose::ShowNeeded, i);
         choose.ChipButton.push_back(&button);
     }
     choose.PlayButton = &ui::CaptionButton(app, d.frame, "PlayButton", "button_green", "PLAY",
                                            kPlay.at, kPlay.size);
-    choose.PlayButton->AddListener(call(&ZANMoneyBettingChoose::_PlayButton));
+    choose.PlayButton->AddListener(Call(h, &ZANMoneyBettingChoose::_PlayButton));
 
     m.bettingDialog = d.root;
     m.bettingPlayButton = choose.PlayButton;

@@ -3,6 +3,7 @@
 // buttons, and the quick-choice column.
 #include <string>
 
+#include "engine/runtime/Call.h"
 #include "game/table/GamePlayScene.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/PanelKeys.h"
@@ -17,6 +18,7 @@ namespace NUX::TARVIO::detail {
 namespace {
 
 using engine::App;
+using engine::Call;
 using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
@@ -25,6 +27,7 @@ using ui::Px;
 }  // namespace
 
 void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
+    const engine::Handle<ZANGamePlay> h(&t);
     // Without quick choices (the hint setting, a menu choice) the panel sits
     // in the middle; with them it moves left to make room.
     const bool withQuick = GameManager().GetHint();
@@ -52,10 +55,10 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                                             "Swap Back / Middle", Px(-135, -252), Px(300, 58))
                               .gameObject();
     t.SwapMidBotButton->GetComponent<engine::Button>()->AddListener(
-        [&t] { t._SwapMidBotButton(); });
+        Call(h, &ZANGamePlay::_SwapMidBotButton));
     engine::Button& done = ui::CaptionButton(app, &panel, "GroupCardDoneButton", "button_green",
                                              "Done", Px(240, -252), Px(240, 58));
-    done.AddListener([&t] { t._GroupCardDoneButton(); });
+    done.AddListener(Call(h, &ZANGamePlay::_GroupCardDoneButton));
     t.groupCardDoneButton = &done.gameObject();
 
     // The current rows' expected points, right of "Done" (shown by the setting).
@@ -95,7 +98,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
         worth.gameObject().SetActive(false);
         expectation.quickCaption[static_cast<std::size_t>(k)] = caption;
         expectation.quickFigure[static_cast<std::size_t>(k)] = &worth;
-        button.AddListener([&t, k] { t._FastChooseButtonClick(k); });
+        button.AddListener(Call(h, &ZANGamePlay::_FastChooseButtonClick, k));
         t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
         t.FastChooseText[static_cast<std::size_t>(k)] = caption;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/runtime/Call.h"
 #include "game/state/ZANChipManager.h"
 #include "game/table/PointBreakdown.h"
 #include "game/table/SceneServices.h"
@@ -11,6 +12,7 @@
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Dialog.h"
+#include "game/ui/SettingsWiring.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -20,6 +22,7 @@ namespace NUX::TARVIO {
 namespace {
 
 using engine::App;
+using engine::Call;
 using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
@@ -212,35 +215,16 @@ void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
 }
 
 void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
+    const engine::Handle<ZANGamePlay> h(&t);
     t.setting = ui::BuildSettingsDialog(app, &canvas);
     ui::SettingsDialogWidgets& w = t.setting;
-    w.dialog.close->AddListener([&t] { t._ExitSettingImage(); });
-    for (int i = 0; i < ui::kSettingTabs; ++i) {
-        w.tabButtons[static_cast<std::size_t>(i)]->AddListener([&t, i] { t._SubTabSetting(i); });
-    }
-    for (std::size_t i = 0; i < w.avatarButtons.size(); ++i) {
-        w.avatarButtons[i]->AddListener([&t, i] { t._SubAvatar(static_cast<int>(i)); });
-    }
-    for (std::size_t i = 0; i < w._BackGroundIconGamePlay.buttons.size(); ++i) {
-        w._BackGroundIconGamePlay.buttons[i]->AddListener(
-            [&t, i] { t._SubBackGround(static_cast<int>(i)); });
-    }
-    for (std::size_t i = 0; i < w._CardBackChoose.buttons.size(); ++i) {
-        w._CardBackChoose.buttons[i]->AddListener([&t, i] { t._SubCardBack(static_cast<int>(i)); });
-    }
-    for (std::size_t i = 0; i < w._CardIconChoose.buttons.size(); ++i) {
-        w._CardIconChoose.buttons[i]->AddListener([&t, i] { t._SubCardIcon(static_cast<int>(i)); });
-    }
-    w._SlideBoxEffectSoundButton.button->AddListener([&t] { t._SoundEffectSlideBox(); });
-    w._SlideBoxBackGroundSoundButton.button->AddListener([&t] { t._SoundBackGroundSlideBox(); });
-    w.expectedPointsSwitch.button->AddListener([&t] { t.ExpectedPointsSwitch(); });
-    w.strongRobotsSwitch.button->AddListener([&t] { t.StrongRobotsSwitch(); });
+    ui::WireSettingsDialog(w, h);
 
     t.reviewDialog = BuildReviewDialog(app, &canvas);
-    t.reviewDialog.dialog.close->AddListener([&t] { t._CloseReview(); });
+    t.reviewDialog.dialog.close->AddListener(Call(h, &ZANGamePlay::_CloseReview));
 
     t.statistic = ui::BuildStatisticsBoard(app, &canvas, false);
-    t.statistic.dialog.close->AddListener([&t] { t._CloseStatisticDialog(); });
+    t.statistic.dialog.close->AddListener(Call(h, &ZANGamePlay::_CloseStatisticDialog));
 
     ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
     t.howToPlay = &help;
@@ -259,9 +243,9 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
                                              "Play anyway", Px(-122, -88), Px(226, 68));
     engine::Button& fix = ui::CaptionButton(app, misSet.frame, "MisSetFixRows", "button_green",
                                             "Fix rows", Px(122, -88), Px(226, 68));
-    play.AddListener([&t] { t.MisSetPlayAnyway(); });
-    fix.AddListener([&t] { t.MisSetFixRows(); });
-    misSet.close->AddListener([&t] { t.MisSetFixRows(); });
+    play.AddListener(Call(h, &ZANGamePlay::MisSetPlayAnyway));
+    fix.AddListener(Call(h, &ZANGamePlay::MisSetFixRows));
+    misSet.close->AddListener(Call(h, &ZANGamePlay::MisSetFixRows));
     t.misSetDialog = misSet.root;
 
     // Above every other dialog: it may come up while one is open.
@@ -269,9 +253,10 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
+    const engine::Handle<ZANGamePlay> h(&t);
     t.ReturnButton = &ui::PictureButton(app, &canvas, "ReturnButton", "button_return",
                                         Px(-590, 312), Px(76, 76));
-    t.ReturnButton->AddListener([&t] { t._ReturnButton(); });
+    t.ReturnButton->AddListener(Call(h, &ZANGamePlay::_ReturnButton));
 
     const ui::SideMenuEntry kEntries[] = {
         {"SettingButton", "button_settings", "Settings"},
@@ -288,29 +273,27 @@ void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
     RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + 100);
     t.animatorSlide = menu.animatorSlide;
     t.smenuButton = menu.smenuButton;
-    t.smenuButton->AddListener([&t] { t._SmenuButton(); });
+    t.smenuButton->AddListener(Call(h, &ZANGamePlay::_SmenuButton));
     t.settingButton = menu.entries[0];
     t.soundButon = menu.entries[1]->GetComponent<engine::Image>();
     t.helpButton = menu.entries[3];
     t.ratingButton = menu.entries[4];
     // Each entry tucks the menu away as it acts; one that opens a dialog
     // (which stops the clock, and the slide with it) tucks it away at once.
-    const std::array<std::function<void()>, 6> actions = {
-        [&t] { t._SettingDialog(); },       [&t] { t._SoundButton(); },
-        [&t] { t._ShowStatisticDialog(); }, [&t] { t._HelpButton(); },
-        [&t] { t._RatingButton(); },        [&t] { t.FaceBookButton(); },
+    const std::array<void (ZANGamePlay::*)(), 6> actions = {
+        &ZANGamePlay::_SettingDialog,       &ZANGamePlay::_SoundButton,
+        &ZANGamePlay::_ShowStatisticDialog, &ZANGamePlay::_HelpButton,
+        &ZANGamePlay::_RatingButton,        &ZANGamePlay::FaceBookButton,
     };
     constexpr bool kOpensDialog[6] = {true, false, true, true, false, false};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (kOpensDialog[i]) {
-            menu.entries[i]->AddListener([&t] {
-                t._SlideFunction();
-                t.animatorSlide->Snap();
-            });
-            menu.entries[i]->AddListener(actions[i]);
+            menu.entries[i]->AddListener(Call(h, &ZANGamePlay::_SlideFunction));
+            menu.entries[i]->AddListener([slide = menu.animatorSlide] { slide->Snap(); });
+            menu.entries[i]->AddListener(Call(h, actions[i]));
         } else {
-            menu.entries[i]->AddListener(actions[i]);
-            menu.entries[i]->AddListener([&t] { t._SlideFunction(); });
+            menu.entries[i]->AddListener(Call(h, actions[i]));
+            menu.entries[i]->AddListener(Call(h, &ZANGamePlay::_SlideFunction));
         }
     }
 }
@@ -349,8 +332,9 @@ void BuildGamePlay(App& app) {
     // its first step (which may clear a damaged saved match) runs first.
     ZANDealCard& deal = dealObject.AddComponent<ZANDealCard>();
     ZANGamePlay& t = root.AddComponent<ZANGamePlay>();
+    const engine::Handle<ZANGamePlay> h(&t);
     t._BackGroundGamePlay = &background;
-    backgroundButton.AddListener([&t] { t._BackGroundButton(); });
+    backgroundButton.AddListener(Call(h, &ZANGamePlay::_BackGroundButton));
     FillSpriteLists(t);
 
     BuildTableCards(app, table, t);
@@ -364,11 +348,12 @@ void BuildGamePlay(App& app) {
     BuildMenus(app, canvas, t);
     BuildDialogs(app, canvas, t);
 
-    t.ContinueButton->AddListener([&t] { t._ContinueButton(); });
-    t.ReviewButton->AddListener([&t] { t._ReviewButton(); });
+    t.ContinueButton->AddListener(Call(h, &ZANGamePlay::_ContinueButton));
+    t.ReviewButton->AddListener(Call(h, &ZANGamePlay::_ReviewButton));
     t.GroupAgainButton->GetComponent<engine::Button>()->AddListener(
-        [&t] { t._GroupAgainButton(); });
-    t.GroupDoneButton->GetComponent<engine::Button>()->AddListener([&t] { t._GroupDoneButton(); });
+        Call(h, &ZANGamePlay::_GroupAgainButton));
+    t.GroupDoneButton->GetComponent<engine::Button>()->AddListener(
+        Call(h, &ZANGamePlay::_GroupDoneButton));
 }
 
 void RegisterGamePlay(App& app) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/Button.h"
+#include "engine/runtime/Call.h"
 #include "engine/runtime/Panel.h"
 #include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
@@ -139,18 +140,9 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     help.btnCloseblnHowToPlay = &close.gameObject();
 
     engine::Handle<ZANHowtoplay> self(&help);
-    next.AddListener([self] {
-        if (ZANHowtoplay* h = self.get()) {
-            h->HideblnHowToPlay();
-        }
-    });
-    auto exit = [self] {
-        if (ZANHowtoplay* h = self.get()) {
-            h->ExitHowToPlay();
-        }
-    };
-    close.AddListener(exit);
-    panel.onBack = exit;
+    next.AddListener(engine::Call(self, &ZANHowtoplay::HideblnHowToPlay));
+    close.AddListener(engine::Call(self, &ZANHowtoplay::ExitHowToPlay));
+    panel.onBack = engine::Call(self, &ZANHowtoplay::ExitHowToPlay);
     help.HelpDialog->SetActive(false);
     return help;
 }
