@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ struct PointsRequest {
     // Count every completion once instead when there are no more than
     // `deals` (and the numbering starts at 0).
     bool exhaustive = true;
+    // When above 0: after `deals`, go on in rounds of numbered deals while
+    // the best arrangement's (highest mean) standard error is still at or
+    // above this, up to maxDeals in all. Each round's size follows from the
+    // whole-number sums alone, so the figures still depend on the seed alone.
+    double targetError = 0;
+    int maxDeals = 0;
 };
 
 struct PointsEstimate {
@@ -86,9 +93,16 @@ class PointsQuery {
     const std::vector<PointsEstimate>& Results();
 
   private:
+    // Starts the next round when the current one ended short of the target
+    // error; false when none is due. Called under roundMutex_.
+    bool StartNextRound() const;
+
     std::string error_;
+    WorkerPool* pool_ = nullptr;
     std::unique_ptr<detail::PointsWork> work_;
-    std::shared_ptr<WorkerPool::Batch> batch_;
+    // The current round's batch; a poll or a wait may start the next one.
+    mutable std::mutex roundMutex_;
+    mutable std::shared_ptr<WorkerPool::Batch> batch_;
     std::vector<PointsEstimate> results_;
     bool collected_ = false;
 };

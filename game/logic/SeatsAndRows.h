@@ -54,7 +54,7 @@ struct IntArray : std::array<T, N> {
     // From a plain array of the same shape (a template, so that a braced list
     // still means this array's own elements).
     template <class A>
-        requires std::is_same_v<A, std::array<T, N>>
+    requires std::is_same_v<A, std::array<T, N>>
     constexpr IntArray& operator=(const A& a) {
         std::array<T, N>::operator=(a);
         return *this;
