@@ -17,6 +17,8 @@ namespace NUX::TARVIO::menu {
 
 // The menu's controls call its operations while it lives.
 using engine::Call;
+// An operation of the menu, as the builders' layout tables name it.
+using Op = void (ZANMainMenu::*)();
 
 void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
 void BuildDailyReward(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);

@@ -24,8 +24,12 @@ inline constexpr engine::Color kBoardDim{0.03f, 0.05f, 0.1f, 0.8f};   // behind 
 inline constexpr engine::Color kHelpDim{0, 0, 0, 0.82f};              // behind the help pages
 inline constexpr engine::Color kPlate{0.05f, 0.07f, 0.14f, 0.95f};    // under a caption or hint
 inline constexpr engine::Color kSolidPlate{0.05f, 0.07f, 0.14f, 0.97f};
-inline constexpr engine::Color kBand{0, 0, 0, 0.35f};  // a table's head and summary bands
-inline constexpr engine::Color kWell{0, 0, 0, 0.22f};  // sunk under a row of cards
+inline constexpr engine::Color kBand{0, 0, 0, 0.35f};    // a table's head and summary bands
+inline constexpr engine::Color kStripe{1, 1, 1, 0.06f};  // every other row of a table
+inline constexpr engine::Color kWell{0, 0, 0, 0.22f};    // sunk under a row of cards
+// Thin gold rules: under the settings tabs, between two switches.
+inline constexpr engine::Color kTabDivider{kGold.r, kGold.g, kGold.b, 0.35f};
+inline constexpr engine::Color kSeparatorRule{kGold.r, kGold.g, kGold.b, 0.25f};
 
 // Opacity of a settings tab icon that is not the open tab.
 inline constexpr float kDimTabAlpha = 180.0f / 255.0f;

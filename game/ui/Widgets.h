@@ -28,6 +28,13 @@ constexpr engine::Vec2 Px(float x, float y) {
     return {Px(x), Px(y)};
 }
 
+// A widget's place in its parent and its size, as the builders' layout
+// tables give them.
+struct Box {
+    engine::Vec2 at;
+    engine::Vec2 size;
+};
+
 enum class Font { Regular, Bold, Condensed };
 
 // Bundle font names of the three styles.
