@@ -3,6 +3,8 @@
 // special hands first, then the front, middle and back rows, the sweeps, and
 // the chips. The point displays are read back, added to and written again at
 // each step, as the figures say.
+#include <vector>
+
 #include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
@@ -261,23 +263,20 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     co_await engine::WaitSeconds{0.5};
 
-    // 8. Sweeps, each winner's routine side by side. Their labels are drawn
-    // large and stay for the whole wait: a sweep's moment of its own.
-    const bool sweeps = _ContainWin3Stage();
-    SetSweepLabelSize(sweeps);
-    StartMatchRoutine(_CheckWin3Stage(0));
+    // 8. Sweeps, each seat's routine side by side: a seat that swept shows
+    // its labels, drawn large, for a second of their own. They stay up for
+    // the half second before the chips.
+    SetSweepLabelSize(_ContainWin3Stage());
+    std::vector<engine::Routine> sweeps;
+    sweeps.push_back(_CheckWin3Stage(0));
     for (int s = 1; s <= 3; ++s) {
         if (IsPresent(s)) {
-            StartMatchRoutine(_CheckWin3Stage(s));
+            sweeps.push_back(_CheckWin3Stage(s));
         }
     }
     ShowBreakdownLine(BreakdownLine::Sweeps);
-    if (sweeps) {
-        co_await engine::WaitSeconds{1};
-        co_await engine::WaitSeconds{0.5};
-    } else {
-        co_await engine::WaitSeconds{0.5};
-    }
+    co_await engine::RunAll(std::move(sweeps));
+    co_await engine::WaitSeconds{0.5};
 
     // 9.
     for (engine::Image* label : _RankBack) {
@@ -285,7 +284,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     }
     SetSweepLabelSize(false);
     _SetOpacityDefault();
-    StartMatchRoutine(_CompareComplete());
+    co_await _CompareComplete();
 }
 
 void ZANGamePlay::_ScoreWin3Stage(int winner, int loser) {
@@ -300,11 +299,13 @@ void ZANGamePlay::_ScoreWin3Stage(int winner, int loser) {
 
 engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
     Step("sweep");
+    bool swept = false;
     for (int k = 0; k < showdown_.sweepCount; ++k) {
         const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
         if (sweep.winner != player) {
             continue;
         }
+        swept = true;
         _ScoreWin3Stage(sweep.winner, sweep.loser);
         _SetOpacityDefault(sweep.winner);
         _SetOpacity100(sweep.loser);
@@ -319,8 +320,10 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
             SetShownOf(lost, true);
         }
     }
-    // The labels stay up until the showdown's sweep wait is over.
-    co_return;
+    // The showdown takes the labels down.
+    if (swept) {
+        co_await engine::WaitSeconds{1};
+    }
 }
 
 engine::Routine ZANGamePlay::_CompareComplete() {
@@ -384,7 +387,6 @@ engine::Routine ZANGamePlay::_CompareComplete() {
         ContinueButton->gameObject().SetActive(true);
     }
     SetShownOf(ReviewButton, Review() != nullptr);
-    StopAllRoutines();
     _MainPlayerBusted = false;
     if (pressedReturn) {
         CORE::IOManager::Instance().SaveAll();
