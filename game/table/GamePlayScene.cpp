@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Call.h"
 #include "game/state/ZANChipManager.h"
@@ -29,6 +30,62 @@ using engine::Vec2;
 using ui::Px;
 
 using detail::RaiseOrders;
+
+using ui::Box;
+
+// A line of text: where it is anchored and its letter height.
+struct Line {
+    Vec2 at;
+    float height;
+};
+
+// The middle of the table: the stake over its chip, and under it the
+// buttons of each moment (arrange or done while the rows are set, continue
+// once the match is settled).
+constexpr Vec2 kStakeAt = Px(0, 34);
+constexpr Line kStakeCaption{Px(0, 18), Px(18)};
+constexpr Box kStakeChip{Px(-62, -12), Px(30, 30)};
+constexpr Line kStakeAmount{Px(-40, -12), Px(30)};
+constexpr Box kArrange{Px(-115, -30), Px(200, 60)};
+constexpr Box kTableDone{Px(115, -30), Px(200, 60)};
+constexpr Box kContinue{Px(0, -28), Px(240, 60)};
+constexpr float kReviewCaptionHeight = Px(22);
+constexpr Vec2 kReviewCaptionMargin = Px(12, 12);  // both sides together
+// Over the seats and their results.
+constexpr int kButtonsRaise = 10;
+
+// The mis-set prompt: the message, then play on or fix the rows.
+constexpr Line kMisSetMessage{Px(0, 40), Px(26)};
+constexpr float kMisSetMessageWidth = Px(470);
+constexpr Box kPlayAnyway{Px(-122, -88), Px(226, 68)};
+constexpr Box kFixRows{Px(122, -88), Px(226, 68)};
+
+// The top corners: the return button at the left, the side menu's at the
+// right; the menu and the button over everything on the table.
+constexpr Box kReturn{Px(-590, 312), Px(76, 76)};
+constexpr int kMenusRaise = 100;
+
+// The side menu's entries, left to right, and what each calls. Each entry
+// tucks the menu away as it acts; one that opens a dialog (which stops the
+// clock, and the slide with it) tucks it away at once.
+struct SideEntry {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    void (ZANGamePlay::*op)();
+    bool opensDialog;
+};
+
+constexpr std::array<SideEntry, 6> kSideEntries = {{
+    {"SettingButton", "button_settings", "Settings", &ZANGamePlay::_SettingDialog, true},
+    {"SoundButton", "sound_on", "Sound", &ZANGamePlay::_SoundButton, false},
+    {"StatisticButton", "button_statistics", "Statistics", &ZANGamePlay::_ShowStatisticDialog,
+     true},
+    {"HelpButton", "button_help", "How to play", &ZANGamePlay::_HelpButton, true},
+    {"RatingButton", "button_rating", "Rate us", &ZANGamePlay::_RatingButton, false},
+    {"FaceBookButton", "button_social", "Community", &ZANGamePlay::FaceBookButton, false},
+}};
+constexpr std::size_t kSideSettings = 0, kSideSound = 1, kSideHelp = 3, kSideRating = 4;
 
 void FillSpriteLists(ZANGamePlay& t) {
     for (int c = 0; c < 52; ++c) {
@@ -163,30 +220,30 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
 }
 
 void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
-    GameObject& stake = ui::Node(app, &table, "TextMoneyBettingText", Px(0, 34));
-    ui::Label(app, &stake, "Caption", "STAKE", Px(0, 18), Px(18), ui::kGrey, TextAlign::Center,
-              ui::Font::Regular);
-    ui::Picture(app, &stake, "Chip", "chip", Px(-62, -12), Px(30, 30));
-    t.MoneyText =
-        &ui::Label(app, &stake, "MoneyText", "0", Px(-40, -12), Px(30), ui::kGold, TextAlign::Left);
+    GameObject& stake = ui::Node(app, &table, "TextMoneyBettingText", kStakeAt);
+    ui::Label(app, &stake, "Caption", "STAKE", kStakeCaption.at, kStakeCaption.height, ui::kGrey,
+              TextAlign::Center, ui::Font::Regular);
+    ui::Picture(app, &stake, "Chip", "chip", kStakeChip.at, kStakeChip.size);
+    t.MoneyText = &ui::Label(app, &stake, "MoneyText", "0", kStakeAmount.at, kStakeAmount.height,
+                             ui::kGold, TextAlign::Left);
     t.TextMoneyBettingText = &stake;
 
     t.GroupAgainButton = &ui::CaptionButton(app, &table, "GroupAgainButton", "button_blue",
-                                            "Arrange", Px(-115, -30), Px(200, 60))
+                                            "Arrange", kArrange.at, kArrange.size)
                               .gameObject();
     t.GroupDoneButton = &ui::CaptionButton(app, &table, "GroupDoneButton", "button_green", "Done",
-                                           Px(115, -30), Px(200, 60))
+                                           kTableDone.at, kTableDone.size)
                              .gameObject();
     t.ContinueButton = &ui::CaptionButton(app, &table, "ContinueButton", "button_orange",
-                                          "Continue", Px(0, -28), Px(240, 60));
+                                          "Continue", kContinue.at, kContinue.size);
     // Beside it once the match is settled, in the room the robots' results leave.
     t.ReviewButton = &ui::CaptionButton(app, &table, "ReviewButton", "button_blue", "Review",
                                         layout::kReviewButtonAt, layout::kReviewButtonSize);
-    ui::CaptionOf(*t.ReviewButton)->lineHeight = Px(22);
-    ui::CaptionOf(*t.ReviewButton)->fitBox = layout::kReviewButtonSize - Px(12, 12);
+    ui::CaptionOf(*t.ReviewButton)->lineHeight = kReviewCaptionHeight;
+    ui::CaptionOf(*t.ReviewButton)->fitBox = layout::kReviewButtonSize - kReviewCaptionMargin;
     for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject(),
                           &t.ReviewButton->gameObject()}) {
-        RaiseOrders(*o, layout::kLabelOrder + 10);
+        RaiseOrders(*o, layout::kLabelOrder + kButtonsRaise);
     }
 }
 
@@ -231,16 +288,16 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     // button send the player back to the rows.
     ui::Dialog misSet =
         ui::BuildDialog(app, &canvas, "MisSetDialog", "Mis-set rows", ui::DialogSize::Small);
-    engine::Text& message =
-        ui::Label(app, misSet.frame, "MisSetMessage",
-                  "Your rows are mis-set: you will pay " + std::to_string(kMisSetPoints) +
-                      " points to each robot.",
-                  Px(0, 40), Px(26), ui::kWhite, TextAlign::Center, ui::Font::Regular);
-    message.maxWidth = Px(470);
+    engine::Text& message = ui::Label(app, misSet.frame, "MisSetMessage",
+                                      "Your rows are mis-set: you will pay " +
+                                          std::to_string(kMisSetPoints) + " points to each robot.",
+                                      kMisSetMessage.at, kMisSetMessage.height, ui::kWhite,
+                                      TextAlign::Center, ui::Font::Regular);
+    message.maxWidth = kMisSetMessageWidth;
     engine::Button& play = ui::CaptionButton(app, misSet.frame, "MisSetPlayAnyway", "button_orange",
-                                             "Play anyway", Px(-122, -88), Px(226, 68));
+                                             "Play anyway", kPlayAnyway.at, kPlayAnyway.size);
     engine::Button& fix = ui::CaptionButton(app, misSet.frame, "MisSetFixRows", "button_green",
-                                            "Fix rows", Px(122, -88), Px(226, 68));
+                                            "Fix rows", kFixRows.at, kFixRows.size);
     play.AddListener(Call(h, &ZANGamePlay::MisSetPlayAnyway));
     fix.AddListener(Call(h, &ZANGamePlay::MisSetFixRows));
     misSet.close->AddListener(Call(h, &ZANGamePlay::MisSetFixRows));
@@ -252,45 +309,34 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
     const engine::Handle<ZANGamePlay> h(&t);
-    t.ReturnButton = &ui::PictureButton(app, &canvas, "ReturnButton", "button_return",
-                                        Px(-590, 312), Px(76, 76));
+    t.ReturnButton =
+        &ui::PictureButton(app, &canvas, "ReturnButton", "button_return", kReturn.at, kReturn.size);
     t.ReturnButton->AddListener(Call(h, &ZANGamePlay::_ReturnButton));
 
-    const ui::SideMenuEntry kEntries[] = {
-        {"SettingButton", "button_settings", "Settings"},
-        {"SoundButton", "sound_on", "Sound"},
-        {"StatisticButton", "button_statistics", "Statistics"},
-        {"HelpButton", "button_help", "How to play"},
-        {"RatingButton", "button_rating", "Rate us"},
-        {"FaceBookButton", "button_social", "Community"},
-    };
+    std::vector<ui::SideMenuEntry> entries;
+    for (const SideEntry& entry : kSideEntries) {
+        entries.push_back({entry.name, entry.sprite, entry.caption});
+    }
     GameObject& side = ui::Node(app, &canvas, "SideMenu");
     // A strip along the top: a column at the right edge would cover the right seat.
-    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries, ui::SideMenuLayout::Row);
-    RaiseOrders(side, layout::kPanelOrder + 100);
-    RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + 100);
+    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, entries, ui::SideMenuLayout::Row);
+    RaiseOrders(side, layout::kPanelOrder + kMenusRaise);
+    RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + kMenusRaise);
     t.animatorSlide = menu.animatorSlide;
     t.smenuButton = menu.smenuButton;
     t.smenuButton->AddListener(Call(h, &ZANGamePlay::_SmenuButton));
-    t.settingButton = menu.entries[0];
-    t.soundButon = menu.entries[1]->GetComponent<engine::Image>();
-    t.helpButton = menu.entries[3];
-    t.ratingButton = menu.entries[4];
-    // Each entry tucks the menu away as it acts; one that opens a dialog
-    // (which stops the clock, and the slide with it) tucks it away at once.
-    const std::array<void (ZANGamePlay::*)(), 6> actions = {
-        &ZANGamePlay::_SettingDialog,       &ZANGamePlay::_SoundButton,
-        &ZANGamePlay::_ShowStatisticDialog, &ZANGamePlay::_HelpButton,
-        &ZANGamePlay::_RatingButton,        &ZANGamePlay::FaceBookButton,
-    };
-    constexpr bool kOpensDialog[6] = {true, false, true, true, false, false};
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (kOpensDialog[i]) {
+    t.settingButton = menu.entries[kSideSettings];
+    t.soundButon = menu.entries[kSideSound]->GetComponent<engine::Image>();
+    t.helpButton = menu.entries[kSideHelp];
+    t.ratingButton = menu.entries[kSideRating];
+    for (std::size_t i = 0; i < kSideEntries.size(); ++i) {
+        const SideEntry& entry = kSideEntries[i];
+        if (entry.opensDialog) {
             menu.entries[i]->AddListener(Call(h, &ZANGamePlay::_SlideFunction));
             menu.entries[i]->AddListener([slide = menu.animatorSlide] { slide->Snap(); });
-            menu.entries[i]->AddListener(Call(h, actions[i]));
+            menu.entries[i]->AddListener(Call(h, entry.op));
         } else {
-            menu.entries[i]->AddListener(Call(h, actions[i]));
+            menu.entries[i]->AddListener(Call(h, entry.op));
             menu.entries[i]->AddListener(Call(h, &ZANGamePlay::_SlideFunction));
         }
     }

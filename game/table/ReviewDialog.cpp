@@ -1,5 +1,6 @@
 #include "game/table/ReviewDialog.h"
 
+#include <iterator>
 #include <vector>
 
 #include "game/logic/ZANSortCard.h"
@@ -22,6 +23,13 @@ constexpr float kCardHeight = 84;
 constexpr float kCardStep = 27;
 constexpr float kPointsY = -142;
 constexpr float kNoteY = -196;
+// A darker well behind each column's cards.
+constexpr ui::Box kWell{Px(0, 26), Px(280, 300)};
+constexpr float kTitleHeight = Px(26);
+constexpr float kPointsHeight = Px(30);
+constexpr engine::Vec2 kPointsFit = Px(270, 40);
+constexpr float kNoteHeight = Px(19);
+constexpr engine::Vec2 kNoteFit = Px(280, 56);  // two lines
 
 constexpr const char* kTitles[3] = {"Your rows", "Best split", "Strong robot"};
 constexpr const char* kWorking = "\u2026";
@@ -76,14 +84,13 @@ ReviewDialogWidgets BuildReviewDialog(engine::App& app, engine::GameObject* pare
     ReviewDialogWidgets w;
     w.dialog = ui::BuildDialog(app, parent, "ReviewDialog", "Review", ui::DialogSize::Large);
     const engine::Vec2 card = {Px(kCardHeight) * layout::kCardAspect, Px(kCardHeight)};
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < static_cast<int>(std::size(kTitles)); ++c) {
         ReviewDialogWidgets::Column& column = w.columns[c];
         engine::GameObject& node =
             ui::Node(app, w.dialog.frame, ui::Numbered("ReviewColumn", c), Px(kColumnX[c], 0));
-        // A darker well behind each column's cards.
-        ui::Picture(app, &node, "Well", "", Px(0, 26), Px(280, 300)).color = ui::kWell;
+        ui::Picture(app, &node, "Well", "", kWell.at, kWell.size).color = ui::kWell;
         column.title =
-            &ui::Label(app, &node, "Title", kTitles[c], Px(0, kTitleY), Px(26), ui::kGold);
+            &ui::Label(app, &node, "Title", kTitles[c], Px(0, kTitleY), kTitleHeight, ui::kGold);
         for (int row = 0; row < 3; ++row) {
             const int count = RowSize(row);
             const float first = -static_cast<float>(count - 1) * kCardStep / 2;
@@ -96,11 +103,11 @@ ReviewDialogWidgets BuildReviewDialog(engine::App& app, engine::GameObject* pare
             }
         }
         column.points = &ui::Label(app, &node, ui::Numbered("ReviewPoints", c), "", Px(0, kPointsY),
-                                   Px(30), ui::kGold);
-        column.points->fitBox = Px(270, 40);
+                                   kPointsHeight, ui::kGold);
+        column.points->fitBox = kPointsFit;
         column.note = &ui::Label(app, &node, ui::Numbered("ReviewNote", c), "", Px(0, kNoteY),
-                                 Px(19), ui::kGrey, TextAlign::Center, ui::Font::Regular);
-        column.note->fitBox = Px(280, 56);
+                                 kNoteHeight, ui::kGrey, TextAlign::Center, ui::Font::Regular);
+        column.note->fitBox = kNoteFit;
     }
     return w;
 }

@@ -27,6 +27,8 @@ inline constexpr engine::Color kSolidPlate{0.05f, 0.07f, 0.14f, 0.97f};
 inline constexpr engine::Color kBand{0, 0, 0, 0.35f};    // a table's head and summary bands
 inline constexpr engine::Color kStripe{1, 1, 1, 0.06f};  // every other row of a table
 inline constexpr engine::Color kWell{0, 0, 0, 0.22f};    // sunk under a row of cards
+// Round the expected points beside the panel's buttons.
+inline constexpr engine::Color kGoldRim{kGold.r, kGold.g, kGold.b, 0.6f};
 // Thin gold rules: under the settings tabs, between two switches.
 inline constexpr engine::Color kTabDivider{kGold.r, kGold.g, kGold.b, 0.35f};
 inline constexpr engine::Color kSeparatorRule{kGold.r, kGold.g, kGold.b, 0.25f};
