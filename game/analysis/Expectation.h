@@ -83,7 +83,8 @@ class PointsQuery {
     // Finished, cancelled or refused.
     bool Done() const;
     void Wait();
-    // Share of the deals settled so far, 0 to 1.
+    // Share of the deals planned so far that are settled, 0 to 1; it falls
+    // back when a round is added.
     double Progress() const;
 
     // Empty when the request was answered; else why it was refused.
