@@ -19,6 +19,14 @@ namespace NUX::TARVIO::menu {
 using engine::Call;
 // An operation of the menu, as the builders' layout tables name it.
 using Op = void (ZANMainMenu::*)();
+// A round button of the menu (the front page's row, the side menu): its
+// object name, its icon, its caption and the operation it calls.
+struct RoundButton {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    Op op;
+};
 
 void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
 void BuildDailyReward(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);

@@ -43,14 +43,7 @@ constexpr engine::Vec2 kCaptionFit = Px(134, 30);
 // On the daily gift's button: the waiting badge in its top right corner.
 constexpr Box kWaitingBadge{Px(34, 34), Px(40, 40)};
 
-struct Round {
-    const char* name;
-    const char* sprite;
-    const char* caption;
-    Op op;
-};
-
-constexpr std::array<Round, 8> kRow = {{
+constexpr std::array<RoundButton, 8> kRow = {{
     {"DailyRewardButton", "button_daily_reward", "Daily gift", &ZANMainMenu::_DailyRewardButton},
     {"FreeChipButton", "button_free_chips", "Free chips", &ZANMainMenu::_AdsButtonClick},
     {"HistoryButton", "button_history", "History", &ZANMainMenu::_HistoryOpenButtonClick},

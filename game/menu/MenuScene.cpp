@@ -26,14 +26,7 @@ namespace NUX::TARVIO {
 namespace {
 
 // The side menu's entries, top to bottom, and what each calls.
-struct Side {
-    const char* name;
-    const char* sprite;
-    const char* caption;
-    menu::Op op;
-};
-
-constexpr std::array<Side, 6> kSide = {{
+constexpr std::array<menu::RoundButton, 6> kSide = {{
     {"SideSound", "sound_on", "Sound", &ZANMainMenu::_SoundOrNoSoundButton},
     {"SideHint", "hint_box", "Quick choices", &ZANMainMenu::HintChoose},
     {"SideSettings", "button_settings", "Settings", &ZANMainMenu::_SettingDialog},
@@ -92,7 +85,7 @@ void BuildMenu(engine::App& app) {
     menu::BuildFrontPage(app, &root, m);
 
     std::vector<ui::SideMenuEntry> side;
-    for (const Side& entry : kSide) {
+    for (const menu::RoundButton& entry : kSide) {
         side.push_back({entry.name, entry.sprite, entry.caption});
     }
     engine::GameObject& sideHolder = ui::Node(app, &root, "SideMenu");

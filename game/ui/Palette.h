@@ -4,7 +4,7 @@
 
 namespace NUX::TARVIO::ui {
 
-// Every colour the menu, the dialogs and the table tint with, named by use.
+// Every colour the scenes tint with, named by use.
 
 // Texts and tints.
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -32,6 +32,15 @@ inline constexpr engine::Color kGoldRim{kGold.r, kGold.g, kGold.b, 0.6f};
 // Thin gold rules: under the settings tabs, between two switches.
 inline constexpr engine::Color kTabDivider{kGold.r, kGold.g, kGold.b, 0.35f};
 inline constexpr engine::Color kSeparatorRule{kGold.r, kGold.g, kGold.b, 0.25f};
+
+// The launch's own look, before any bundle is read: the start-up picture's
+// ground, and the screen that says why the game cannot start.
+inline constexpr engine::Color kStartupGround{0.07f, 0.30f, 0.17f, 1};
+inline constexpr engine::Color kStartupBackdrop{0.04f, 0.09f, 0.06f, 0.92f};
+inline constexpr engine::Color kStartupGold{0.96f, 0.78f, 0.33f, 1};
+inline constexpr engine::Color kStartupText{0.95f, 0.95f, 0.92f, 1};
+inline constexpr engine::Color kStartupGrey{0.70f, 0.74f, 0.72f, 1};
+inline constexpr engine::Color kStartupButton{0.20f, 0.55f, 0.30f, 1};
 
 // Opacity of a settings tab icon that is not the open tab.
 inline constexpr float kDimTabAlpha = 180.0f / 255.0f;
