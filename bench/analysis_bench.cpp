@@ -36,16 +36,24 @@ const std::vector<std::uint64_t>& Hands() {
     return hands;
 }
 
-void BM_PointsQuery(benchmark::State& state) {
+// A query per dealt hand; with `targetError`, in more rounds until the best
+// candidate's standard error is under it (at most 20,000 deals).
+void QueryHands(benchmark::State& state, double targetError) {
     WorkerPool pool(static_cast<int>(state.range(0)));
     const ZANGameLogic logic;
     std::size_t i = 0;
     for (auto _ : state) {
-        const PointsRequest r = benchcorpus::CandidatesQuery(Hands()[i % Hands().size()], i, logic);
+        PointsRequest r = benchcorpus::CandidatesQuery(Hands()[i % Hands().size()], i, logic);
+        r.targetError = targetError;
+        r.maxDeals = 20000;
         ++i;
         benchmark::DoNotOptimize(EstimatePoints(pool, r));
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_PointsQuery(benchmark::State& state) {
+    QueryHands(state, 0);
 }
 BENCHMARK(BM_PointsQuery)
     ->Arg(1)
@@ -54,6 +62,11 @@ BENCHMARK(BM_PointsQuery)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_PointsQueryToError(benchmark::State& state) {
+    QueryHands(state, 0.15);
+}
+BENCHMARK(BM_PointsQueryToError)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FindBestSplit(benchmark::State& state) {
     WorkerPool pool(static_cast<int>(state.range(0)));

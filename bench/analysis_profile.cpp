@@ -99,6 +99,46 @@ int main(int argc, char** argv) {
                 static_cast<double>(se.size()));
     }
 
+    // The same queries going on in more rounds until the best candidate's
+    // standard error is under 0.15 points.
+    {
+        WorkerPool pool(4);
+        std::vector<double> wall, se, deals;
+        for (std::size_t i = 0; i < corpus.size(); ++i) {
+            PointsRequest r = benchcorpus::CandidatesQuery(corpus[i], i, logic);
+            r.targetError = 0.15;
+            r.maxDeals = 20000;
+            const auto start = Clock::now();
+            const std::vector<PointsEstimate> e = EstimatePoints(pool, r);
+            wall.push_back(Millis(Clock::now() - start));
+            const auto best =
+                std::max_element(e.begin(), e.end(),
+                                 [](const auto& a, const auto& b) { return a.points < b.points; });
+            se.push_back(best->standardError);
+            deals.push_back(static_cast<double>(best->deals));
+        }
+        const Spread w = SpreadOf(wall), s = SpreadOf(se), d = SpreadOf(deals);
+        std::printf(
+            "until the best error is under 0.15 (at most 20000 deals): median %.1f ms, p95 %.1f ms,"
+            " slowest %.1f ms\n",
+            w.median, w.p95, w.slowest);
+        std::printf(
+            "  deals: median %.0f, p95 %.0f, most %.0f; more than 2000 in %.1f%% of hands\n",
+            d.median, d.p95, d.slowest,
+            100.0 *
+                static_cast<double>(
+                    std::count_if(deals.begin(), deals.end(), [](double x) { return x > 2000; })) /
+                static_cast<double>(deals.size()));
+        std::printf(
+            "  best candidate's standard error: median %.3f, p95 %.3f, largest %.3f,"
+            " under 0.15 in %.1f%% of hands\n",
+            s.median, s.p95, s.slowest,
+            100.0 *
+                static_cast<double>(
+                    std::count_if(se.begin(), se.end(), [](double x) { return x < 0.15; })) /
+                static_cast<double>(se.size()));
+    }
+
     // Scaling: the same queries on 1 to 8 threads.
     {
         const std::size_t some = std::max<std::size_t>(corpus.size() / 5, 10);

@@ -4,12 +4,17 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
+struct RunAll;
+class Scheduler;
+
 // A resumable routine: a C++20 coroutine that a component starts and the
 // scheduler advances once per frame. Inside, `co_await` one of the waits below
-// or another Routine (which then runs nested until it ends).
+// or another Routine (which then runs nested until it ends), or RunAll for
+// several side by side.
 //
 //   Routine Deal() {
 //       co_await WaitSeconds{0.1};
@@ -23,12 +28,13 @@ class Routine {
   public:
     // What the innermost routine waits for; the scheduler arms and checks it.
     struct Wait {
-        enum class Kind { None, Frame, Scaled, Real, Until } kind = Kind::None;
-        double seconds = 0;           // Scaled / Real: how long
-        std::function<bool()> until;  // Until: resume once it answers true
-        bool armed = false;           // the scheduler has fixed the targets below
-        long long armedFrame = 0;     // frame on which the wait began
-        double target = 0;            // Scaled / Real: time to reach
+        enum class Kind { None, Frame, Scaled, Real, Until, All } kind = Kind::None;
+        double seconds = 0;             // Scaled / Real: how long
+        std::function<bool()> until;    // Until: resume once it answers true
+        bool armed = false;             // the scheduler has fixed the targets below
+        long long armedFrame = 0;       // frame on which the wait began
+        double target = 0;              // Scaled / Real: time to reach
+        const RunAll* group = nullptr;  // All: the routines run side by side
     };
 
     struct promise_type {
@@ -89,6 +95,8 @@ class Routine {
     NestedAwaiter operator co_await() &&;
 
   private:
+    friend struct RunAll;
+    friend class Scheduler;
     Handle h_;
 };
 
@@ -109,6 +117,63 @@ struct Routine::NestedAwaiter {
 inline Routine::NestedAwaiter Routine::operator co_await() && {
     return NestedAwaiter{std::move(*this)};
 }
+
+// Runs routines side by side and resumes the caller once every one of them
+// has ended, in the frame the last one ends (at once when none has to wait).
+// Each starts at once, in order, up to its first wait. The caller's frame owns
+// them: stopping the caller ends them all. An error in one ends the others
+// and rethrows at the co_await.
+//
+//   co_await RunAll(Sweep(0), Sweep(1));
+//
+// For tweens alone, WhenAll (Tweens.h) is the lighter wait.
+struct RunAll {
+    std::vector<Routine> routines;
+
+    explicit RunAll(std::vector<Routine> list) : routines(std::move(list)) {}
+    template <class... More>
+    explicit RunAll(Routine first, More... more) {
+        routines.reserve(1 + sizeof...(more));
+        routines.push_back(std::move(first));
+        (routines.push_back(std::move(more)), ...);
+    }
+
+    // Every routine has ended, or one has ended with an error.
+    bool Over() const {
+        bool all = true;
+        for (const Routine& r : routines) {
+            if (Failed(r))
+                return true;
+            all = all && !r.valid();
+        }
+        return all;
+    }
+
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle caller) {
+        for (Routine& r : routines) {
+            if (r.valid())
+                r.h_.resume();
+            if (Failed(r))
+                break;  // the rest never start
+        }
+        if (Over())
+            return false;
+        Routine::Wait wait;
+        wait.kind = Routine::Wait::Kind::All;
+        wait.group = this;
+        caller.promise().wait = std::move(wait);
+        return true;
+    }
+    void await_resume() const {
+        for (const Routine& r : routines)
+            if (Failed(r))
+                std::rethrow_exception(r.h_.promise().error);
+    }
+
+  private:
+    static bool Failed(const Routine& r) { return r.h_ && r.h_.done() && r.h_.promise().error; }
+};
 
 namespace detail {
 // Stores a wait in the suspending routine; the scheduler arms it.

@@ -39,8 +39,14 @@ void Scheduler::BeginFrame(long long frame, double scaledTime, double realTime) 
     realTime_ = realTime;
 }
 
-void Scheduler::Arm(Routine::Handle root) {
-    Routine::Wait& w = Leaf(root).promise().wait;
+void Scheduler::Arm(Routine::Handle h) {
+    Routine::Wait& w = Leaf(h).promise().wait;
+    if (w.kind == Routine::Wait::Kind::All) {
+        for (const Routine& member : w.group->routines)
+            if (member.valid())
+                Arm(member.h_);
+        return;
+    }
     if (w.armed)
         return;
     w.armed = true;
@@ -61,6 +67,8 @@ bool Scheduler::Ready(Routine::Wait& w) const {
             return realTime_ + kTolerance >= w.target;
         case Routine::Wait::Kind::Until:
             return !w.until || w.until();
+        case Routine::Wait::Kind::All:
+            return w.group->Over();
         case Routine::Wait::Kind::Frame:
         case Routine::Wait::Kind::None:
             return true;
@@ -80,27 +88,50 @@ RoutineId Scheduler::Start(Routine routine, const Component* owner) {
         e.ownerLife = owner->LifeToken();
     }
     entries_.push_back(std::move(e));
-    const RoutineId id = entries_.back().id;
-    if (!Step(entries_.size() - 1))
-        return 0;
-    return id;
+    const std::size_t index = entries_.size() - 1;
+    Step(index, true);
+    return entries_[index].root ? entries_[index].id : 0;
 }
 
-bool Scheduler::Step(std::size_t index) {
+bool Scheduler::Step(std::size_t index, bool start) {
     Routine::Handle root = entries_[index].root;
-    Routine::Handle leaf = Leaf(root);
-    leaf.promise().wait = {};
     entries_[index].running = true;
-    leaf.resume();  // may start or stop routines: entries_ may grow, so re-index
+    // May start or stop routines: entries_ may grow, so re-index after.
+    bool ran = true;
+    if (start)
+        root.resume();
+    else
+        ran = Wake(root, index);
     Entry& e = entries_[index];
     e.running = false;
     if (root.done() || e.stopped) {
         if (root.done() && root.promise().error)
             Report(root.promise().error);
         Finish(e);
-        return false;
+        return ran;
     }
     Arm(root);
+    return ran;
+}
+
+bool Scheduler::Wake(Routine::Handle h, std::size_t index) {
+    const Routine::Handle leaf = Leaf(h);
+    Routine::Wait& w = leaf.promise().wait;
+    bool ran = false;
+    if (w.kind == Routine::Wait::Kind::All) {
+        for (const Routine& member : w.group->routines) {
+            if (member.valid())
+                ran = Wake(member.h_, index) || ran;
+            if (entries_[index].stopped || w.group->Over())
+                break;
+        }
+        if (entries_[index].stopped || !w.group->Over())
+            return ran;
+    } else if (!Ready(w)) {
+        return false;
+    }
+    leaf.promise().wait = {};
+    leaf.resume();
     return true;
 }
 
@@ -115,10 +146,8 @@ void Scheduler::Advance() {
             Finish(e);
             continue;
         }
-        if (!Ready(Leaf(e.root).promise().wait))
-            continue;
-        ++resumed_;
-        Step(i);
+        if (Step(i, false))
+            ++resumed_;
     }
     std::erase_if(entries_, [](const Entry& e) { return !e.root; });
 }
@@ -172,22 +201,33 @@ Scheduler::Resume Scheduler::NextResume() const {
     for (const Entry& e : entries_) {
         if (!e.root || e.stopped || (e.hasOwner && e.ownerLife.expired()))
             continue;
-        const Routine::Wait& w = Leaf(e.root).promise().wait;
-        switch (w.kind) {
-            case Routine::Wait::Kind::Scaled:
-                next.scaledTime = std::min(next.scaledTime, w.target);
-                break;
-            case Routine::Wait::Kind::Real:
-                next.realTime = std::min(next.realTime, w.target);
-                break;
-            case Routine::Wait::Kind::Frame:
-            case Routine::Wait::Kind::Until:
-            case Routine::Wait::Kind::None:
-                next.everyFrame = true;
-                return next;
-        }
+        Gather(e.root, next);
+        if (next.everyFrame)
+            return next;
     }
     return next;
+}
+
+void Scheduler::Gather(Routine::Handle h, Resume& next) {
+    const Routine::Wait& w = Leaf(h).promise().wait;
+    switch (w.kind) {
+        case Routine::Wait::Kind::Scaled:
+            next.scaledTime = std::min(next.scaledTime, w.target);
+            break;
+        case Routine::Wait::Kind::Real:
+            next.realTime = std::min(next.realTime, w.target);
+            break;
+        case Routine::Wait::Kind::All:
+            for (const Routine& member : w.group->routines)
+                if (member.valid())
+                    Gather(member.h_, next);
+            break;
+        case Routine::Wait::Kind::Frame:
+        case Routine::Wait::Kind::Until:
+        case Routine::Wait::Kind::None:
+            next.everyFrame = true;
+            break;
+    }
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {

@@ -20,6 +20,8 @@ using RoutineId = std::uint64_t;  // 0 = none
 //   scaled time >= t + s (a 1e-6 s tolerance absorbs float sums);
 //   WaitRealSeconds the same with unscaled time; NextFrame on the next frame;
 //   WaitUntil on the first later frame where the predicate holds.
+// A routine awaiting RunAll resumes in the frame its last member ends; the
+// members are resumed, in order, before it.
 class Scheduler {
   public:
     Scheduler() = default;
@@ -68,11 +70,18 @@ class Scheduler {
         bool running = false;
     };
 
-    // Resumes one entry's innermost routine; false when the entry has ended.
-    bool Step(std::size_t index);
-    // Gives the innermost routine's new wait its targets.
-    void Arm(Routine::Handle root);
+    // Runs one entry from its start, or resumes what in it is due; true when
+    // anything ran. An entry that ends is finished.
+    bool Step(std::size_t index, bool start);
+    // Resumes what under `h` is due: its innermost routine once its wait is
+    // over; when that routine awaits a group, first the members that are
+    // due, then the routine itself once the group is over.
+    bool Wake(Routine::Handle h, std::size_t index);
+    // Gives the new waits under `h` their targets.
+    void Arm(Routine::Handle h);
     bool Ready(Routine::Wait& wait) const;
+    // Folds the waits under `h` into `next`.
+    static void Gather(Routine::Handle h, Resume& next);
     void Finish(Entry& e);
     Entry* Find(RoutineId id);
 

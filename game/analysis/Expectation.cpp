@@ -12,6 +12,8 @@ namespace {
 // Deals per task: small enough to spread 2,000 deals over eight workers and
 // to notice a cancel quickly.
 constexpr int kBlockDeals = 16;
+// Later rounds add whole multiples of this many deals.
+constexpr std::int64_t kRoundDeals = 256;
 
 // Integer sums of one arrangement's results: they add up exactly in any
 // order, so the figures never depend on which worker settled which block,
@@ -74,7 +76,8 @@ struct PointsWork {
         exhaustive = request.exhaustive && request.firstDeal == 0 &&
                      completions <= static_cast<std::uint64_t>(std::max(request.deals, 0));
         deals = exhaustive ? static_cast<std::int64_t>(completions) : std::max(request.deals, 0);
-        blocks = static_cast<int>((deals + kBlockDeals - 1) / kBlockDeals);
+        roundBlocks = BlocksOf(deals);
+        blocks = roundBlocks;
         // One row of sums per worker, two spare entries apart so that no two
         // workers write to one cache line.
         stride = played.size() + 2;
@@ -83,9 +86,14 @@ struct PointsWork {
     // Sums kept by `workers` workers.
     void Prepare(int workers) { sums.assign(static_cast<std::size_t>(workers) * stride, Sums{}); }
 
-    // Settles the deals of block `block` and adds them to the worker's sums.
+    static int BlocksOf(std::int64_t n) {
+        return static_cast<int>((n + kBlockDeals - 1) / kBlockDeals);
+    }
+
+    // Settles the deals of the round's block `block` and adds them to the
+    // worker's sums.
     void Settle(int worker, int block) {
-        const std::int64_t first = static_cast<std::int64_t>(block) * kBlockDeals;
+        const std::int64_t first = roundFirst + static_cast<std::int64_t>(block) * kBlockDeals;
         const std::int64_t last = std::min<std::int64_t>(first + kBlockDeals, deals);
         Sums* out = &sums[static_cast<std::size_t>(worker) * stride];
         const int seat = request.seat;
@@ -127,16 +135,61 @@ struct PointsWork {
         settled.fetch_add(1, std::memory_order_relaxed);
     }
 
+    Sums Total(std::size_t a) const {
+        Sums total;
+        for (std::size_t w = 0; w * stride < sums.size(); ++w) {
+            total.Add(sums[w * stride + a]);
+        }
+        return total;
+    }
+
     std::vector<PointsEstimate> Collect() const {
         std::vector<PointsEstimate> out;
         for (std::size_t a = 0; a < played.size(); ++a) {
-            Sums total;
-            for (std::size_t w = 0; w * stride < sums.size(); ++w) {
-                total.Add(sums[w * stride + a]);
-            }
-            out.push_back(EstimateOf(total, exhaustive));
+            out.push_back(EstimateOf(Total(a), exhaustive));
         }
         return out;
+    }
+
+    // Once a round has ended: plans the next one and returns its blocks, or
+    // 0 when the best arrangement's error is under the target (or the
+    // budget is spent). Every arrangement has the same deals, so the best
+    // is the one with the most points; the first of equals.
+    int PlanNextRound() {
+        if (exhaustive || request.targetError <= 0 || deals >= request.maxDeals) {
+            return 0;
+        }
+        std::size_t best = 0;
+        std::vector<Sums> totals;
+        for (std::size_t a = 0; a < played.size(); ++a) {
+            totals.push_back(Total(a));
+            if (totals[a].points > totals[best].points) {
+                best = a;
+            }
+        }
+        if (totals.empty()) {
+            return 0;
+        }
+        const double error = EstimateOf(totals[best], false).standardError;
+        if (error < request.targetError) {
+            return 0;
+        }
+        // The error falls as one over the root of the deals: aim a little
+        // past the target so that one more round is usually enough.
+        const double ratio = error / request.targetError;
+        const double left = static_cast<double>(request.maxDeals - deals);
+        const double wanted =
+            std::min(static_cast<double>(deals) * (ratio * ratio * 1.1 - 1.0), left);
+        const std::int64_t rounded =
+            (static_cast<std::int64_t>(std::ceil(wanted)) + kRoundDeals - 1) / kRoundDeals *
+            kRoundDeals;
+        const std::int64_t more =
+            std::min<std::int64_t>(std::max(rounded, kRoundDeals), request.maxDeals - deals);
+        roundFirst = deals;
+        deals += more;
+        roundBlocks = BlocksOf(more);
+        blocks += roundBlocks;
+        return roundBlocks;
     }
 
     const PointsRequest request;
@@ -145,10 +198,12 @@ struct PointsWork {
     ZANFullCardType handType = ZANFullCardType::Unknown;
     std::vector<SeatPlay> played;
     bool exhaustive = false;
-    std::int64_t deals = 0;
-    int blocks = 0;
-    std::size_t stride = 0;  // Sums from one worker's row to the next
-    std::vector<Sums> sums;  // a row of arrangements per worker
+    std::int64_t deals = 0;       // planned so far, every round
+    std::int64_t roundFirst = 0;  // the current round's first deal
+    int roundBlocks = 0;          // the current round's blocks
+    int blocks = 0;               // planned so far, every round
+    std::size_t stride = 0;       // Sums from one worker's row to the next
+    std::vector<Sums> sums;       // a row of arrangements per worker
     std::atomic<bool> cancelled{false};
     std::atomic<int> settled{0};  // blocks finished
 };
@@ -180,6 +235,9 @@ std::optional<std::string> CheckRequest(const PointsRequest& request) {
     if (request.firstDeal < 0) {
         return "deals are numbered from 0";
     }
+    if (request.targetError > 0 && request.maxDeals < request.deals) {
+        return "a query's deals cannot go past its most deals";
+    }
     return std::nullopt;
 }
 
@@ -188,11 +246,26 @@ PointsQuery::PointsQuery(WorkerPool& pool, const PointsRequest& request) {
         error_ = *problem;
         return;
     }
+    pool_ = &pool;
     work_ = std::make_unique<detail::PointsWork>(request);
     detail::PointsWork* work = work_.get();
     work->Prepare(pool.Threads());
-    batch_ =
-        pool.Start(work->blocks, [work](int worker, int block) { work->Settle(worker, block); });
+    const std::lock_guard<std::mutex> lock(roundMutex_);
+    batch_ = pool.Start(work->roundBlocks,
+                        [work](int worker, int block) { work->Settle(worker, block); });
+}
+
+bool PointsQuery::StartNextRound() const {
+    if (!batch_->Done() || work_->cancelled.load(std::memory_order_relaxed)) {
+        return false;
+    }
+    const int blocks = work_->PlanNextRound();
+    if (blocks == 0) {
+        return false;
+    }
+    detail::PointsWork* work = work_.get();
+    batch_ = pool_->Start(blocks, [work](int worker, int block) { work->Settle(worker, block); });
+    return true;
 }
 
 PointsQuery::~PointsQuery() {
@@ -203,6 +276,7 @@ PointsQuery::~PointsQuery() {
 void PointsQuery::Cancel() {
     if (work_) {
         work_->cancelled.store(true, std::memory_order_relaxed);
+        const std::lock_guard<std::mutex> lock(roundMutex_);
         batch_->Cancel();
     }
 }
@@ -212,17 +286,38 @@ bool PointsQuery::Cancelled() const {
 }
 
 bool PointsQuery::Done() const {
-    return !work_ || batch_->Done();
+    if (!work_) {
+        return true;
+    }
+    const std::lock_guard<std::mutex> lock(roundMutex_);
+    while (StartNextRound()) {
+    }
+    return batch_->Done();
 }
 
 void PointsQuery::Wait() {
-    if (work_) {
-        WorkerPool::Wait(*batch_);
+    if (!work_) {
+        return;
+    }
+    for (;;) {
+        std::shared_ptr<WorkerPool::Batch> round;
+        {
+            const std::lock_guard<std::mutex> lock(roundMutex_);
+            if (!StartNextRound() && batch_->Done()) {
+                return;
+            }
+            round = batch_;
+        }
+        WorkerPool::Wait(*round);
     }
 }
 
 double PointsQuery::Progress() const {
-    if (!work_ || work_->blocks == 0) {
+    if (!work_) {
+        return 1.0;
+    }
+    const std::lock_guard<std::mutex> lock(roundMutex_);
+    if (work_->blocks == 0) {
         return 1.0;
     }
     return static_cast<double>(work_->settled.load(std::memory_order_relaxed)) / work_->blocks;
@@ -242,9 +337,11 @@ std::vector<PointsEstimate> EstimatePointsHere(const PointsRequest& request) {
     }
     detail::PointsWork work(request);
     work.Prepare(1);
-    for (int block = 0; block < work.blocks; ++block) {
-        work.Settle(0, block);
-    }
+    do {
+        for (int block = 0; block < work.roundBlocks; ++block) {
+            work.Settle(0, block);
+        }
+    } while (work.PlanNextRound() > 0);
     return work.Collect();
 }
 

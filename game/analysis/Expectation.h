@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ struct PointsRequest {
     // Count every completion once instead when there are no more than
     // `deals` (and the numbering starts at 0).
     bool exhaustive = true;
+    // When above 0: after `deals`, go on in rounds of numbered deals while
+    // the best arrangement's (highest mean) standard error is still at or
+    // above this, up to maxDeals in all. Each round's size follows from the
+    // whole-number sums alone, so the figures still depend on the seed alone.
+    double targetError = 0;
+    int maxDeals = 0;
 };
 
 struct PointsEstimate {
@@ -76,7 +83,8 @@ class PointsQuery {
     // Finished, cancelled or refused.
     bool Done() const;
     void Wait();
-    // Share of the deals settled so far, 0 to 1.
+    // Share of the deals planned so far that are settled, 0 to 1; it falls
+    // back when a round is added.
     double Progress() const;
 
     // Empty when the request was answered; else why it was refused.
@@ -86,9 +94,16 @@ class PointsQuery {
     const std::vector<PointsEstimate>& Results();
 
   private:
+    // Starts the next round when the current one ended short of the target
+    // error; false when none is due. Called under roundMutex_.
+    bool StartNextRound() const;
+
     std::string error_;
+    WorkerPool* pool_ = nullptr;
     std::unique_ptr<detail::PointsWork> work_;
-    std::shared_ptr<WorkerPool::Batch> batch_;
+    // The current round's batch; a poll or a wait may start the next one.
+    mutable std::mutex roundMutex_;
+    mutable std::shared_ptr<WorkerPool::Batch> batch_;
     std::vector<PointsEstimate> results_;
     bool collected_ = false;
 };

@@ -13,9 +13,12 @@ namespace NUX::TARVIO::Analysis {
 // few go on against the rest, and the best of those by all their deals is
 // played. More deals, better choices, slower robot.
 struct StrongRobotSettings {
+    // The robots' searches of a deal are shared by every candidate, so more
+    // finalists cost little: twenty on 136 more deals play slightly better
+    // than six, for a few per cent more time.
     int deals = 200;
-    int firstRound = 48;
-    int finalists = 6;
+    int firstRound = 64;
+    int finalists = 20;
     // Look at every legal split worth a look (WorthALook); false keeps to the
     // game's own candidates (_AllKindStage), for comparison.
     bool everySplit = true;

@@ -37,11 +37,16 @@ std::string Fixed(const char* format, double value) {
 
 // 1234567 as "1,234,567".
 std::string Grouped(std::int64_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
+    // Copied forward rather than inserted into: GCC's -O3 warns on the insert.
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string out = n < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
     }
-    return n < 0 ? "-" + digits : digits;
+    return out;
 }
 
 Analysis::Policy PolicyOfSeat(const SimRun& run, int seat) {

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/App.h"
 #include "engine/runtime/Button.h"
+#include "engine/runtime/Call.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 #include "game/menu/ZANMainMenu.h"
@@ -14,11 +15,18 @@ namespace NUX::TARVIO::menu {
 // makes its widgets under `parent`, fills the controller's fields and wires
 // the controls to its operations.
 
-// Calls an operation of the menu while it lives.
+// The menu's controls call its operations while it lives.
+using engine::Call;
+// An operation of the menu, as the builders' layout tables name it.
 using Op = void (ZANMainMenu::*)();
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, Op op);
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, void (ZANMainMenu::*op)(int),
-                           int index);
+// A round button of the menu (the front page's row, the side menu): its
+// object name, its icon, its caption and the operation it calls.
+struct RoundButton {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    Op op;
+};
 
 void BuildFrontPage(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);
 void BuildDailyReward(engine::App& app, engine::GameObject* parent, ZANMainMenu& menu);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/logic/SeatsAndRows.h"
 #include "game/menu/MenuBuild.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/Sprites.h"
@@ -13,7 +14,24 @@ namespace NUX::TARVIO::menu {
 namespace {
 
 using engine::TextAlign;
+using ui::Box;
 using ui::Px;
+
+// A line of text: where it is anchored and its letter height.
+struct Line {
+    engine::Vec2 at;
+    float height;
+};
+
+// Above the seats: the match's date at the left, the page in the middle,
+// its time at the right.
+constexpr Line kDate{Px(-380, 222), Px(24)};
+constexpr Line kPage{Px(0, 222), Px(22)};
+constexpr Line kTime{Px(380, 222), Px(24)};
+
+// The four seats' panels, the player's on top, thirteen cards on each.
+constexpr float kFirstSeatY = 150;
+constexpr float kSeatStep = 116;
 
 // The seat panel picture, 760 x 104: an avatar well, name and balance lines,
 // then wells for the back, middle and front rows, left to right, each card
@@ -21,13 +39,26 @@ using ui::Px;
 constexpr float kSeatWidth = 760, kSeatHeight = 104;
 constexpr float kRowStart[3] = {330, 486, 642};  // left end of each row's first card
 constexpr float kCardStep = 24;
+constexpr engine::Vec2 kCardSize = Px(40, 56);
+// On a seat's panel: the avatar in its well, the name over the balance.
+constexpr Box kAvatar{Px(-328, 0), Px(60, 60)};
+constexpr Line kName{Px(-264, 20), Px(20)};
+constexpr engine::Vec2 kNameFit = Px(190, 28);
+constexpr Line kBalance{Px(-242, -20), Px(20)};
+constexpr engine::Vec2 kBalanceFit = Px(170, 28);
+
+// In the seats' place while there is no match to show.
+constexpr Line kNoMatches{Px(0, 0), Px(30)};
+constexpr float kNoMatchesWidth = Px(700);
+// Paging, beside the seats.
+constexpr Box kPrevious{Px(-428, -24), Px(56, 56)};
+constexpr Box kNext{Px(428, -24), Px(56, 56)};
 
 // Where card `offset` (0-4 back, 5-9 middle, 10-12 front) of a seat lies on
 // its panel, from the panel's centre.
 engine::Vec2 CardPlace(int offset) {
-    const int row = offset < 5 ? 0 : (offset < 10 ? 1 : 2);
-    const int first = row * 5;
-    const float left = kRowStart[row] + 20 + static_cast<float>(offset - first) * kCardStep;
+    const int row = RowOf(offset);
+    const float left = kRowStart[row] + 20 + static_cast<float>(offset - RowFirst(row)) * kCardStep;
     return Px(left - kSeatWidth / 2, 0);
 }
 
@@ -39,49 +70,49 @@ void BuildHistoryBoard(engine::App& app, engine::GameObject* parent, ZANMainMenu
     m._HistoryBoard = d.root;
     d.close->AddListener(Call(h, &ZANMainMenu::_HistoryExitButtonClick));
 
-    m._DateInHistory = &ui::Label(app, d.frame, "_DateInHistory", "", Px(-380, 222), Px(24),
+    m._DateInHistory = &ui::Label(app, d.frame, "_DateInHistory", "", kDate.at, kDate.height,
                                   ui::kGold, TextAlign::Left);
-    m.pageInHistory = &ui::Label(app, d.frame, "PageInHistory", "", Px(0, 222), Px(22));
-    m._TimeInHistory = &ui::Label(app, d.frame, "_TimeInHistory", "", Px(380, 222), Px(24),
+    m.pageInHistory = &ui::Label(app, d.frame, "PageInHistory", "", kPage.at, kPage.height);
+    m._TimeInHistory = &ui::Label(app, d.frame, "_TimeInHistory", "", kTime.at, kTime.height,
                                   ui::kGold, TextAlign::Right);
 
-    for (int s = 0; s < 4; ++s) {
-        const auto seat = static_cast<std::size_t>(s);
-        engine::Image& panel =
-            ui::Picture(app, d.frame, "_BoardPlayerInHistory" + std::to_string(s),
-                        s == 0 ? "panel_history_player" : "panel_history_robot",
-                        Px(0, 150 - static_cast<float>(s) * 116), Px(kSeatWidth, kSeatHeight));
+    for (int s = 0; s < kSeats; ++s) {
+        engine::Image& panel = ui::Picture(
+            app, d.frame, "_BoardPlayerInHistory" + std::to_string(s),
+            s == 0 ? "panel_history_player" : "panel_history_robot",
+            Px(0, kFirstSeatY - static_cast<float>(s) * kSeatStep), Px(kSeatWidth, kSeatHeight));
         // The seat's texts and cards hang under its panel: hiding it hides them.
         engine::GameObject* p = &panel.gameObject();
-        m._BoardPlayerInHistory[seat] = p;
-        m._AvatarInHistory[seat] =
-            &ui::Picture(app, p, "_AvatarInHistory", ui::AvatarSprite(0), Px(-328, 0), Px(60, 60));
-        m._NameInHistory[seat] = &ui::Label(app, p, "_NameInHistory", "", Px(-264, 20), Px(20),
-                                            ui::kWhite, TextAlign::Left);
-        m._NameInHistory[seat]->fitBox = Px(190, 28);
-        m._ChipHaveInHistory[seat] = &ui::Label(app, p, "_ChipHaveInHistory", "", Px(-242, -20),
-                                                Px(20), ui::kGold, TextAlign::Left);
-        m._ChipHaveInHistory[seat]->fitBox = Px(170, 28);
+        m._BoardPlayerInHistory[s] = p;
+        m._AvatarInHistory[s] =
+            &ui::Picture(app, p, "_AvatarInHistory", ui::AvatarSprite(0), kAvatar.at, kAvatar.size);
+        m._NameInHistory[s] = &ui::Label(app, p, "_NameInHistory", "", kName.at, kName.height,
+                                         ui::kWhite, TextAlign::Left);
+        m._NameInHistory[s]->fitBox = kNameFit;
+        m._ChipHaveInHistory[s] = &ui::Label(app, p, "_ChipHaveInHistory", "", kBalance.at,
+                                             kBalance.height, ui::kGold, TextAlign::Left);
+        m._ChipHaveInHistory[s]->fitBox = kBalanceFit;
     }
     m._CardShowInHistory.clear();
-    for (int i = 0; i < 52; ++i) {
-        engine::GameObject* seatPanel = m._BoardPlayerInHistory[static_cast<std::size_t>(i / 13)];
+    for (int i = 0; i < kSeats * kHandCards; ++i) {
+        engine::GameObject* seatPanel = m._BoardPlayerInHistory[i / kHandCards];
         m._CardShowInHistory.push_back(&ui::Picture(app, seatPanel, "Card" + std::to_string(i),
-                                                    ui::CardFaceSprite(0, i), CardPlace(i % 13),
-                                                    Px(40, 56)));
+                                                    ui::CardFaceSprite(0, i),
+                                                    CardPlace(i % kHandCards), kCardSize));
     }
 
-    engine::Text& notice = ui::Label(app, d.frame, "_NotifyInHistory",
-                                     "No finished matches yet.\nPlay a match and it shows here.",
-                                     Px(0, 0), Px(30), ui::kWhite, TextAlign::Center);
-    notice.maxWidth = Px(700);
+    engine::Text& notice =
+        ui::Label(app, d.frame, "_NotifyInHistory",
+                  "No finished matches yet.\nPlay a match and it shows here.", kNoMatches.at,
+                  kNoMatches.height, ui::kWhite, TextAlign::Center);
+    notice.maxWidth = kNoMatchesWidth;
     m._NotifyInHistory = &notice.gameObject();
     notice.gameObject().SetActive(false);
 
-    m._PreviousButtonInHistory = &ui::PictureButton(app, d.frame, "_PreviousButtonInHistory",
-                                                    "button_previous", Px(-428, -24), Px(56, 56));
+    m._PreviousButtonInHistory = &ui::PictureButton(
+        app, d.frame, "_PreviousButtonInHistory", "button_previous", kPrevious.at, kPrevious.size);
     m._NextButtonInHistory = &ui::PictureButton(app, d.frame, "_NextButtonInHistory", "button_next",
-                                                Px(428, -24), Px(56, 56));
+                                                kNext.at, kNext.size);
     m._PreviousButtonInHistory->AddListener(Call(h, &ZANMainMenu::_HistoryPreviousButtonClick));
     m._NextButtonInHistory->AddListener(Call(h, &ZANMainMenu::_HistoryNextButtonClick));
 }

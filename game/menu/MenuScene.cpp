@@ -1,6 +1,7 @@
 #include "game/menu/MenuScene.h"
 
 #include <array>
+#include <vector>
 
 #include "base/Installed.h"
 #include "core/io/IOManager.h"
@@ -22,28 +23,25 @@
 #include "game/ui/ZANHowtoplay.h"
 
 namespace NUX::TARVIO {
-namespace menu {
-
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, Op op) {
-    return [menu, op] {
-        if (ZANMainMenu* m = menu.get()) {
-            (m->*op)();
-        }
-    };
-}
-
-std::function<void()> Call(const engine::Handle<ZANMainMenu>& menu, void (ZANMainMenu::*op)(int),
-                           int index) {
-    return [menu, op, index] {
-        if (ZANMainMenu* m = menu.get()) {
-            (m->*op)(index);
-        }
-    };
-}
-
-}  // namespace menu
-
 namespace {
+
+// The side menu's entries, top to bottom, and what each calls.
+constexpr std::array<menu::RoundButton, 6> kSide = {{
+    {"SideSound", "sound_on", "Sound", &ZANMainMenu::_SoundOrNoSoundButton},
+    {"SideHint", "hint_box", "Quick choices", &ZANMainMenu::HintChoose},
+    {"SideSettings", "button_settings", "Settings", &ZANMainMenu::_SettingDialog},
+    {"SideHelp", "button_help", "How to play", &ZANMainMenu::ShowHelp},
+    {"SideRating", "button_rating", "Rate us", &ZANMainMenu::_RatingButtonClick},
+    {"SideQuit", "button_return", "Quit game", &ZANMainMenu::QuitGame},
+}};
+constexpr std::size_t kSideSound = 0;
+constexpr std::size_t kSideHint = 1;
+constexpr engine::Vec2 kHintCheckSize = ui::Px(76, 76);
+
+// The tray is as tall as the table's view allows; here the row of round
+// buttons lies below it, so it is drawn smaller, shrunk towards the menu
+// button in the top right corner, which keeps its size.
+constexpr float kSideScale = 0.84f;
 
 // The objects that outlive every scene, made by the first menu of a launch:
 // the game manager (the first-run values, one opening counted per launch),
@@ -73,7 +71,7 @@ void RegisterMenu(engine::App& app) {
 }
 
 void BuildMenu(engine::App& app) {
-    using menu::Call;
+    using engine::Call;
     MakeSurvivors(app);
     // Then: a fresh installation gets its chips before anything reads the balance.
     ui::Node(app, nullptr, "ZANChipManager").AddComponent<ZANChipManager>();
@@ -86,18 +84,10 @@ void BuildMenu(engine::App& app) {
 
     menu::BuildFrontPage(app, &root, m);
 
-    const std::array<ui::SideMenuEntry, 6> side = {{
-        {"SideSound", "sound_on", "Sound"},
-        {"SideHint", "hint_box", "Quick choices"},
-        {"SideSettings", "button_settings", "Settings"},
-        {"SideHelp", "button_help", "How to play"},
-        {"SideRating", "button_rating", "Rate us"},
-        {"SideQuit", "button_return", "Quit game"},
-    }};
-    // The tray is as tall as the table's view allows; here the row of round
-    // buttons lies below it, so it is drawn smaller, shrunk towards the menu
-    // button in the top right corner, which keeps its size.
-    constexpr float kSideScale = 0.84f;
+    std::vector<ui::SideMenuEntry> side;
+    for (const menu::RoundButton& entry : kSide) {
+        side.push_back({entry.name, entry.sprite, entry.caption});
+    }
     engine::GameObject& sideHolder = ui::Node(app, &root, "SideMenu");
     m.sideMenu = ui::BuildSideMenu(app, &sideHolder, side);
     engine::GameObject& menuButton = m.sideMenu.smenuButton->gameObject();
@@ -105,20 +95,17 @@ void BuildMenu(engine::App& app) {
     sideHolder.localPosition = menuButton.localPosition * (1 - kSideScale);
     menuButton.localScale = {1 / kSideScale, 1 / kSideScale, 1};
     m.sideMenu.smenuButton->AddListener(Call(h, &ZANMainMenu::_SmenuButton));
-    m.soundOrNoSoundButton = m.sideMenu.entries[0];
+    m.soundOrNoSoundButton = m.sideMenu.entries[kSideSound];
     m.soundOrNoSoundImage = m.soundOrNoSoundButton->GetComponent<engine::Image>();
-    m.soundOrNoSoundButton->AddListener(Call(h, &ZANMainMenu::_SoundOrNoSoundButton));
     // The hint switch, drawn like the sound button beside it: its picture is
     // the off look, its first child the on look over it.
-    m._HintButton = &m.sideMenu.entries[1]->gameObject();
+    m._HintButton = &m.sideMenu.entries[kSideHint]->gameObject();
     m.hintCheck =
-        &ui::Picture(app, m._HintButton, "Check", "hint_check", {}, ui::Px(76, 76)).gameObject();
+        &ui::Picture(app, m._HintButton, "Check", "hint_check", {}, kHintCheckSize).gameObject();
     m.hintCheck->GetComponent<engine::Image>()->raycastTarget = false;
-    m.sideMenu.entries[1]->AddListener(Call(h, &ZANMainMenu::HintChoose));
-    m.sideMenu.entries[2]->AddListener(Call(h, &ZANMainMenu::_SettingDialog));
-    m.sideMenu.entries[3]->AddListener(Call(h, &ZANMainMenu::ShowHelp));
-    m.sideMenu.entries[4]->AddListener(Call(h, &ZANMainMenu::_RatingButtonClick));
-    m.sideMenu.entries[5]->AddListener(Call(h, &ZANMainMenu::QuitGame));
+    for (std::size_t i = 0; i < kSide.size(); ++i) {
+        m.sideMenu.entries[i]->AddListener(Call(h, kSide[i].op));
+    }
 
     // Dialogs, in the order they stack: a later one covers an earlier one.
     engine::GameObject* dialogs = &ui::Node(app, &root, "Dialogs");

@@ -4,6 +4,7 @@
 #include "engine/runtime/Animator.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Button.h"
+#include "engine/runtime/Call.h"
 #include "engine/runtime/Image.h"
 #include "engine/services/Network.h"
 #include "game/services/SoundClips.h"
@@ -219,11 +220,8 @@ ZANShowGameOther& AddShowGameOther(engine::GameObject& parent, engine::Vec2 size
     button.AddComponent<engine::Image>().size = size;
     button.AddComponent<engine::Animator>();
     engine::Handle<ZANShowGameOther> handle(&panel);
-    button.AddComponent<engine::Button>().AddListener([handle] {
-        if (ZANShowGameOther* p = handle.get()) {
-            p->PressButtonClick();
-        }
-    });
+    button.AddComponent<engine::Button>().AddListener(
+        engine::Call(handle, &ZANShowGameOther::PressButtonClick));
     button.SetActive(false);
     panel.btnShowGameOther = &button;
     return panel;

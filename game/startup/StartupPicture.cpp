@@ -8,16 +8,23 @@
 #include "engine/runtime/App.h"
 #include "engine/runtime/Image.h"
 #include "engine/services/AtomicFile.h"
+#include "game/ui/Palette.h"
 
 namespace NUX::TARVIO {
+namespace {
+
+// Until the picture is read: its ground over the whole 1280 x 720 view.
+constexpr float kViewPixelsWide = 1280, kViewPixelsHigh = 720;
+
+}  // namespace
 
 void StartupPicture::Awake() {
     auto* image = GetComponent<engine::Image>();
     if (image == nullptr) {
         return;
     }
-    image->color = {0.07f, 0.30f, 0.17f, 1};
-    image->size = {1280 / kPixelsPerUnit, 720 / kPixelsPerUnit};
+    image->color = ui::kStartupGround;
+    image->size = {kViewPixelsWide / kPixelsPerUnit, kViewPixelsHigh / kPixelsPerUnit};
     renderer_ = app().renderer();
     if (renderer_ == nullptr) {
         return;  // nothing is drawn
@@ -35,7 +42,7 @@ void StartupPicture::Awake() {
     }
     const engine::Vec2 pixels = renderer_->TextureSize(texture_);
     image->size = {pixels.x / kPixelsPerUnit, pixels.y / kPixelsPerUnit};
-    image->color = {1, 1, 1, 1};
+    image->color = ui::kWhite;
     image->SetTexture(texture_);
 }
 

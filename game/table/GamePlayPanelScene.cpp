@@ -3,6 +3,7 @@
 // buttons, and the quick-choice column.
 #include <string>
 
+#include "engine/runtime/Call.h"
 #include "game/table/GamePlayScene.h"
 #include "game/table/PanelExpectation.h"
 #include "game/table/PanelKeys.h"
@@ -17,14 +18,60 @@ namespace NUX::TARVIO::detail {
 namespace {
 
 using engine::App;
+using engine::Call;
 using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
+using ui::Box;
 using ui::Px;
+
+// A line of text: where it is anchored and its letter height.
+struct Line {
+    Vec2 at;
+    float height;
+};
+
+// Behind the panel: the whole view dimmed, then the panel's picture with
+// its wells; each row's kind and placement mark stand right of the row.
+constexpr Vec2 kDimSize{40, 24};
+constexpr Vec2 kBackSize = Px(panel::kWidth, panel::kHeight);
+constexpr Vec2 kRowKindSize = Px(panel::kLabelWidth, panel::kLabelHeight);
+constexpr Vec2 kRowMarkSize = Px(panel::kMarkSize, panel::kMarkSize);
+
+// Under the rows, left to right: swap, done, and the expected points box.
+constexpr float kButtonsY = -252;
+constexpr Box kSwap{Px(-135, kButtonsY), Px(300, 58)};
+constexpr Box kDone{Px(240, kButtonsY), Px(240, 58)};
+constexpr Vec2 kExpectedAt = Px(500, kButtonsY);
+constexpr Vec2 kExpectedRimSize = Px(264, 62);
+constexpr Vec2 kExpectedPlateSize = Px(260, 58);
+constexpr Line kExpectedCaption{Px(-120, 0), Px(17)};
+constexpr Vec2 kExpectedCaptionFit = Px(146, 30);
+constexpr Line kExpectedFigure{Px(120, 0), Px(26)};
+constexpr Vec2 kExpectedFigureFit = Px(88, 40);
+
+// The quick choices: the picture with its header band and bulb, the title
+// in the band, then six buttons down from it, each with its caption and, at
+// its right end, its expected points.
+constexpr Vec2 kQuickSize = Px(panel::kQuickWidth, panel::kQuickHeight);
+constexpr Line kQuickTitle{Px(-194, 190), Px(22)};
+constexpr int kQuickChoices = 6;
+constexpr float kQuickFirstY = 136, kQuickStep = 62;
+constexpr Vec2 kQuickButtonSize = Px(456, 60);
+constexpr float kQuickCaptionHeight = Px(15);
+constexpr Vec2 kQuickCaptionFit = Px(424, 40);
+constexpr Line kQuickExpected{Px(214, 0), Px(18)};
+constexpr Vec2 kQuickExpectedFit = Px(64, 30);
+
+// The drag hint on its plate.
+constexpr Vec2 kHintPlateSize = Px(450, 42);
+constexpr float kHintHeight = Px(22);
+constexpr Vec2 kHintFit = Px(430, 36);
 
 }  // namespace
 
 void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
+    const engine::Handle<ZANGamePlay> h(&t);
     // Without quick choices (the hint setting, a menu choice) the panel sits
     // in the middle; with them it moves left to make room.
     const bool withQuick = GameManager().GetHint();
@@ -32,44 +79,43 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     GameObject& panel = ui::Node(app, &parent, "GroupCardPanel", centre);
     // The table dims behind the panel (the corner buttons still take the pointer);
     // the panel pictures themselves are opaque.
-    engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, {40, 24});
-    dim.color = {0.02f, 0.04f, 0.08f, 0.8f};
+    engine::Image& dim = ui::Picture(app, &panel, "Dim", "", {}, kDimSize);
+    dim.color = ui::kPanelDim;
     dim.raycastTarget = false;
     dim.order = -1;
-    ui::Picture(app, &panel, "Back", "panel_arrange", {}, Px(738, 416));
+    ui::Picture(app, &panel, "Back", "panel_arrange", {}, kBackSize);
 
     engine::Image** kinds[3] = {&t.BackRankImage, &t.MiddleRankImage, &t.FrontRankImage};
     engine::Image** marks[3] = {&t.backConfirmImage, &t.middleConfirmImage, &t.frontConfirmImage};
     for (int row = 0; row < 3; ++row) {
-        const float y = layout::PanelRow(row).y;
+        const float y = layout::PanelRowY(row);
         *kinds[row] = &ui::Picture(app, &panel, ui::Numbered("RankImage", row), "rank_00",
-                                   {layout::kPanelLabelX, y}, Px(192, 45));
+                                   {layout::kPanelLabelX, y}, kRowKindSize);
         *marks[row] = &ui::Picture(app, &panel, ui::Numbered("ConfirmImage", row), "confirm_right",
-                                   {layout::kPanelMarkX, y}, Px(56, 56));
+                                   {layout::kPanelMarkX, y}, kRowMarkSize);
     }
 
     t.SwapMidBotButton = &ui::CaptionButton(app, &panel, "SwapMidBotButton", "button_blue",
-                                            "Swap Back / Middle", Px(-135, -252), Px(300, 58))
+                                            "Swap Back / Middle", kSwap.at, kSwap.size)
                               .gameObject();
     t.SwapMidBotButton->GetComponent<engine::Button>()->AddListener(
-        [&t] { t._SwapMidBotButton(); });
+        Call(h, &ZANGamePlay::_SwapMidBotButton));
     engine::Button& done = ui::CaptionButton(app, &panel, "GroupCardDoneButton", "button_green",
-                                             "Done", Px(240, -252), Px(240, 58));
-    done.AddListener([&t] { t._GroupCardDoneButton(); });
+                                             "Done", kDone.at, kDone.size);
+    done.AddListener(Call(h, &ZANGamePlay::_GroupCardDoneButton));
     t.groupCardDoneButton = &done.gameObject();
 
     // The current rows' expected points, right of "Done" (shown by the setting).
     PanelExpectation& expectation = panel.AddComponent<PanelExpectation>();
-    GameObject& box = ui::Node(app, &panel, "ExpectedPointsBox", Px(500, -252));
-    ui::Picture(app, &box, "Rim", "", {}, Px(264, 62)).color = {ui::kGold.r, ui::kGold.g,
-                                                                ui::kGold.b, 0.6f};
-    ui::Picture(app, &box, "Plate", "", {}, Px(260, 58)).color = {0.05f, 0.07f, 0.14f, 0.97f};
-    ui::Label(app, &box, "Caption", "Expected points", Px(-120, 0), Px(17), ui::kWhite,
-              TextAlign::Left, ui::Font::Regular)
-        .fitBox = Px(146, 30);
-    engine::Text& figure =
-        ui::Label(app, &box, "ExpectedPoints", "", Px(120, 0), Px(26), ui::kGold, TextAlign::Right);
-    figure.fitBox = Px(88, 40);
+    GameObject& box = ui::Node(app, &panel, "ExpectedPointsBox", kExpectedAt);
+    ui::Picture(app, &box, "Rim", "", {}, kExpectedRimSize).color = ui::kGoldRim;
+    ui::Picture(app, &box, "Plate", "", {}, kExpectedPlateSize).color = ui::kSolidPlate;
+    ui::Label(app, &box, "Caption", "Expected points", kExpectedCaption.at, kExpectedCaption.height,
+              ui::kWhite, TextAlign::Left, ui::Font::Regular)
+        .fitBox = kExpectedCaptionFit;
+    engine::Text& figure = ui::Label(app, &box, "ExpectedPoints", "", kExpectedFigure.at,
+                                     kExpectedFigure.height, ui::kGold, TextAlign::Right);
+    figure.fitBox = kExpectedFigureFit;
     expectation.box = &box;
     expectation.boxFigure = &figure;
     box.SetActive(false);
@@ -77,36 +123,37 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
 
     // Quick choices: a header band with its bulb drawn in, then six buttons.
     GameObject& quick = ui::Node(app, &panel, "FastChoosePopup", {layout::kQuickAreaX, 0});
-    ui::Picture(app, &quick, "Back", "panel_quick_choice", {}, Px(484, 432));
-    ui::Label(app, &quick, "Title", "Quick choices", Px(-194, 190), Px(22), ui::kGold,
+    ui::Picture(app, &quick, "Back", "panel_quick_choice", {}, kQuickSize);
+    ui::Label(app, &quick, "Title", "Quick choices", kQuickTitle.at, kQuickTitle.height, ui::kGold,
               TextAlign::Left);
-    for (int k = 0; k < 6; ++k) {
-        const float y = 136 - 62 * static_cast<float>(k);
+    for (int k = 0; k < kQuickChoices; ++k) {
+        const float y = kQuickFirstY - kQuickStep * static_cast<float>(k);
         engine::Button& button = ui::CaptionButton(app, &quick, ui::Numbered("FastChooseButton", k),
-                                                   "button_quick", "", Px(0, y), Px(456, 60));
+                                                   "button_quick", "", Px(0, y), kQuickButtonSize);
         engine::Text* caption = ui::CaptionOf(button);
-        caption->lineHeight = Px(15);
+        caption->lineHeight = kQuickCaptionHeight;
         caption->font = ui::FontOf(ui::Font::Regular);
-        caption->fitBox = Px(424, 40);
+        caption->fitBox = kQuickCaptionFit;
         // Its expected points at the right end, while the setting shows them.
-        engine::Text& worth = ui::Label(app, &button.gameObject(), ui::Numbered("QuickExpected", k),
-                                        "", Px(214, 0), Px(18), ui::kGold, TextAlign::Right);
-        worth.fitBox = Px(64, 30);
+        engine::Text& worth =
+            ui::Label(app, &button.gameObject(), ui::Numbered("QuickExpected", k), "",
+                      kQuickExpected.at, kQuickExpected.height, ui::kGold, TextAlign::Right);
+        worth.fitBox = kQuickExpectedFit;
         worth.gameObject().SetActive(false);
-        expectation.quickCaption[static_cast<std::size_t>(k)] = caption;
-        expectation.quickFigure[static_cast<std::size_t>(k)] = &worth;
-        button.AddListener([&t, k] { t._FastChooseButtonClick(k); });
-        t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
-        t.FastChooseText[static_cast<std::size_t>(k)] = caption;
+        expectation.quickCaption[k] = caption;
+        expectation.quickFigure[k] = &worth;
+        button.AddListener(Call(h, &ZANGamePlay::_FastChooseButtonClick, k));
+        t.FastChooseButton[k] = &button;
+        t.FastChooseText[k] = caption;
     }
     t._FastChoosePopup = &quick;
 
     // Under the panel's buttons, where the player's own seat leaves room.
     GameObject& hint = ui::Node(app, &parent, "DragHint", layout::kDragHintAt);
-    ui::Picture(app, &hint, "Plate", "", {}, Px(450, 42)).color = {0.05f, 0.07f, 0.14f, 0.95f};
-    ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, Px(22),
+    ui::Picture(app, &hint, "Plate", "", {}, kHintPlateSize).color = ui::kPlate;
+    ui::Label(app, &hint, "DragHintText", "Drag a card onto another to swap them", {}, kHintHeight,
               ui::kGold, TextAlign::Center, ui::Font::Regular)
-        .fitBox = Px(430, 36);
+        .fitBox = kHintFit;
     RaiseOrders(hint, layout::kPanelOrder);
     hint.SetActive(false);
     t.dragHint = &hint;
@@ -120,7 +167,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                         layout::PanelHome(p), layout::PanelCardSize());
         card.order = layout::kPanelCardOrder + p;
         card.gameObject().AddComponent<ZANGroupCard>();
-        t.cardInPanel[static_cast<std::size_t>(p)] = &card;
+        t.cardInPanel[p] = &card;
     }
     // Play by keyboard: the focus rim and the picked card's mark over the
     // cards (under a dragged one), shown only while keys are in use.

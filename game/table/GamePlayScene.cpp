@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/runtime/Call.h"
 #include "game/state/ZANChipManager.h"
 #include "game/table/PointBreakdown.h"
 #include "game/table/SceneServices.h"
@@ -11,6 +13,7 @@
 #include "game/table/ZANDealCard.h"
 #include "game/table/ZANGamePlay.h"
 #include "game/ui/Dialog.h"
+#include "game/ui/SettingsWiring.h"
 #include "game/ui/SideMenu.h"
 #include "game/ui/Sprites.h"
 #include "game/ui/Widgets.h"
@@ -20,12 +23,69 @@ namespace NUX::TARVIO {
 namespace {
 
 using engine::App;
+using engine::Call;
 using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using ui::Px;
 
 using detail::RaiseOrders;
+
+using ui::Box;
+
+// A line of text: where it is anchored and its letter height.
+struct Line {
+    Vec2 at;
+    float height;
+};
+
+// The middle of the table: the stake over its chip, and under it the
+// buttons of each moment (arrange or done while the rows are set, continue
+// once the match is settled).
+constexpr Vec2 kStakeAt = Px(0, 34);
+constexpr Line kStakeCaption{Px(0, 18), Px(18)};
+constexpr Box kStakeChip{Px(-62, -12), Px(30, 30)};
+constexpr Line kStakeAmount{Px(-40, -12), Px(30)};
+constexpr Box kArrange{Px(-115, -30), Px(200, 60)};
+constexpr Box kTableDone{Px(115, -30), Px(200, 60)};
+constexpr Box kContinue{Px(0, -28), Px(240, 60)};
+constexpr float kReviewCaptionHeight = Px(22);
+constexpr Vec2 kReviewCaptionMargin = Px(12, 12);  // both sides together
+// Over the seats and their results.
+constexpr int kButtonsRaise = 10;
+
+// The mis-set prompt: the message, then play on or fix the rows.
+constexpr Line kMisSetMessage{Px(0, 40), Px(26)};
+constexpr float kMisSetMessageWidth = Px(470);
+constexpr Box kPlayAnyway{Px(-122, -88), Px(226, 68)};
+constexpr Box kFixRows{Px(122, -88), Px(226, 68)};
+
+// The top corners: the return button at the left, the side menu's at the
+// right; the menu and the button over everything on the table.
+constexpr Box kReturn{Px(-590, 312), Px(76, 76)};
+constexpr int kMenusRaise = 100;
+
+// The side menu's entries, left to right, and what each calls. Each entry
+// tucks the menu away as it acts; one that opens a dialog (which stops the
+// clock, and the slide with it) tucks it away at once.
+struct SideEntry {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    void (ZANGamePlay::*op)();
+    bool opensDialog;
+};
+
+constexpr std::array<SideEntry, 6> kSideEntries = {{
+    {"SettingButton", "button_settings", "Settings", &ZANGamePlay::_SettingDialog, true},
+    {"SoundButton", "sound_on", "Sound", &ZANGamePlay::_SoundButton, false},
+    {"StatisticButton", "button_statistics", "Statistics", &ZANGamePlay::_ShowStatisticDialog,
+     true},
+    {"HelpButton", "button_help", "How to play", &ZANGamePlay::_HelpButton, true},
+    {"RatingButton", "button_rating", "Rate us", &ZANGamePlay::_RatingButton, false},
+    {"FaceBookButton", "button_social", "Community", &ZANGamePlay::FaceBookButton, false},
+}};
+constexpr std::size_t kSideSettings = 0, kSideSound = 1, kSideHelp = 3, kSideRating = 4;
 
 void FillSpriteLists(ZANGamePlay& t) {
     for (int c = 0; c < 52; ++c) {
@@ -52,37 +112,36 @@ void FillSpriteLists(ZANGamePlay& t) {
 
 // One seat: its plate (avatar, name, balance), its point display and its result.
 void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
-    const auto s = static_cast<std::size_t>(seat);
     // The plate's wells: avatar at its left, name above the balance (the chip is drawn in).
     GameObject& plate = ui::Node(app, &table, ui::Numbered("Seat", seat), layout::SeatPlate(seat));
     ui::Picture(app, &plate, "Plate", seat == 0 ? "panel_seat_player" : "panel_seat", {},
                 Px(260, 96));
     engine::Image& avatar = ui::Picture(app, &plate, ui::Numbered("Avatar", seat),
                                         ui::AvatarSprite(0), Px(-82, 0), Px(80, 80));
-    t.namePlayer[s] =
+    t.namePlayer[seat] =
         &ui::Label(app, &plate, ui::Numbered("NamePlayer", seat), seat == 0 ? "You" : "",
                    Px(-28, 20), Px(24), ui::kWhite, TextAlign::Left);
-    t.chipPlayerHave[s] = &ui::Label(app, &plate, ui::Numbered("ChipPlayerHave", seat), "0",
-                                     Px(-2, -20), Px(22), ui::kGold, TextAlign::Left);
+    t.chipPlayerHave[seat] = &ui::Label(app, &plate, ui::Numbered("ChipPlayerHave", seat), "0",
+                                        Px(-2, -20), Px(22), ui::kGold, TextAlign::Left);
     if (seat == 0) {
         t.avatarMainPlayer = &avatar;
     } else {
-        t.avatarPlayerAI[s - 1] = &plate;
-        t.avatarBot[s - 1] = &avatar;
+        t.avatarPlayerAI[seat - 1] = &plate;
+        t.avatarBot[seat - 1] = &avatar;
     }
 
     // The star is drawn in; the total sits in the pocket right of it.
     GameObject& points =
         ui::Node(app, &table, ui::Numbered("SetOfTotalPoint", seat), layout::PointDisplay(seat));
     ui::Picture(app, &points, "Back", "panel_score", {}, Px(150, 52));
-    t.totalPointPlayer[s] = &ui::Label(app, &points, ui::Numbered("TotalPoint", seat), "0",
-                                       Px(20, 0), Px(28), ui::kWhite, TextAlign::Center);
-    t.setOfTotalPointPlayer[s] = &points;
+    t.totalPointPlayer[seat] = &ui::Label(app, &points, ui::Numbered("TotalPoint", seat), "0",
+                                          Px(20, 0), Px(28), ui::kWhite, TextAlign::Center);
+    t.setOfTotalPointPlayer[seat] = &points;
 
     engine::Image& result = ui::Picture(app, &table, ui::Numbered("PlayerWin", seat), "win",
                                         layout::ResultPicture(seat), Px(134, 56));
     result.order = layout::kLabelOrder + 5;
-    t.playerWin[s] = &result;
+    t.playerWin[seat] = &result;
     const bool beside = layout::ChipResultBeside(seat);
     engine::Text& chips =
         ui::Label(app, &table, ui::Numbered("WinLoseText", seat), "+0", layout::ChipResult(seat),
@@ -96,7 +155,7 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
         // rather than run into the Review button or the seat's rows.
         chips.fitBox = Px(layout::kSideChipResultWidth, 40);
     }
-    t.winLoseText[s] = &chips;
+    t.winLoseText[seat] = &chips;
 
     // The row labels sit on the lower half of each row.
     for (int row = 0; row < 3; ++row) {
@@ -106,10 +165,10 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
                                            {c.x, c.y - Px(20)}, Px(150, 35));
         label.order = layout::kLabelOrder;
         label.raycastTarget = false;
-        std::array<engine::Image*, 4>& labels = row == 0   ? t._RankBack
-                                                : row == 1 ? t._RankMiddle
-                                                           : t._RankFront;
-        labels[s] = &label;
+        SeatArray<engine::Image*>& labels = row == 0   ? t._RankBack
+                                            : row == 1 ? t._RankMiddle
+                                                       : t._RankFront;
+        labels[seat] = &label;
     }
 }
 
@@ -120,7 +179,7 @@ void BuildTableCards(App& app, GameObject& table, ZANGamePlay& t) {
                         layout::TableSlot(slot), layout::TableCardSize());
         card.order = layout::TableSlotOrder(slot);
         card.raycastTarget = false;
-        t.cardShow[static_cast<std::size_t>(slot)] = &card;
+        t.cardShow[slot] = &card;
     }
 }
 
@@ -137,7 +196,7 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
         const auto line = static_cast<BreakdownLine>(k);
         // The row lines' texts keep the row results' names: 0 front, 1 middle, 2 back.
         const int row = BreakdownRow(line);
-        const int result = 2 - row;
+        const int result = RevealStep(row);
         GameObject& plate = ui::Node(app, &panel, ui::Numbered("BreakdownLine", k));
         ui::Picture(app, &plate, "Back", kSprites[k], {}, Px(260, 46));
         engine::Text& caption =
@@ -149,11 +208,11 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
             ui::Label(app, &plate, row >= 0 ? ui::Numbered("MainPlayerPoint", result) : "Value",
                       "0", {Px(78), 0}, Px(26), ui::kGold, TextAlign::Center);
         value.fitBox = Px(76, 32);
-        t.breakdownLine[static_cast<std::size_t>(k)] = &plate;
-        t.breakdownValue[static_cast<std::size_t>(k)] = &value;
+        t.breakdownLine[k] = &plate;
+        t.breakdownValue[k] = &value;
         if (row >= 0) {
-            t.mainPlayerTextStage[static_cast<std::size_t>(result)] = &caption;
-            t.mainPlayerPointStage[static_cast<std::size_t>(result)] = &value;
+            t.mainPlayerTextStage[result] = &caption;
+            t.mainPlayerPointStage[result] = &value;
         }
     }
     t.mainPlayerCalPoint = &panel;
@@ -161,38 +220,37 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
 }
 
 void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
-    GameObject& stake = ui::Node(app, &table, "TextMoneyBettingText", Px(0, 34));
-    ui::Label(app, &stake, "Caption", "STAKE", Px(0, 18), Px(18), ui::kGrey, TextAlign::Center,
-              ui::Font::Regular);
-    ui::Picture(app, &stake, "Chip", "chip", Px(-62, -12), Px(30, 30));
-    t.MoneyText =
-        &ui::Label(app, &stake, "MoneyText", "0", Px(-40, -12), Px(30), ui::kGold, TextAlign::Left);
+    GameObject& stake = ui::Node(app, &table, "TextMoneyBettingText", kStakeAt);
+    ui::Label(app, &stake, "Caption", "STAKE", kStakeCaption.at, kStakeCaption.height, ui::kGrey,
+              TextAlign::Center, ui::Font::Regular);
+    ui::Picture(app, &stake, "Chip", "chip", kStakeChip.at, kStakeChip.size);
+    t.MoneyText = &ui::Label(app, &stake, "MoneyText", "0", kStakeAmount.at, kStakeAmount.height,
+                             ui::kGold, TextAlign::Left);
     t.TextMoneyBettingText = &stake;
 
     t.GroupAgainButton = &ui::CaptionButton(app, &table, "GroupAgainButton", "button_blue",
-                                            "Arrange", Px(-115, -30), Px(200, 60))
+                                            "Arrange", kArrange.at, kArrange.size)
                               .gameObject();
     t.GroupDoneButton = &ui::CaptionButton(app, &table, "GroupDoneButton", "button_green", "Done",
-                                           Px(115, -30), Px(200, 60))
+                                           kTableDone.at, kTableDone.size)
                              .gameObject();
     t.ContinueButton = &ui::CaptionButton(app, &table, "ContinueButton", "button_orange",
-                                          "Continue", Px(0, -28), Px(240, 60));
+                                          "Continue", kContinue.at, kContinue.size);
     // Beside it once the match is settled, in the room the robots' results leave.
     t.ReviewButton = &ui::CaptionButton(app, &table, "ReviewButton", "button_blue", "Review",
                                         layout::kReviewButtonAt, layout::kReviewButtonSize);
-    ui::CaptionOf(*t.ReviewButton)->lineHeight = Px(22);
-    ui::CaptionOf(*t.ReviewButton)->fitBox = layout::kReviewButtonSize - Px(12, 12);
+    ui::CaptionOf(*t.ReviewButton)->lineHeight = kReviewCaptionHeight;
+    ui::CaptionOf(*t.ReviewButton)->fitBox = layout::kReviewButtonSize - kReviewCaptionMargin;
     for (GameObject* o : {t.GroupAgainButton, t.GroupDoneButton, &t.ContinueButton->gameObject(),
                           &t.ReviewButton->gameObject()}) {
-        RaiseOrders(*o, layout::kLabelOrder + 10);
+        RaiseOrders(*o, layout::kLabelOrder + kButtonsRaise);
     }
 }
 
 void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
     for (int seat = 0; seat < 4; ++seat) {
         const Vec2 at = layout::SeatRows(seat);
-        deal.playerPos[static_cast<std::size_t>(seat)] =
-            &ui::Node(app, &table, ui::Numbered("PlayerPos", seat), at);
+        deal.playerPos[seat] = &ui::Node(app, &table, ui::Numbered("PlayerPos", seat), at);
     }
     // One pile in the middle; the top card is the first one dealt.
     for (int k = 51; k >= 0; --k) {
@@ -204,7 +262,7 @@ void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
                         {lift, Px(-44) + lift}, layout::TableCardSize());
         card.order = layout::kDealPileOrder + (51 - k);
         card.raycastTarget = false;
-        deal.Pile(seat)[static_cast<std::size_t>(pass)] = &card;
+        deal.Pile(seat)[pass] = &card;
     }
     for (int i = 0; i < ui::kCardBackCount; ++i) {
         deal.listCardBack.push_back(ui::CardBackSprite(i));
@@ -212,35 +270,16 @@ void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
 }
 
 void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
+    const engine::Handle<ZANGamePlay> h(&t);
     t.setting = ui::BuildSettingsDialog(app, &canvas);
     ui::SettingsDialogWidgets& w = t.setting;
-    w.dialog.close->AddListener([&t] { t._ExitSettingImage(); });
-    for (int i = 0; i < ui::kSettingTabs; ++i) {
-        w.tabButtons[static_cast<std::size_t>(i)]->AddListener([&t, i] { t._SubTabSetting(i); });
-    }
-    for (std::size_t i = 0; i < w.avatarButtons.size(); ++i) {
-        w.avatarButtons[i]->AddListener([&t, i] { t._SubAvatar(static_cast<int>(i)); });
-    }
-    for (std::size_t i = 0; i < w._BackGroundIconGamePlay.buttons.size(); ++i) {
-        w._BackGroundIconGamePlay.buttons[i]->AddListener(
-            [&t, i] { t._SubBackGround(static_cast<int>(i)); });
-    }
-    for (std::size_t i = 0; i < w._CardBackChoose.buttons.size(); ++i) {
-        w._CardBackChoose.buttons[i]->AddListener([&t, i] { t._SubCardBack(static_cast<int>(i)); });
-    }
-    for (std::size_t i = 0; i < w._CardIconChoose.buttons.size(); ++i) {
-        w._CardIconChoose.buttons[i]->AddListener([&t, i] { t._SubCardIcon(static_cast<int>(i)); });
-    }
-    w._SlideBoxEffectSoundButton.button->AddListener([&t] { t._SoundEffectSlideBox(); });
-    w._SlideBoxBackGroundSoundButton.button->AddListener([&t] { t._SoundBackGroundSlideBox(); });
-    w.expectedPointsSwitch.button->AddListener([&t] { t.ExpectedPointsSwitch(); });
-    w.strongRobotsSwitch.button->AddListener([&t] { t.StrongRobotsSwitch(); });
+    ui::WireSettingsDialog(w, h);
 
     t.reviewDialog = BuildReviewDialog(app, &canvas);
-    t.reviewDialog.dialog.close->AddListener([&t] { t._CloseReview(); });
+    t.reviewDialog.dialog.close->AddListener(Call(h, &ZANGamePlay::_CloseReview));
 
     t.statistic = ui::BuildStatisticsBoard(app, &canvas, false);
-    t.statistic.dialog.close->AddListener([&t] { t._CloseStatisticDialog(); });
+    t.statistic.dialog.close->AddListener(Call(h, &ZANGamePlay::_CloseStatisticDialog));
 
     ZANHowtoplay& help = BuildHowToPlay(app, &canvas);
     t.howToPlay = &help;
@@ -249,19 +288,19 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
     // button send the player back to the rows.
     ui::Dialog misSet =
         ui::BuildDialog(app, &canvas, "MisSetDialog", "Mis-set rows", ui::DialogSize::Small);
-    engine::Text& message =
-        ui::Label(app, misSet.frame, "MisSetMessage",
-                  "Your rows are mis-set: you will pay " + std::to_string(kMisSetPoints) +
-                      " points to each robot.",
-                  Px(0, 40), Px(26), ui::kWhite, TextAlign::Center, ui::Font::Regular);
-    message.maxWidth = Px(470);
+    engine::Text& message = ui::Label(app, misSet.frame, "MisSetMessage",
+                                      "Your rows are mis-set: you will pay " +
+                                          std::to_string(kMisSetPoints) + " points to each robot.",
+                                      kMisSetMessage.at, kMisSetMessage.height, ui::kWhite,
+                                      TextAlign::Center, ui::Font::Regular);
+    message.maxWidth = kMisSetMessageWidth;
     engine::Button& play = ui::CaptionButton(app, misSet.frame, "MisSetPlayAnyway", "button_orange",
-                                             "Play anyway", Px(-122, -88), Px(226, 68));
+                                             "Play anyway", kPlayAnyway.at, kPlayAnyway.size);
     engine::Button& fix = ui::CaptionButton(app, misSet.frame, "MisSetFixRows", "button_green",
-                                            "Fix rows", Px(122, -88), Px(226, 68));
-    play.AddListener([&t] { t.MisSetPlayAnyway(); });
-    fix.AddListener([&t] { t.MisSetFixRows(); });
-    misSet.close->AddListener([&t] { t.MisSetFixRows(); });
+                                            "Fix rows", kFixRows.at, kFixRows.size);
+    play.AddListener(Call(h, &ZANGamePlay::MisSetPlayAnyway));
+    fix.AddListener(Call(h, &ZANGamePlay::MisSetFixRows));
+    misSet.close->AddListener(Call(h, &ZANGamePlay::MisSetFixRows));
     t.misSetDialog = misSet.root;
 
     // Above every other dialog: it may come up while one is open.
@@ -269,48 +308,36 @@ void BuildDialogs(App& app, GameObject& canvas, ZANGamePlay& t) {
 }
 
 void BuildMenus(App& app, GameObject& canvas, ZANGamePlay& t) {
-    t.ReturnButton = &ui::PictureButton(app, &canvas, "ReturnButton", "button_return",
-                                        Px(-590, 312), Px(76, 76));
-    t.ReturnButton->AddListener([&t] { t._ReturnButton(); });
+    const engine::Handle<ZANGamePlay> h(&t);
+    t.ReturnButton =
+        &ui::PictureButton(app, &canvas, "ReturnButton", "button_return", kReturn.at, kReturn.size);
+    t.ReturnButton->AddListener(Call(h, &ZANGamePlay::_ReturnButton));
 
-    const ui::SideMenuEntry kEntries[] = {
-        {"SettingButton", "button_settings", "Settings"},
-        {"SoundButton", "sound_on", "Sound"},
-        {"StatisticButton", "button_statistics", "Statistics"},
-        {"HelpButton", "button_help", "How to play"},
-        {"RatingButton", "button_rating", "Rate us"},
-        {"FaceBookButton", "button_social", "Community"},
-    };
+    std::vector<ui::SideMenuEntry> entries;
+    for (const SideEntry& entry : kSideEntries) {
+        entries.push_back({entry.name, entry.sprite, entry.caption});
+    }
     GameObject& side = ui::Node(app, &canvas, "SideMenu");
     // A strip along the top: a column at the right edge would cover the right seat.
-    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, kEntries, ui::SideMenuLayout::Row);
-    RaiseOrders(side, layout::kPanelOrder + 100);
-    RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + 100);
+    ui::SideMenuWidgets menu = ui::BuildSideMenu(app, &side, entries, ui::SideMenuLayout::Row);
+    RaiseOrders(side, layout::kPanelOrder + kMenusRaise);
+    RaiseOrders(t.ReturnButton->gameObject(), layout::kPanelOrder + kMenusRaise);
     t.animatorSlide = menu.animatorSlide;
     t.smenuButton = menu.smenuButton;
-    t.smenuButton->AddListener([&t] { t._SmenuButton(); });
-    t.settingButton = menu.entries[0];
-    t.soundButon = menu.entries[1]->GetComponent<engine::Image>();
-    t.helpButton = menu.entries[3];
-    t.ratingButton = menu.entries[4];
-    // Each entry tucks the menu away as it acts; one that opens a dialog
-    // (which stops the clock, and the slide with it) tucks it away at once.
-    const std::array<std::function<void()>, 6> actions = {
-        [&t] { t._SettingDialog(); },       [&t] { t._SoundButton(); },
-        [&t] { t._ShowStatisticDialog(); }, [&t] { t._HelpButton(); },
-        [&t] { t._RatingButton(); },        [&t] { t.FaceBookButton(); },
-    };
-    constexpr bool kOpensDialog[6] = {true, false, true, true, false, false};
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (kOpensDialog[i]) {
-            menu.entries[i]->AddListener([&t] {
-                t._SlideFunction();
-                t.animatorSlide->Snap();
-            });
-            menu.entries[i]->AddListener(actions[i]);
+    t.smenuButton->AddListener(Call(h, &ZANGamePlay::_SmenuButton));
+    t.settingButton = menu.entries[kSideSettings];
+    t.soundButon = menu.entries[kSideSound]->GetComponent<engine::Image>();
+    t.helpButton = menu.entries[kSideHelp];
+    t.ratingButton = menu.entries[kSideRating];
+    for (std::size_t i = 0; i < kSideEntries.size(); ++i) {
+        const SideEntry& entry = kSideEntries[i];
+        if (entry.opensDialog) {
+            menu.entries[i]->AddListener(Call(h, &ZANGamePlay::_SlideFunction));
+            menu.entries[i]->AddListener([slide = menu.animatorSlide] { slide->Snap(); });
+            menu.entries[i]->AddListener(Call(h, entry.op));
         } else {
-            menu.entries[i]->AddListener(actions[i]);
-            menu.entries[i]->AddListener([&t] { t._SlideFunction(); });
+            menu.entries[i]->AddListener(Call(h, entry.op));
+            menu.entries[i]->AddListener(Call(h, &ZANGamePlay::_SlideFunction));
         }
     }
 }
@@ -349,8 +376,9 @@ void BuildGamePlay(App& app) {
     // its first step (which may clear a damaged saved match) runs first.
     ZANDealCard& deal = dealObject.AddComponent<ZANDealCard>();
     ZANGamePlay& t = root.AddComponent<ZANGamePlay>();
+    const engine::Handle<ZANGamePlay> h(&t);
     t._BackGroundGamePlay = &background;
-    backgroundButton.AddListener([&t] { t._BackGroundButton(); });
+    backgroundButton.AddListener(Call(h, &ZANGamePlay::_BackGroundButton));
     FillSpriteLists(t);
 
     BuildTableCards(app, table, t);
@@ -364,11 +392,12 @@ void BuildGamePlay(App& app) {
     BuildMenus(app, canvas, t);
     BuildDialogs(app, canvas, t);
 
-    t.ContinueButton->AddListener([&t] { t._ContinueButton(); });
-    t.ReviewButton->AddListener([&t] { t._ReviewButton(); });
+    t.ContinueButton->AddListener(Call(h, &ZANGamePlay::_ContinueButton));
+    t.ReviewButton->AddListener(Call(h, &ZANGamePlay::_ReviewButton));
     t.GroupAgainButton->GetComponent<engine::Button>()->AddListener(
-        [&t] { t._GroupAgainButton(); });
-    t.GroupDoneButton->GetComponent<engine::Button>()->AddListener([&t] { t._GroupDoneButton(); });
+        Call(h, &ZANGamePlay::_GroupAgainButton));
+    t.GroupDoneButton->GetComponent<engine::Button>()->AddListener(
+        Call(h, &ZANGamePlay::_GroupDoneButton));
 }
 
 void RegisterGamePlay(App& app) {

@@ -1,5 +1,6 @@
 #include "game/table/ReviewDialog.h"
 
+#include <iterator>
 #include <vector>
 
 #include "game/logic/ZANSortCard.h"
@@ -22,6 +23,13 @@ constexpr float kCardHeight = 84;
 constexpr float kCardStep = 27;
 constexpr float kPointsY = -142;
 constexpr float kNoteY = -196;
+// A darker well behind each column's cards.
+constexpr ui::Box kWell{Px(0, 26), Px(280, 300)};
+constexpr float kTitleHeight = Px(26);
+constexpr float kPointsHeight = Px(30);
+constexpr engine::Vec2 kPointsFit = Px(270, 40);
+constexpr float kNoteHeight = Px(19);
+constexpr engine::Vec2 kNoteFit = Px(280, 56);  // two lines
 
 constexpr const char* kTitles[3] = {"Your rows", "Best split", "Strong robot"};
 constexpr const char* kWorking = "\u2026";
@@ -48,15 +56,13 @@ void ShowRows(const ReviewDialogWidgets::Column& column, const Stage* rows,
     for (int row = 0; row < 3; ++row) {
         const std::vector<int> cards =
             byRow[row] != nullptr ? RowCards(*byRow[row], sort) : std::vector<int>{};
-        for (int k = 0; k < layout::kRowSize[row]; ++k) {
-            engine::Image* image =
-                column.cards[static_cast<std::size_t>(layout::kRowFirst[row] + k)];
-            const bool shown = static_cast<std::size_t>(k) < cards.size() &&
-                               NUX::CORE::Card::ValidIndex(cards[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < RowSize(row); ++k) {
+            engine::Image* image = column.cards[RowFirst(row) + k];
+            const bool shown =
+                k < static_cast<int>(cards.size()) && NUX::CORE::Card::ValidIndex(cards[k]);
             image->gameObject().SetActive(shown);
             if (shown) {
-                image->SetSprite(
-                    faces[static_cast<std::size_t>(cards[static_cast<std::size_t>(k)])]);
+                image->SetSprite(faces[cards[k]]);
             }
         }
     }
@@ -78,31 +84,30 @@ ReviewDialogWidgets BuildReviewDialog(engine::App& app, engine::GameObject* pare
     ReviewDialogWidgets w;
     w.dialog = ui::BuildDialog(app, parent, "ReviewDialog", "Review", ui::DialogSize::Large);
     const engine::Vec2 card = {Px(kCardHeight) * layout::kCardAspect, Px(kCardHeight)};
-    for (int c = 0; c < 3; ++c) {
-        ReviewDialogWidgets::Column& column = w.columns[static_cast<std::size_t>(c)];
+    for (int c = 0; c < static_cast<int>(std::size(kTitles)); ++c) {
+        ReviewDialogWidgets::Column& column = w.columns[c];
         engine::GameObject& node =
             ui::Node(app, w.dialog.frame, ui::Numbered("ReviewColumn", c), Px(kColumnX[c], 0));
-        // A darker well behind each column's cards.
-        ui::Picture(app, &node, "Well", "", Px(0, 26), Px(280, 300)).color = {0, 0, 0, 0.22f};
+        ui::Picture(app, &node, "Well", "", kWell.at, kWell.size).color = ui::kWell;
         column.title =
-            &ui::Label(app, &node, "Title", kTitles[c], Px(0, kTitleY), Px(26), ui::kGold);
+            &ui::Label(app, &node, "Title", kTitles[c], Px(0, kTitleY), kTitleHeight, ui::kGold);
         for (int row = 0; row < 3; ++row) {
-            const int count = layout::kRowSize[row];
+            const int count = RowSize(row);
             const float first = -static_cast<float>(count - 1) * kCardStep / 2;
             for (int k = 0; k < count; ++k) {
-                engine::Image& image = ui::Picture(
-                    app, &node, ui::Numbered("ReviewCard", layout::kRowFirst[row] + k, 2), "",
-                    Px(first + static_cast<float>(k) * kCardStep, kRowY[row]), card);
+                engine::Image& image =
+                    ui::Picture(app, &node, ui::Numbered("ReviewCard", RowFirst(row) + k, 2), "",
+                                Px(first + static_cast<float>(k) * kCardStep, kRowY[row]), card);
                 image.raycastTarget = false;
-                column.cards[static_cast<std::size_t>(layout::kRowFirst[row] + k)] = &image;
+                column.cards[RowFirst(row) + k] = &image;
             }
         }
         column.points = &ui::Label(app, &node, ui::Numbered("ReviewPoints", c), "", Px(0, kPointsY),
-                                   Px(30), ui::kGold);
-        column.points->fitBox = Px(270, 40);
+                                   kPointsHeight, ui::kGold);
+        column.points->fitBox = kPointsFit;
         column.note = &ui::Label(app, &node, ui::Numbered("ReviewNote", c), "", Px(0, kNoteY),
-                                 Px(19), ui::kGrey, TextAlign::Center, ui::Font::Regular);
-        column.note->fitBox = Px(280, 56);
+                                 kNoteHeight, ui::kGrey, TextAlign::Center, ui::Font::Regular);
+        column.note->fitBox = kNoteFit;
     }
     return w;
 }

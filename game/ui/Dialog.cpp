@@ -5,30 +5,38 @@
 namespace NUX::TARVIO::ui {
 namespace {
 
-const char* FrameSprite(DialogSize size) {
+// Each size's frame picture and extent.
+struct Frame {
+    const char* sprite;
+    engine::Vec2 extent;
+};
+constexpr Frame kSmall{"dialog_small", Px(560, 340)};
+constexpr Frame kMedium{"dialog_medium", Px(720, 460)};
+constexpr Frame kLarge{"dialog_large", Px(960, 600)};
+
+// The gold title strip is 52 px high along the top edge; the close button
+// sits on the top right corner.
+constexpr float kTitleDrop = Px(27);  // from the top edge to the title's middle
+constexpr float kTitleHeight = Px(28);
+constexpr float kCloseInset = Px(22);  // from the corner to the button's centre
+constexpr engine::Vec2 kCloseSize = Px(60, 60);
+
+const Frame& FrameOf(DialogSize size) {
     switch (size) {
         case DialogSize::Small:
-            return "dialog_small";
+            return kSmall;
         case DialogSize::Medium:
-            return "dialog_medium";
+            return kMedium;
         case DialogSize::Large:
-            return "dialog_large";
+            return kLarge;
     }
-    return "dialog_medium";
+    return kMedium;
 }
 
 }  // namespace
 
 engine::Vec2 DialogExtent(DialogSize size) {
-    switch (size) {
-        case DialogSize::Small:
-            return Px(560, 340);
-        case DialogSize::Medium:
-            return Px(720, 460);
-        case DialogSize::Large:
-            return Px(960, 600);
-    }
-    return Px(720, 460);
+    return FrameOf(size).extent;
 }
 
 Dialog BuildDialog(engine::App& app, engine::GameObject* parent, const std::string& name,
@@ -38,12 +46,11 @@ Dialog BuildDialog(engine::App& app, engine::GameObject* parent, const std::stri
     d.panel = &d.root->AddComponent<engine::Panel>();
 
     const engine::Vec2 extent = DialogExtent(size);
-    d.frame = &Picture(app, d.root, "Frame", FrameSprite(size), {}, extent).gameObject();
-    // The strip is 52 px high along the top edge.
-    d.title = &Label(app, d.frame, "Title", std::move(title), {0, extent.y / 2 - Px(27)}, Px(28),
-                     kInk, engine::TextAlign::Center, Font::Bold);
+    d.frame = &Picture(app, d.root, "Frame", FrameOf(size).sprite, {}, extent).gameObject();
+    d.title = &Label(app, d.frame, "Title", std::move(title), {0, extent.y / 2 - kTitleDrop},
+                     kTitleHeight, kInk, engine::TextAlign::Center, Font::Bold);
     d.close = &PictureButton(app, d.frame, name + "Close", "button_close",
-                             {extent.x / 2 - Px(22), extent.y / 2 - Px(22)}, Px(60, 60));
+                             {extent.x / 2 - kCloseInset, extent.y / 2 - kCloseInset}, kCloseSize);
     engine::Handle<engine::Button> close(d.close);
     d.panel->onBack = [close] {
         if (engine::Button* b = close.get()) {

@@ -17,6 +17,15 @@ class NoticeHolder : public engine::Component {
     Notice notice;
 };
 
+// The message between the title strip and the button, placed for the small
+// frame's 340 px height and scaled to the frame's; the button near the bottom edge.
+constexpr float kMessageY = Px(30);
+constexpr float kSmallHeight = Px(340);
+constexpr float kMessageHeight = Px(28);
+constexpr float kMessageMargin = Px(80);  // both sides together
+constexpr float kOkRise = Px(74);         // from the bottom edge
+constexpr engine::Vec2 kOkSize = Px(200, 64);
+
 void Close(const engine::Handle<NoticeHolder>& holder) {
     NoticeHolder* h = holder.get();
     if (h == nullptr || !NoticeShown(h->notice)) {
@@ -39,12 +48,11 @@ Notice& BuildNotice(engine::App& app, engine::GameObject* parent, const std::str
     Notice& n = holder.notice;
     n.dialog = d;
     const engine::Vec2 extent = DialogExtent(size);
-    // The message between the title strip and the button, the button near the bottom edge.
-    n.message = &Label(app, d.frame, "Message", "", {0, Px(30) * extent.y / Px(340)}, Px(28),
-                       kWhite, engine::TextAlign::Center, Font::Regular);
-    n.message->maxWidth = extent.x - Px(80);
+    n.message = &Label(app, d.frame, "Message", "", {0, kMessageY * extent.y / kSmallHeight},
+                       kMessageHeight, kWhite, engine::TextAlign::Center, Font::Regular);
+    n.message->maxWidth = extent.x - kMessageMargin;
     n.ok = &CaptionButton(app, d.frame, name + "Ok", "button_green", "OK",
-                          {0, -extent.y / 2 + Px(74)}, Px(200, 64));
+                          {0, -extent.y / 2 + kOkRise}, kOkSize);
     const engine::Handle<NoticeHolder> h(&holder);
     n.ok->AddListener([h] { Close(h); });
     d.close->AddListener([h] { Close(h); });

@@ -1,5 +1,6 @@
 #include "game/ui/StatisticsBoard.h"
 
+#include <array>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -16,9 +17,69 @@ using engine::App;
 using engine::GameObject;
 using engine::TextAlign;
 
+// Positions in pixels of the 960 x 600 frame, centred on it.
+
+// A line of text: where it is anchored and its letter height.
+struct Line {
+    engine::Vec2 at;
+    float height;
+};
+
+// The columns: the table of the three periods high on the board (lower
+// without the robots under it), a head row and five figure rows, bands
+// behind every other one, and the skill line in a band of its own.
+constexpr float kColumnsY = 98, kColumnsYAlone = 20;
 constexpr float kColumnX[3] = {-70, 130, 330};
 constexpr float kLabelX = -420;
 constexpr float kRowStep = 46;
+constexpr float kTopRows = 2.5f;  // the head row's centre, in rows above the middle
+constexpr float kBandWidth = 880;
+constexpr float kHeadHeight = Px(24);
+constexpr float kRowLabelHeight = Px(24);
+constexpr float kCellHeight = Px(26);
+constexpr engine::Vec2 kCellFit = Px(190, 40);
+constexpr float kSkillRows = 6, kSkillGap = 6;  // below the head row
+constexpr float kSkillHeight = Px(24);
+constexpr engine::Vec2 kSkillFit = Px(410, 36);
+
+constexpr std::array<const char*, 3> kHeads = {"Last day", "Last 7 days", "Last 30 days"};
+
+struct FigureRow {
+    const char* caption;
+    std::array<engine::Text*, 3> StatisticsBoardWidgets::*cells;
+    engine::Color colour;
+};
+
+constexpr std::array<FigureRow, 5> kFigureRows = {{
+    {"Wins", &StatisticsBoardWidgets::_WinInStatistic, kWhite},
+    {"Losses", &StatisticsBoardWidgets::_LoseInStatistic, kWhite},
+    {"Chips won", &StatisticsBoardWidgets::_ChipWinInStatistic, kGreen},
+    {"Chips lost", &StatisticsBoardWidgets::_ChipLoseInStatistic, kRed},
+    {"Matches", &StatisticsBoardWidgets::_TotalMathchInStatistic, kGold},
+}};
+
+// The robots' row under the columns: its title, the avatars side by side,
+// the hint under them.
+constexpr engine::Vec2 kRobotsRow = Px(0, -180);
+constexpr Line kRobotsTitle{Px(-420, 64), Px(24)};
+constexpr float kRobotsMiddle = 4.5f;  // (10 - 1) / 2: the row's middle, in robots
+constexpr float kRobotStep = 86;
+constexpr engine::Vec2 kRobotSize = Px(72, 72);
+constexpr Line kRobotsHint{Px(0, -62), Px(20)};
+
+// A robot's panel over the board: the picture has its portrait, a name
+// place and four lines of pictogram, label place and value pocket (pixels of
+// its 300 x 280).
+constexpr engine::Vec2 kPanelAt = Px(0, 30);
+constexpr Box kPanelDim{Px(0, -50), Px(920, 480)};
+constexpr engine::Vec2 kPanelSize = Px(300, 280);
+constexpr Line kPanelName{Px(40, 96), Px(26)};
+constexpr engine::Vec2 kPanelNameFit = Px(176, 32);
+constexpr float kPanelFirstLineY = 23, kPanelLineStep = 44;
+constexpr float kPanelLabelX = -94, kPanelValueX = 85;
+constexpr float kPanelLabelHeight = Px(20), kPanelValueHeight = Px(22);
+constexpr engine::Vec2 kPanelValueFit = Px(90, 30);
+constexpr std::array<const char*, 4> kPanelLabels = {"Wins", "Losses", "Matches", "Win rate"};
 
 std::int32_t ClampCount(std::int64_t n) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -27,82 +88,80 @@ std::int32_t ClampCount(std::int64_t n) {
 }
 
 void BuildColumns(App& app, StatisticsBoardWidgets& b, GameObject* table) {
-    static constexpr const char* kHeads[3] = {"Last day", "Last 7 days", "Last 30 days"};
-    static constexpr const char* kRows[5] = {"Wins", "Losses", "Chips won", "Chips lost",
-                                             "Matches"};
-    std::array<engine::Text*, 3>* cells[5] = {&b._WinInStatistic, &b._LoseInStatistic,
-                                              &b._ChipWinInStatistic, &b._ChipLoseInStatistic,
-                                              &b._TotalMathchInStatistic};
-    const engine::Color colours[5] = {kWhite, kWhite, kGreen, kRed, kGold};
-    const float top = 2.5f * kRowStep;
+    const float top = kTopRows * kRowStep;
+    const int rows = static_cast<int>(kFigureRows.size());
     // Plain bands: a darker head, then every other row lighter.
-    Picture(app, table, "HeadBand", "", Px(0, top), Px(880, kRowStep)).color = {0, 0, 0, 0.35f};
-    for (int r = 0; r < 5; r += 2) {
+    Picture(app, table, "HeadBand", "", Px(0, top), Px(kBandWidth, kRowStep)).color = kBand;
+    for (int r = 0; r < rows; r += 2) {
         const float y = top - static_cast<float>(r + 1) * kRowStep;
-        Picture(app, table, Numbered("Band", r), "", Px(0, y), Px(880, kRowStep)).color = {1, 1, 1,
-                                                                                           0.06f};
+        Picture(app, table, Numbered("Band", r), "", Px(0, y), Px(kBandWidth, kRowStep)).color =
+            kStripe;
     }
-    for (int c = 0; c < 3; ++c) {
-        Label(app, table, Numbered("Head", c), kHeads[c], Px(kColumnX[c], top), Px(24), kGold);
+    for (std::size_t c = 0; c < kHeads.size(); ++c) {
+        Label(app, table, Numbered("Head", static_cast<int>(c)), kHeads[c], Px(kColumnX[c], top),
+              kHeadHeight, kGold);
     }
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < rows; ++r) {
+        const FigureRow& row = kFigureRows[static_cast<std::size_t>(r)];
         const float y = top - static_cast<float>(r + 1) * kRowStep;
-        Label(app, table, Numbered("Row", r), kRows[r], Px(kLabelX, y), Px(24), kWhite,
+        Label(app, table, Numbered("Row", r), row.caption, Px(kLabelX, y), kRowLabelHeight, kWhite,
               TextAlign::Left, Font::Regular);
-        for (int c = 0; c < 3; ++c) {
-            engine::Text& cell = Label(app, table, Numbered(kRows[r], c), "0", Px(kColumnX[c], y),
-                                       Px(26), colours[r]);
-            cell.fitBox = Px(190, 40);
-            (*cells[r])[static_cast<std::size_t>(c)] = &cell;
+        for (std::size_t c = 0; c < kHeads.size(); ++c) {
+            engine::Text& cell = Label(app, table, Numbered(row.caption, static_cast<int>(c)), "0",
+                                       Px(kColumnX[c], y), kCellHeight, row.colour);
+            cell.fitBox = kCellFit;
+            (b.*row.cells)[c] = &cell;
         }
     }
     // A band of its own under the columns, over every match.
-    const float skillY = top - 6 * kRowStep - 6;
-    Picture(app, table, "SkillBand", "", Px(0, skillY), Px(880, kRowStep)).color = {0, 0, 0, 0.35f};
+    const float skillY = top - kSkillRows * kRowStep - kSkillGap;
+    Picture(app, table, "SkillBand", "", Px(0, skillY), Px(kBandWidth, kRowStep)).color = kBand;
     const SkillRecord none;
-    b.bestSplitFound = &Label(app, table, "BestSplitFound", none.BestSplitText(),
-                              Px(kLabelX, skillY), Px(24), kGold, TextAlign::Left, Font::Regular);
-    b.bestSplitFound->fitBox = Px(410, 36);
+    b.bestSplitFound =
+        &Label(app, table, "BestSplitFound", none.BestSplitText(), Px(kLabelX, skillY),
+               kSkillHeight, kGold, TextAlign::Left, Font::Regular);
+    b.bestSplitFound->fitBox = kSkillFit;
     b.pointsLeft = &Label(app, table, "PointsLeft", none.PointsLeftText(), Px(-kLabelX, skillY),
-                          Px(24), kGold, TextAlign::Right, Font::Regular);
-    b.pointsLeft->fitBox = Px(410, 36);
+                          kSkillHeight, kGold, TextAlign::Right, Font::Regular);
+    b.pointsLeft->fitBox = kSkillFit;
 }
 
-// The robot's panel picture has its portrait, a name place and four lines of
-// pictogram, label place and value pocket (pixels of its 300 x 280).
 RobotPanel BuildRobotPanel(App& app, GameObject* frame, int index) {
-    static constexpr const char* kLabels[4] = {"Wins", "Losses", "Matches", "Win rate"};
     RobotPanel p;
-    p.root = &Node(app, frame, Numbered("PanelStatistic", index), Px(0, 30));
+    p.root = &Node(app, frame, Numbered("PanelStatistic", index), kPanelAt);
     // The board goes dim behind it, so the panel reads on its own.
-    Picture(app, p.root, "Dim", "", Px(0, -50), Px(920, 480)).color = {0.03f, 0.05f, 0.1f, 0.8f};
-    Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, Px(300, 280));
-    p.texts.push_back(&Label(app, p.root, "Name", "", Px(40, 96), Px(26), kWhite));
-    p.texts.back()->fitBox = Px(176, 32);
-    for (int i = 0; i < 4; ++i) {
-        const float y = 23 - static_cast<float>(i) * 44;
-        p.texts.push_back(&Label(app, p.root, Numbered("Label", i), kLabels[i], Px(-94, y), Px(20),
-                                 kWhite, TextAlign::Left, Font::Regular));
-        p.texts.push_back(&Label(app, p.root, Numbered("Value", i), "0", Px(85, y), Px(22), kGold));
-        p.texts.back()->fitBox = Px(90, 30);
+    Picture(app, p.root, "Dim", "", kPanelDim.at, kPanelDim.size).color = kBoardDim;
+    Picture(app, p.root, "Back", Numbered("panel_robot_stats_", index), {}, kPanelSize);
+    p.texts.push_back(&Label(app, p.root, "Name", "", kPanelName.at, kPanelName.height, kWhite));
+    p.texts.back()->fitBox = kPanelNameFit;
+    for (std::size_t i = 0; i < kPanelLabels.size(); ++i) {
+        const int line = static_cast<int>(i);
+        const float y = kPanelFirstLineY - static_cast<float>(line) * kPanelLineStep;
+        p.texts.push_back(&Label(app, p.root, Numbered("Label", line), kPanelLabels[i],
+                                 Px(kPanelLabelX, y), kPanelLabelHeight, kWhite, TextAlign::Left,
+                                 Font::Regular));
+        p.texts.push_back(&Label(app, p.root, Numbered("Value", line), "0", Px(kPanelValueX, y),
+                                 kPanelValueHeight, kGold));
+        p.texts.back()->fitBox = kPanelValueFit;
     }
     p.root->SetActive(false);
     return p;
 }
 
 void BuildRobots(App& app, StatisticsBoardWidgets& b) {
-    GameObject* row = &Node(app, b.dialog.frame, "Robots", Px(0, -180));
-    Label(app, row, "Title", "Robots", Px(-420, 64), Px(24), kGold, TextAlign::Left);
+    GameObject* row = &Node(app, b.dialog.frame, "Robots", kRobotsRow);
+    Label(app, row, "Title", "Robots", kRobotsTitle.at, kRobotsTitle.height, kGold,
+          TextAlign::Left);
     constexpr int kRobots =
         static_cast<int>(ZANConfig::KEY_ZAN_NAME_BOT::KEY_ZAN_LIST_NAME_BOT.size());
     for (int i = 0; i < kRobots; ++i) {
-        const float x = (static_cast<float>(i) - 4.5f) * 86;
+        const float x = (static_cast<float>(i) - kRobotsMiddle) * kRobotStep;
         engine::Image& avatar =
-            Picture(app, row, Numbered("StatisticRobot", i), AvatarSprite(i), Px(x, 0), Px(72, 72));
+            Picture(app, row, Numbered("StatisticRobot", i), AvatarSprite(i), Px(x, 0), kRobotSize);
         b.robotEntries.push_back(&avatar.gameObject().AddComponent<HoldRelay>());
     }
-    Label(app, row, "Hint", "Hold a robot to see how it plays", Px(0, -62), Px(20), kGrey,
-          TextAlign::Center, Font::Regular);
+    Label(app, row, "Hint", "Hold a robot to see how it plays", kRobotsHint.at, kRobotsHint.height,
+          kGrey, TextAlign::Center, Font::Regular);
     // Panels last: they cover the board while shown.
     for (int i = 0; i < kRobots; ++i) {
         b._PanelStatistic.push_back(BuildRobotPanel(app, b.dialog.frame, i));
@@ -121,7 +180,8 @@ StatisticsBoardWidgets BuildStatisticsBoard(App& app, GameObject* parent, bool w
     StatisticsBoardWidgets b;
     b.dialog = BuildDialog(app, parent, "StatisticDialog", "Statistics", DialogSize::Large);
     b._StatisticDialog = b.dialog.root;
-    GameObject* table = &Node(app, b.dialog.frame, "Columns", Px(0, withRobots ? 98 : 20));
+    GameObject* table =
+        &Node(app, b.dialog.frame, "Columns", Px(0, withRobots ? kColumnsY : kColumnsYAlone));
     BuildColumns(app, b, table);
     if (withRobots) {
         BuildRobots(app, b);

@@ -54,14 +54,25 @@ engine::Button& PictureButton(engine::App& app, engine::GameObject* parent, std:
     return image.gameObject().AddComponent<engine::Button>();
 }
 
+namespace {
+
+// A caption button's text, in parts of the button's height and width: a
+// little above the middle, and inside the rim.
+constexpr float kCaptionRise = 0.04f;
+constexpr float kCaptionHeight = 0.42f;
+constexpr float kCaptionFitWidth = 0.86f;
+constexpr float kCaptionFitHeight = 0.7f;
+
+}  // namespace
+
 engine::Button& CaptionButton(engine::App& app, engine::GameObject* parent, std::string name,
                               const std::string& sprite, std::string caption, engine::Vec2 at,
                               engine::Vec2 size) {
     engine::Button& button = PictureButton(app, parent, std::move(name), sprite, at, size);
     engine::Text& text =
-        Label(app, &button.gameObject(), "Caption", std::move(caption), {0, size.y * 0.04f},
-              size.y * 0.42f, kWhite, engine::TextAlign::Center, Font::Bold);
-    text.fitBox = {size.x * 0.86f, size.y * 0.7f};
+        Label(app, &button.gameObject(), "Caption", std::move(caption), {0, size.y * kCaptionRise},
+              size.y * kCaptionHeight, kWhite, engine::TextAlign::Center, Font::Bold);
+    text.fitBox = {size.x * kCaptionFitWidth, size.y * kCaptionFitHeight};
     return button;
 }
 

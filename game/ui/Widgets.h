@@ -10,11 +10,12 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
+#include "game/ui/Palette.h"
 
 namespace NUX::TARVIO::ui {
 
 // The small vocabulary every scene of the game builds its widgets with: one
-// pixel scale, one palette, three fonts, and makers for the four kinds of
+// pixel scale, the palette (Palette.h), three fonts, and makers for the four kinds of
 // widget the scenes use (a node, a picture, a label, a button). Positions and
 // sizes are given in pixels of the 1280 x 720 design and land in world units.
 
@@ -27,17 +28,12 @@ constexpr engine::Vec2 Px(float x, float y) {
     return {Px(x), Px(y)};
 }
 
-// Palette of texts and tints.
-inline constexpr engine::Color kWhite{1, 1, 1, 1};
-inline constexpr engine::Color kGold{0.98f, 0.82f, 0.40f, 1};
-inline constexpr engine::Color kGrey{0.55f, 0.57f, 0.62f, 1};
-inline constexpr engine::Color kInk{0.12f, 0.15f, 0.25f, 1};  // on the gold title strips
-inline constexpr engine::Color kGreen{0.45f, 0.88f, 0.50f, 1};
-inline constexpr engine::Color kRed{1.0f, 0.45f, 0.42f, 1};
-inline constexpr engine::Color kClear{1, 1, 1, 0};
-
-// Opacity of a settings tab icon that is not the open tab.
-inline constexpr float kDimTabAlpha = 180.0f / 255.0f;
+// A widget's place in its parent and its size, as the builders' layout
+// tables give them.
+struct Box {
+    engine::Vec2 at;
+    engine::Vec2 size;
+};
 
 enum class Font { Regular, Bold, Condensed };
 

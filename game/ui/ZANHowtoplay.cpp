@@ -1,14 +1,45 @@
 #include "game/ui/ZANHowtoplay.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/runtime/Button.h"
+#include "engine/runtime/Call.h"
 #include "engine/runtime/Panel.h"
 #include "game/services/ZANSoundManager.h"
 #include "game/ui/Widgets.h"
 
 namespace NUX::TARVIO {
+namespace {
+
+using ui::Box;
+using ui::Px;
+
+// Darker than a dialog's: the pages and their button cover most of the view.
+constexpr engine::Vec2 kBackdropSize{40, 24};
+// The pages at the pictures' own size (their text is drawn for 1280x720),
+// a little above the middle; each leaves its bottom band for the page
+// button and the page number.
+constexpr float kPageY = 14;
+constexpr float kPageHalfHeight = 280;
+constexpr engine::Vec2 kPageSize = Px(900, 560);
+constexpr Box kNext{Px(0, kPageY - kPageHalfHeight + 56), Px(240, 66)};
+// In the page's own bottom right corner.
+constexpr engine::Vec2 kPageNumberAt = Px(410, kPageY - kPageHalfHeight + 40);
+constexpr float kPageNumberHeight = Px(22);
+// On the page's top right corner.
+constexpr Box kClose{Px(420, kPageY + kPageHalfHeight - 22), Px(60, 60)};
+
+struct Page {
+    const char* name;
+    const char* sprite;
+};
+constexpr Page kPages[] = {
+    {"HowToPlayGuide", "help_howtoplay"},
+    {"HowToPlayShowdown", "help_showdown"},
+    {"HowToPlayScoring", "help_scoring"},
+};
+
+}  // namespace
 
 void ZANHowtoplay::Show(engine::GameObject* o, bool on) {
     if (o != nullptr) {
@@ -81,7 +112,6 @@ void ZANHowtoplay::Close() {
 }
 
 ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
-    using ui::Px;
     engine::GameObject& holder = ui::Node(app, parent, "Howtoplay");
     ZANHowtoplay& help = holder.AddComponent<ZANHowtoplay>();
 
@@ -89,51 +119,30 @@ ZANHowtoplay& BuildHowToPlay(engine::App& app, engine::GameObject* parent) {
     // Modal; the backdrop below does the dimming.
     engine::Panel& panel = help.HelpDialog->AddComponent<engine::Panel>();
     panel.color.a = 0;
-    // Darker than a dialog's: the pages and their button cover most of the view.
-    engine::Image& black = ui::Picture(app, help.HelpDialog, "backgroundblack", "", {}, {40, 24});
-    black.color = {0, 0, 0, 0.82f};
+    engine::Image& black =
+        ui::Picture(app, help.HelpDialog, "backgroundblack", "", {}, kBackdropSize);
+    black.color = ui::kHelpDim;
     help.backgroundblack = &black.gameObject();
     help.blnHowToPlay = &ui::Node(app, help.HelpDialog, "blnHowToPlay");
-    // At the pictures' own size: their text is drawn for 1280x720. Each leaves
-    // its bottom band for the page button and the page number.
-    constexpr float kPageY = 14;
-    const engine::Vec2 page = Px(900, 560);
-    const std::pair<const char*, const char*> pages[] = {
-        {"HowToPlayGuide", "help_howtoplay"},
-        {"HowToPlayShowdown", "help_showdown"},
-        {"HowToPlayScoring", "help_scoring"},
-    };
-    for (const auto& [name, sprite] : pages) {
+    for (const Page& page : kPages) {
         help.howtoplay.push_back(
-            &ui::Picture(app, help.blnHowToPlay, name, sprite, Px(0, kPageY), page).gameObject());
+            &ui::Picture(app, help.blnHowToPlay, page.name, page.sprite, Px(0, kPageY), kPageSize)
+                 .gameObject());
     }
 
-    engine::Button& next =
-        ui::CaptionButton(app, help.blnHowToPlay, "HowToPlayNext", "button_green", "NEXT",
-                          Px(0, kPageY - 280 + 56), Px(240, 66));
+    engine::Button& next = ui::CaptionButton(app, help.blnHowToPlay, "HowToPlayNext",
+                                             "button_green", "NEXT", kNext.at, kNext.size);
     help.pageCaption = ui::CaptionOf(next);
-    // In the page's own bottom right corner.
-    help.pageNumber =
-        &ui::Label(app, help.blnHowToPlay, "HowToPlayPage", "1 / 3", Px(410, kPageY - 280 + 40),
-                   Px(22), ui::kInk, engine::TextAlign::Right);
-    engine::Button& close =
-        ui::PictureButton(app, help.blnHowToPlay, "btnCloseblnHowToPlay", "button_close",
-                          Px(420, kPageY + 280 - 22), Px(60, 60));
+    help.pageNumber = &ui::Label(app, help.blnHowToPlay, "HowToPlayPage", "1 / 3", kPageNumberAt,
+                                 kPageNumberHeight, ui::kInk, engine::TextAlign::Right);
+    engine::Button& close = ui::PictureButton(app, help.blnHowToPlay, "btnCloseblnHowToPlay",
+                                              "button_close", kClose.at, kClose.size);
     help.btnCloseblnHowToPlay = &close.gameObject();
 
     engine::Handle<ZANHowtoplay> self(&help);
-    next.AddListener([self] {
-        if (ZANHowtoplay* h = self.get()) {
-            h->HideblnHowToPlay();
-        }
-    });
-    auto exit = [self] {
-        if (ZANHowtoplay* h = self.get()) {
-            h->ExitHowToPlay();
-        }
-    };
-    close.AddListener(exit);
-    panel.onBack = exit;
+    next.AddListener(engine::Call(self, &ZANHowtoplay::HideblnHowToPlay));
+    close.AddListener(engine::Call(self, &ZANHowtoplay::ExitHowToPlay));
+    panel.onBack = engine::Call(self, &ZANHowtoplay::ExitHowToPlay);
     help.HelpDialog->SetActive(false);
     return help;
 }

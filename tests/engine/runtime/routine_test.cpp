@@ -5,6 +5,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Harness.h"
+#include "tests/engine/runtime/Forever.h"
 
 using engine::App;
 using engine::GameObject;
@@ -15,6 +16,7 @@ using engine::RoutineId;
 using engine::WaitRealSeconds;
 using engine::WaitSeconds;
 using engine::WaitUntil;
+using enginetest::Forever;
 
 namespace {
 
@@ -37,18 +39,6 @@ Routine Ticker(App* app, Marks* marks) {
         marks->push_back(app->frameCount());
         co_await NextFrame{};
     }
-}
-
-// Sets a flag when its frame is destroyed: shows a stopped routine is cleaned up.
-struct Sentinel {
-    bool* gone;
-    ~Sentinel() { *gone = true; }
-};
-
-Routine Forever(bool* gone) {
-    Sentinel s{gone};
-    for (;;)
-        co_await NextFrame{};
 }
 
 class Host : public engine::Component {};

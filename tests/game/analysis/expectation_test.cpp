@@ -91,6 +91,53 @@ TEST(ExpectationTest, FiguresDoNotDependOnTheWorkers) {
               first[0].points);
 }
 
+// A query that goes on until the best arrangement's error is under a
+// target: each round's size follows from the sums alone, so the figures are
+// those of a plain query over as many deals, on any number of workers.
+TEST(ExpectationTest, MoreRoundsUntilTheBestErrorIsUnderTheTarget) {
+    const int first = testbuild::Sized(400, 100);
+    WorkerPool pool(3);
+    const std::vector<PointsEstimate> plain = EstimatePoints(pool, Request(first, 41));
+    const auto bestOf = [](const std::vector<PointsEstimate>& e) {
+        std::size_t best = 0;
+        for (std::size_t a = 1; a < e.size(); ++a) {
+            best = e[a].points > e[best].points ? a : best;
+        }
+        return best;
+    };
+    struct Case {
+        const char* what;
+        double target;
+        int maxDeals;
+    };
+    const double start = plain[bestOf(plain)].standardError;
+    for (const Case& c : {Case{"reached", start * 0.7, first * 20}, Case{"capped", 1e-6, first * 3},
+                          Case{"already under", start * 2, first * 20}}) {
+        PointsRequest r = Request(first, 41);
+        r.targetError = c.target;
+        r.maxDeals = c.maxDeals;
+        const std::vector<PointsEstimate> here = EstimatePointsHere(r);
+        ASSERT_EQ(here.size(), 3u) << c.what;
+        const PointsEstimate& best = here[bestOf(here)];
+        EXPECT_TRUE(best.standardError < c.target || best.deals == c.maxDeals) << c.what;
+        EXPECT_LE(best.deals, c.maxDeals) << c.what;
+        EXPECT_EQ(best.deals > first, start >= c.target) << c.what;
+        const std::vector<PointsEstimate> same =
+            EstimatePoints(pool, Request(static_cast<int>(best.deals), 41));
+        for (int threads : {1, 2, 4, 7}) {
+            WorkerPool workers(threads);
+            const std::vector<PointsEstimate> e = EstimatePoints(workers, r);
+            ASSERT_EQ(e.size(), here.size()) << c.what;
+            for (std::size_t a = 0; a < e.size(); ++a) {
+                EXPECT_EQ(e[a].deals, here[a].deals) << c.what << ", " << threads << " threads";
+                EXPECT_EQ(e[a].points, here[a].points) << c.what << ", " << threads << " threads";
+                EXPECT_EQ(e[a].points, same[a].points) << c.what;
+                EXPECT_EQ(e[a].standardError, same[a].standardError) << c.what;
+            }
+        }
+    }
+}
+
 // The robots' four-pair coin comes from each deal's own stream: the game's
 // shared generator is never asked, so nothing that ran before changes the
 // figures.
@@ -272,6 +319,10 @@ TEST(ExpectationTest, BadRequestsAreRefusedWithAReason) {
     cases.push_back({"row sizes", r});
     r = Request(0, 1);
     cases.push_back({"no deals", r});
+    r = Request(100, 1);
+    r.targetError = 0.1;
+    r.maxDeals = 50;
+    cases.push_back({"most deals under the first round", r});
     for (const Case& c : cases) {
         PointsQuery query(pool, c.request);
         EXPECT_FALSE(query.Error().empty()) << c.what;
@@ -296,6 +347,22 @@ TEST(ExpectationTest, CancellingARunningQuery) {
     EXPECT_LT(query.Progress(), 1.0);
     EXPECT_TRUE(query.Results().empty());
     { PointsQuery dropped(pool, huge); }
+    // The same in a later round of a query aiming at an error it never reaches.
+    // One block in the first round: a share strictly between 0 and 1 means
+    // the second round is under way.
+    PointsRequest endless = Request(16, 3);
+    endless.targetError = 1e-9;
+    endless.maxDeals = 1 << 30;
+    PointsQuery rounds(pool, endless);
+    for (double p = 0; p == 0 || p == 1; p = rounds.Progress()) {
+        EXPECT_FALSE(rounds.Done());
+        std::this_thread::yield();
+    }
+    rounds.Cancel();
+    rounds.Wait();
+    EXPECT_TRUE(rounds.Done());
+    EXPECT_TRUE(rounds.Results().empty());
+    { PointsQuery dropped(pool, endless); }
     // The pool is free for the next query.
     const std::vector<PointsEstimate> e = EstimatePoints(pool, Request(32, 3));
     EXPECT_EQ(e.size(), 3u);

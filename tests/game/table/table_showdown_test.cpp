@@ -251,6 +251,68 @@ TEST_F(ShowdownTest, TheShowdownTakesItsTimeStepByStep) {
     EXPECT_NEAR(app().time() - start, 7.9, 2.0 / 60 + 1e-6);
 }
 
+// Every step of the showdown and the settlement on its frame, counted from
+// the scoring at 60 frames a second: 0.5 s before the rows, 6 s of rows, the
+// sweeps' second (when any) and their half second, then 0.3 s, the frame the
+// review's wait takes, and 0.1 s.
+struct StepFramesCase {
+    const char* name;
+    const char* player;
+    const char* robot;
+    bool sweeps;
+};
+
+class StepFrames : public ShowdownTest, public ::testing::WithParamInterface<StepFramesCase> {
+  protected:
+    void TearDown() override {
+        ZANGamePlay::stepHookForTest = nullptr;
+        ShowdownTest::TearDown();
+    }
+};
+
+TEST_P(StepFrames, EachStepComesOnItsFrame) {
+    ChooseTable(100);
+    SaveTwoHands(GetParam().player, GetParam().robot, 100);
+    LoadTable();
+    UntilArranging();
+    std::vector<std::pair<std::string, long long>> steps;
+    ZANGamePlay::stepHookForTest = [&](std::string_view step) {
+        steps.emplace_back(step, app().frameCount());
+    };
+    Confirm();
+    UntilSettled();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(table_->showdown().sweepCount > 0, GetParam().sweeps);
+    const long long scored = steps.front().second;
+    const long long results = GetParam().sweeps ? 450 : 390;
+    const std::vector<std::pair<std::string, long long>> expected = {
+        {"score", 0},
+        {"reveal", 30},
+        {"sweep", 360},
+        {"sweep", 360},
+        {"sweep", 360},
+        {"sweep", 360},
+        {"results", results},
+        {"balances", results + 19},
+        {"history", results + 19},
+        {"statistics", results + 19},
+        {"robot statistics", results + 19},
+        {"store", results + 19},
+        {"end", results + 25},
+    };
+    for (auto& [name, frame] : steps) {
+        frame -= scored;
+    }
+    EXPECT_EQ(steps, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepFrames,
+    ::testing::Values(StepFramesCase{"Sweep", "10s 10c 10d 5h 5c 9s 9c 9h 4h 4c 6s 6c 6d",
+                                     kWeakRobot, true},
+                      StepFramesCase{"NoSweep", kMisSet, kLeft, false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(ShowdownTest, ARobotWithASpecialHandIsNotSearchedAndShowsItsRowsSorted) {
     ChooseTable(100);
     const char* const dragon = "3s 4s 5h 6h 7h 8s 9h 10h Jh Qh Kh Ad 2h";
