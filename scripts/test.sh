@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds, and runs every test: once in a normal
-# build with warnings as errors, once under AddressSanitizer + UBSan, and once
-# built by Clang under both sanitizers, which also runs the libFuzzer targets
-# of the parsers over a fixed number of inputs each, and whose sources then
-# pass clang-tidy (scripts/tidy.sh). The first build also runs each suite
-# whole in a random order (its ".shuffled" ctest entry); the sanitized builds
-# run the same cases one by one and leave the order check to it. First, the
-# rules every file keeps: clang-format's layout, includes that go down the
-# layers, and build options that configure in every combination.
+# build with warnings as errors, then again built by Clang under
+# AddressSanitizer + UBSan, which also runs the libFuzzer targets of the
+# parsers over a fixed number of inputs each, and whose sources then pass
+# clang-tidy (scripts/tidy.sh). The first build runs each case alone and each
+# suite whole in a random order (its ".shuffled" ctest entry); the sanitized
+# build runs the suites whole. First, the rules every file keeps:
+# clang-format's layout, includes that go down the layers, and build options
+# that configure in every combination.
 #
-# The whole command stays within CI's budget on two cores: these builds are
-# compiled afresh each time, so they keep line tables only (-g1, enough for
-# the sanitizers' stack traces) and compile each test binary in batches.
+# The whole command stays within CI's budget on two cores: one sanitized
+# build (GCC's own sanitizers are left to a build by hand: cmake
+# -DCMAKE_BUILD_TYPE=Debug -DNUX_SANITIZE=ON), and both builds, compiled
+# afresh each time, keep line tables only (-g1, enough for the sanitizers'
+# stack traces) and compile each test binary in batches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,11 +36,8 @@ run_suite() {
 
 run_suite build/ci "" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/ci-sanitize "-LE case" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DNUX_SANITIZE=ON -DNUX_BUILD_BENCH=OFF
-# Debug keeps the third build short; the other compiler, the sanitizers and
-# the fuzz runs are what it is for.
+# Debug keeps the sanitized build short; the other compiler, the sanitizers
+# and the fuzz runs are what it is for.
 CC=clang-14 CXX=clang++-14 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/ci-clang "-LE case" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
