@@ -4,6 +4,7 @@
 
 #include "game/analysis/Stream.h"
 #include "game/logic/Candidates.h"
+#include "game/logic/SeatsAndRows.h"
 #include "game/logic/Showdown.h"
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"

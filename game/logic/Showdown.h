@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/logic/SeatsAndRows.h"
 #include "game/logic/Stage.h"
 #include "game/logic/ZANCardType.h"
 #include "game/logic/ZANSpecialType.h"
@@ -35,12 +36,6 @@
 //     SettledBalance. The end-of-match colouring reads r.winStage.
 namespace NUX::TARVIO {
 
-inline constexpr int kSeats = 4;
-// Row numbers: 0 back, 1 middle, 2 front.
-inline constexpr int kRowBack = 0;
-inline constexpr int kRowMiddle = 1;
-inline constexpr int kRowFront = 2;
-
 // Label pictures the showdown itself puts up, on a seat's back-row label.
 inline constexpr int kLabelMisSet = 21;
 inline constexpr int kLabelSwept = 22;
@@ -60,21 +55,20 @@ enum class ShowdownRole : std::uint8_t {
 
 struct ShowdownInput {
     // Each seat's rows; the player's rebuilt from the panel (positions 0-4, 5-9, 10-12).
-    std::array<Stage, kSeats> stages{};
+    SeatArray<Stage> stages{};
     // CheckTypeFullCards of each seat's thirteen cards.
-    std::array<ZANFullCardType, kSeats> fullTypes{
-        ZANFullCardType::Unknown, ZANFullCardType::Unknown, ZANFullCardType::Unknown,
-        ZANFullCardType::Unknown};
+    SeatArray<ZANFullCardType> fullTypes{ZANFullCardType::Unknown, ZANFullCardType::Unknown,
+                                         ZANFullCardType::Unknown, ZANFullCardType::Unknown};
     // The player's rows as a special arrangement; ignored when seat 0 holds a special hand.
     ZANSpecialType playerArrangement = ZANSpecialType::Unknown;
     // The player's rows break back >= middle >= front; ignored for a special player.
     bool playerBusted = false;
     // Robot seat s at index s - 1.
-    std::array<bool, kSeats - 1> robotPresent{true, true, true};
+    IntArray<bool, kSeats - 1> robotPresent{true, true, true};
     std::int64_t stake = 0;
 };
 
-using SeatPoints = std::array<std::int32_t, kSeats>;
+using SeatPoints = SeatArray<std::int32_t>;
 using SeatMatrix = std::array<std::array<std::int32_t, kSeats>, kSeats>;
 
 // One ordered pair of the special settlement: points added to player1's total.
@@ -99,36 +93,36 @@ struct ShowdownSweep {
 };
 
 struct ShowdownResult {
-    std::array<ShowdownRole, kSeats> role{};
+    SeatArray<ShowdownRole> role{};
 
     // The twelve ordered pairs in settlement order; points 0 where nothing moves.
-    std::array<SpecialSettlement, 12> special{};
+    IntArray<SpecialSettlement, 12> special{};
     SeatPoints afterSpecial{};
     // The player's row results R by row number; all 0 unless the player is Plain.
-    std::array<std::int32_t, 3> rowResult{};
+    RowArray<std::int32_t> rowResult{};
     // The mis-set penalty, added before the front row; all 0 unless the player is Busted.
     SeatPoints penalty{};
     // What the displays read when they appear: afterSpecial + penalty.
     SeatPoints shown{};
 
     // Front, middle, back: the order the rows are revealed.
-    std::array<ShowdownRowStep, 3> rows{};
+    IntArray<ShowdownRowStep, kRows> rows{};
 
     // Sweeps in the order the sweep routines make them: winner, then loser, ascending.
-    std::array<ShowdownSweep, 12> sweeps{};
+    IntArray<ShowdownSweep, 12> sweeps{};
     int sweepCount = 0;
     // Label the seat's back-row label shows during the sweep wait (the last
     // sweep naming the seat wins), or kNoLabel.
-    std::array<int, kSeats> sweepLabel{kNoLabel, kNoLabel, kNoLabel, kNoLabel};
+    SeatArray<int> sweepLabel{kNoLabel, kNoLabel, kNoLabel, kNoLabel};
 
     // Point totals P, and the chips Δ = stake x P.
     SeatPoints total{};
-    std::array<std::int64_t, kSeats> chips{};
+    SeatArray<std::int64_t> chips{};
 
     // Rows seat i won against seat j: all rows (_Win3Stage; 3 is a sweep), and
     // by row number (_WinStageBack, _WinStageMiddle, _WinStageFront).
     SeatMatrix win3{};
-    std::array<SeatMatrix, 3> winStage{};
+    RowArray<SeatMatrix> winStage{};
     // Points seat i took in its dealings with seat j (special pair, penalty,
     // rows, sweeps); each row of it adds up to total[i].
     SeatMatrix between{};
@@ -137,9 +131,9 @@ struct ShowdownResult {
 // One seat as the settlement reads it, everything its cards are worth looked
 // up once: the analysis prepares a seat once and settles it against many others.
 struct ShowdownSeat {
-    std::uint64_t cards = 0;                  // all thirteen
-    std::array<std::uint64_t, 3> rowKey{};    // RowKey of each row, by row number
-    std::array<std::int32_t, 3> rowPoints{};  // each row's points in its own position
+    std::uint64_t cards = 0;             // all thirteen
+    RowArray<std::uint64_t> rowKey{};    // RowKey of each row, by row number
+    RowArray<std::int32_t> rowPoints{};  // each row's points in its own position
     ZANFullCardType hand = ZANFullCardType::Unknown;
     std::int32_t handPoints = 0;
     std::uint64_t handScore = 0;  // CalcalationScoreFullCard, which breaks ties of kind
@@ -150,9 +144,9 @@ struct ShowdownSeat {
 
 // A table of prepared seats with the flags of ShowdownInput.
 struct ShowdownTable {
-    std::array<ShowdownSeat, kSeats> seats{};
+    SeatArray<ShowdownSeat> seats{};
     bool playerBusted = false;
-    std::array<bool, kSeats - 1> robotPresent{true, true, true};
+    IntArray<bool, kSeats - 1> robotPresent{true, true, true};
     std::int64_t stake = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/logic/SeatsAndRows.h"
 #include "game/menu/MenuBuild.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/Sprites.h"
@@ -29,8 +30,6 @@ constexpr Line kPage{Px(0, 222), Px(22)};
 constexpr Line kTime{Px(380, 222), Px(24)};
 
 // The four seats' panels, the player's on top, thirteen cards on each.
-constexpr int kSeatsShown = 4;
-constexpr int kSeatCards = 13;
 constexpr float kFirstSeatY = 150;
 constexpr float kSeatStep = 116;
 
@@ -58,9 +57,8 @@ constexpr Box kNext{Px(428, -24), Px(56, 56)};
 // Where card `offset` (0-4 back, 5-9 middle, 10-12 front) of a seat lies on
 // its panel, from the panel's centre.
 engine::Vec2 CardPlace(int offset) {
-    const int row = offset < 5 ? 0 : (offset < 10 ? 1 : 2);
-    const int first = row * 5;
-    const float left = kRowStart[row] + 20 + static_cast<float>(offset - first) * kCardStep;
+    const int row = RowOf(offset);
+    const float left = kRowStart[row] + 20 + static_cast<float>(offset - RowFirst(row)) * kCardStep;
     return Px(left - kSeatWidth / 2, 0);
 }
 
@@ -78,31 +76,29 @@ void BuildHistoryBoard(engine::App& app, engine::GameObject* parent, ZANMainMenu
     m._TimeInHistory = &ui::Label(app, d.frame, "_TimeInHistory", "", kTime.at, kTime.height,
                                   ui::kGold, TextAlign::Right);
 
-    for (int s = 0; s < kSeatsShown; ++s) {
-        const auto seat = static_cast<std::size_t>(s);
+    for (int s = 0; s < kSeats; ++s) {
         engine::Image& panel = ui::Picture(
             app, d.frame, "_BoardPlayerInHistory" + std::to_string(s),
             s == 0 ? "panel_history_player" : "panel_history_robot",
             Px(0, kFirstSeatY - static_cast<float>(s) * kSeatStep), Px(kSeatWidth, kSeatHeight));
         // The seat's texts and cards hang under its panel: hiding it hides them.
         engine::GameObject* p = &panel.gameObject();
-        m._BoardPlayerInHistory[seat] = p;
-        m._AvatarInHistory[seat] =
+        m._BoardPlayerInHistory[s] = p;
+        m._AvatarInHistory[s] =
             &ui::Picture(app, p, "_AvatarInHistory", ui::AvatarSprite(0), kAvatar.at, kAvatar.size);
-        m._NameInHistory[seat] = &ui::Label(app, p, "_NameInHistory", "", kName.at, kName.height,
-                                            ui::kWhite, TextAlign::Left);
-        m._NameInHistory[seat]->fitBox = kNameFit;
-        m._ChipHaveInHistory[seat] = &ui::Label(app, p, "_ChipHaveInHistory", "", kBalance.at,
-                                                kBalance.height, ui::kGold, TextAlign::Left);
-        m._ChipHaveInHistory[seat]->fitBox = kBalanceFit;
+        m._NameInHistory[s] = &ui::Label(app, p, "_NameInHistory", "", kName.at, kName.height,
+                                         ui::kWhite, TextAlign::Left);
+        m._NameInHistory[s]->fitBox = kNameFit;
+        m._ChipHaveInHistory[s] = &ui::Label(app, p, "_ChipHaveInHistory", "", kBalance.at,
+                                             kBalance.height, ui::kGold, TextAlign::Left);
+        m._ChipHaveInHistory[s]->fitBox = kBalanceFit;
     }
     m._CardShowInHistory.clear();
-    for (int i = 0; i < kSeatsShown * kSeatCards; ++i) {
-        engine::GameObject* seatPanel =
-            m._BoardPlayerInHistory[static_cast<std::size_t>(i / kSeatCards)];
+    for (int i = 0; i < kSeats * kHandCards; ++i) {
+        engine::GameObject* seatPanel = m._BoardPlayerInHistory[i / kHandCards];
         m._CardShowInHistory.push_back(&ui::Picture(app, seatPanel, "Card" + std::to_string(i),
                                                     ui::CardFaceSprite(0, i),
-                                                    CardPlace(i % kSeatCards), kCardSize));
+                                                    CardPlace(i % kHandCards), kCardSize));
     }
 
     engine::Text& notice =

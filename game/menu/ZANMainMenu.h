@@ -12,6 +12,7 @@
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Text.h"
+#include "game/logic/SeatsAndRows.h"
 #include "game/services/ZANAdsManager.h"
 #include "game/state/ZANGamePlayRecords.h"
 #include "game/ui/Notice.h"
@@ -99,10 +100,10 @@ class ZANMainMenu : public engine::Component {
     // time, the empty-history notice and paging.
     engine::GameObject* _HistoryBoard = nullptr;
     std::vector<engine::Image*> _CardShowInHistory;
-    std::array<engine::Image*, 4> _AvatarInHistory{};
-    std::array<engine::GameObject*, 4> _BoardPlayerInHistory{};
-    std::array<engine::Text*, 4> _NameInHistory{};
-    std::array<engine::Text*, 4> _ChipHaveInHistory{};
+    SeatArray<engine::Image*> _AvatarInHistory{};
+    SeatArray<engine::GameObject*> _BoardPlayerInHistory{};
+    SeatArray<engine::Text*> _NameInHistory{};
+    SeatArray<engine::Text*> _ChipHaveInHistory{};
     engine::Text* _DateInHistory = nullptr;
     engine::Text* _TimeInHistory = nullptr;
     engine::GameObject* _NotifyInHistory = nullptr;

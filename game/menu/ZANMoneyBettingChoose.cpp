@@ -1,9 +1,9 @@
 #include "game/menu/ZANMoneyBettingChoose.h"
 
 #include "base/Instance.h"
-#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
+#include "game/logic/SeatsAndRows.h"
 #include "game/services/ZANScoreHelper.h"
 #include "game/services/ZANSoundManager.h"
 #include "game/startup/ZANPageLoad.h"
@@ -49,7 +49,7 @@ void ZANMoneyBettingChoose::Awake() {
 }
 
 std::string ZANMoneyBettingChoose::NeededAmountText(std::int64_t stake) {
-    const std::int64_t needed = CORE::SaturatingMul(stake, kSeatMultiple);
+    const std::int64_t needed = SeatMinimum(stake);
     // The short form stops at 999B; the last table needs a thousand billions.
     constexpr std::int64_t kBillion = 1'000'000'000;
     if (needed >= 1000 * kBillion) {
@@ -112,7 +112,7 @@ void ZANMoneyBettingChoose::Refresh() {
     }
     for (std::size_t i = 0; i < ChipButton.size() && i < Bet.size(); ++i) {
         // Stakes are at most 2 * 10^11: five times one stays far inside 64 bits.
-        const bool affordable = _YourMoney >= kSeatMultiple * Bet[i];
+        const bool affordable = _YourMoney >= SeatMinimum(Bet[i]);
         if (ChipButton[i] != nullptr) {
             ChipButton[i]->SetInteractable(affordable);
         }

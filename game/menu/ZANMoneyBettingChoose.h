@@ -25,8 +25,6 @@ class ZANMoneyBettingChoose : public engine::Component {
     static engine::Handle<ZANMoneyBettingChoose> instance;
 
     static constexpr int kTables = 11;
-    // A seat needs this many times the stake.
-    static constexpr std::int64_t kSeatMultiple = 5;
 
     engine::GameObject* BettingImage = nullptr;  // the dialog
     // One per table in stake order; child 1 the selection mark, child 2 the label.

@@ -34,9 +34,9 @@ struct Line {
 // Behind the panel: the whole view dimmed, then the panel's picture with
 // its wells; each row's kind and placement mark stand right of the row.
 constexpr Vec2 kDimSize{40, 24};
-constexpr Vec2 kBackSize = Px(738, 416);
-constexpr Vec2 kRowKindSize = Px(192, 45);
-constexpr Vec2 kRowMarkSize = Px(56, 56);
+constexpr Vec2 kBackSize = Px(panel::kWidth, panel::kHeight);
+constexpr Vec2 kRowKindSize = Px(panel::kLabelWidth, panel::kLabelHeight);
+constexpr Vec2 kRowMarkSize = Px(panel::kMarkSize, panel::kMarkSize);
 
 // Under the rows, left to right: swap, done, and the expected points box.
 constexpr float kButtonsY = -252;
@@ -53,7 +53,7 @@ constexpr Vec2 kExpectedFigureFit = Px(88, 40);
 // The quick choices: the picture with its header band and bulb, the title
 // in the band, then six buttons down from it, each with its caption and, at
 // its right end, its expected points.
-constexpr Vec2 kQuickSize = Px(484, 432);
+constexpr Vec2 kQuickSize = Px(panel::kQuickWidth, panel::kQuickHeight);
 constexpr Line kQuickTitle{Px(-194, 190), Px(22)};
 constexpr int kQuickChoices = 6;
 constexpr float kQuickFirstY = 136, kQuickStep = 62;
@@ -88,7 +88,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
     engine::Image** kinds[3] = {&t.BackRankImage, &t.MiddleRankImage, &t.FrontRankImage};
     engine::Image** marks[3] = {&t.backConfirmImage, &t.middleConfirmImage, &t.frontConfirmImage};
     for (int row = 0; row < 3; ++row) {
-        const float y = layout::PanelRow(row).y;
+        const float y = layout::PanelRowY(row);
         *kinds[row] = &ui::Picture(app, &panel, ui::Numbered("RankImage", row), "rank_00",
                                    {layout::kPanelLabelX, y}, kRowKindSize);
         *marks[row] = &ui::Picture(app, &panel, ui::Numbered("ConfirmImage", row), "confirm_right",
@@ -140,11 +140,11 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                       kQuickExpected.at, kQuickExpected.height, ui::kGold, TextAlign::Right);
         worth.fitBox = kQuickExpectedFit;
         worth.gameObject().SetActive(false);
-        expectation.quickCaption[static_cast<std::size_t>(k)] = caption;
-        expectation.quickFigure[static_cast<std::size_t>(k)] = &worth;
+        expectation.quickCaption[k] = caption;
+        expectation.quickFigure[k] = &worth;
         button.AddListener(Call(h, &ZANGamePlay::_FastChooseButtonClick, k));
-        t.FastChooseButton[static_cast<std::size_t>(k)] = &button;
-        t.FastChooseText[static_cast<std::size_t>(k)] = caption;
+        t.FastChooseButton[k] = &button;
+        t.FastChooseText[k] = caption;
     }
     t._FastChoosePopup = &quick;
 
@@ -167,7 +167,7 @@ void BuildArrangementPanel(App& app, GameObject& parent, ZANGamePlay& t) {
                         layout::PanelHome(p), layout::PanelCardSize());
         card.order = layout::kPanelCardOrder + p;
         card.gameObject().AddComponent<ZANGroupCard>();
-        t.cardInPanel[static_cast<std::size_t>(p)] = &card;
+        t.cardInPanel[p] = &card;
     }
     // Play by keyboard: the focus rim and the picked card's mark over the
     // cards (under a dragged one), shown only while keys are in use.

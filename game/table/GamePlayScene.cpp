@@ -112,37 +112,36 @@ void FillSpriteLists(ZANGamePlay& t) {
 
 // One seat: its plate (avatar, name, balance), its point display and its result.
 void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
-    const auto s = static_cast<std::size_t>(seat);
     // The plate's wells: avatar at its left, name above the balance (the chip is drawn in).
     GameObject& plate = ui::Node(app, &table, ui::Numbered("Seat", seat), layout::SeatPlate(seat));
     ui::Picture(app, &plate, "Plate", seat == 0 ? "panel_seat_player" : "panel_seat", {},
                 Px(260, 96));
     engine::Image& avatar = ui::Picture(app, &plate, ui::Numbered("Avatar", seat),
                                         ui::AvatarSprite(0), Px(-82, 0), Px(80, 80));
-    t.namePlayer[s] =
+    t.namePlayer[seat] =
         &ui::Label(app, &plate, ui::Numbered("NamePlayer", seat), seat == 0 ? "You" : "",
                    Px(-28, 20), Px(24), ui::kWhite, TextAlign::Left);
-    t.chipPlayerHave[s] = &ui::Label(app, &plate, ui::Numbered("ChipPlayerHave", seat), "0",
-                                     Px(-2, -20), Px(22), ui::kGold, TextAlign::Left);
+    t.chipPlayerHave[seat] = &ui::Label(app, &plate, ui::Numbered("ChipPlayerHave", seat), "0",
+                                        Px(-2, -20), Px(22), ui::kGold, TextAlign::Left);
     if (seat == 0) {
         t.avatarMainPlayer = &avatar;
     } else {
-        t.avatarPlayerAI[s - 1] = &plate;
-        t.avatarBot[s - 1] = &avatar;
+        t.avatarPlayerAI[seat - 1] = &plate;
+        t.avatarBot[seat - 1] = &avatar;
     }
 
     // The star is drawn in; the total sits in the pocket right of it.
     GameObject& points =
         ui::Node(app, &table, ui::Numbered("SetOfTotalPoint", seat), layout::PointDisplay(seat));
     ui::Picture(app, &points, "Back", "panel_score", {}, Px(150, 52));
-    t.totalPointPlayer[s] = &ui::Label(app, &points, ui::Numbered("TotalPoint", seat), "0",
-                                       Px(20, 0), Px(28), ui::kWhite, TextAlign::Center);
-    t.setOfTotalPointPlayer[s] = &points;
+    t.totalPointPlayer[seat] = &ui::Label(app, &points, ui::Numbered("TotalPoint", seat), "0",
+                                          Px(20, 0), Px(28), ui::kWhite, TextAlign::Center);
+    t.setOfTotalPointPlayer[seat] = &points;
 
     engine::Image& result = ui::Picture(app, &table, ui::Numbered("PlayerWin", seat), "win",
                                         layout::ResultPicture(seat), Px(134, 56));
     result.order = layout::kLabelOrder + 5;
-    t.playerWin[s] = &result;
+    t.playerWin[seat] = &result;
     const bool beside = layout::ChipResultBeside(seat);
     engine::Text& chips =
         ui::Label(app, &table, ui::Numbered("WinLoseText", seat), "+0", layout::ChipResult(seat),
@@ -156,7 +155,7 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
         // rather than run into the Review button or the seat's rows.
         chips.fitBox = Px(layout::kSideChipResultWidth, 40);
     }
-    t.winLoseText[s] = &chips;
+    t.winLoseText[seat] = &chips;
 
     // The row labels sit on the lower half of each row.
     for (int row = 0; row < 3; ++row) {
@@ -166,10 +165,10 @@ void BuildSeat(App& app, GameObject& table, ZANGamePlay& t, int seat) {
                                            {c.x, c.y - Px(20)}, Px(150, 35));
         label.order = layout::kLabelOrder;
         label.raycastTarget = false;
-        std::array<engine::Image*, 4>& labels = row == 0   ? t._RankBack
-                                                : row == 1 ? t._RankMiddle
-                                                           : t._RankFront;
-        labels[s] = &label;
+        SeatArray<engine::Image*>& labels = row == 0   ? t._RankBack
+                                            : row == 1 ? t._RankMiddle
+                                                       : t._RankFront;
+        labels[seat] = &label;
     }
 }
 
@@ -180,7 +179,7 @@ void BuildTableCards(App& app, GameObject& table, ZANGamePlay& t) {
                         layout::TableSlot(slot), layout::TableCardSize());
         card.order = layout::TableSlotOrder(slot);
         card.raycastTarget = false;
-        t.cardShow[static_cast<std::size_t>(slot)] = &card;
+        t.cardShow[slot] = &card;
     }
 }
 
@@ -197,7 +196,7 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
         const auto line = static_cast<BreakdownLine>(k);
         // The row lines' texts keep the row results' names: 0 front, 1 middle, 2 back.
         const int row = BreakdownRow(line);
-        const int result = 2 - row;
+        const int result = RevealStep(row);
         GameObject& plate = ui::Node(app, &panel, ui::Numbered("BreakdownLine", k));
         ui::Picture(app, &plate, "Back", kSprites[k], {}, Px(260, 46));
         engine::Text& caption =
@@ -209,11 +208,11 @@ void BuildRowResults(App& app, GameObject& table, ZANGamePlay& t) {
             ui::Label(app, &plate, row >= 0 ? ui::Numbered("MainPlayerPoint", result) : "Value",
                       "0", {Px(78), 0}, Px(26), ui::kGold, TextAlign::Center);
         value.fitBox = Px(76, 32);
-        t.breakdownLine[static_cast<std::size_t>(k)] = &plate;
-        t.breakdownValue[static_cast<std::size_t>(k)] = &value;
+        t.breakdownLine[k] = &plate;
+        t.breakdownValue[k] = &value;
         if (row >= 0) {
-            t.mainPlayerTextStage[static_cast<std::size_t>(result)] = &caption;
-            t.mainPlayerPointStage[static_cast<std::size_t>(result)] = &value;
+            t.mainPlayerTextStage[result] = &caption;
+            t.mainPlayerPointStage[result] = &value;
         }
     }
     t.mainPlayerCalPoint = &panel;
@@ -251,8 +250,7 @@ void BuildCentre(App& app, GameObject& table, ZANGamePlay& t) {
 void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
     for (int seat = 0; seat < 4; ++seat) {
         const Vec2 at = layout::SeatRows(seat);
-        deal.playerPos[static_cast<std::size_t>(seat)] =
-            &ui::Node(app, &table, ui::Numbered("PlayerPos", seat), at);
+        deal.playerPos[seat] = &ui::Node(app, &table, ui::Numbered("PlayerPos", seat), at);
     }
     // One pile in the middle; the top card is the first one dealt.
     for (int k = 51; k >= 0; --k) {
@@ -264,7 +262,7 @@ void BuildDealPiles(App& app, GameObject& table, ZANDealCard& deal) {
                         {lift, Px(-44) + lift}, layout::TableCardSize());
         card.order = layout::kDealPileOrder + (51 - k);
         card.raycastTarget = false;
-        deal.Pile(seat)[static_cast<std::size_t>(pass)] = &card;
+        deal.Pile(seat)[pass] = &card;
     }
     for (int i = 0; i < ui::kCardBackCount; ++i) {
         deal.listCardBack.push_back(ui::CardBackSprite(i));

@@ -12,12 +12,11 @@ namespace {
 std::int32_t PointsOf(const Analysis::HindsightInput& match, const Stage& rows) {
     const ZANGameLogic logic;
     const ZANLogic& classify = ZANLogic::Instance();
-    std::array<Analysis::SeatPlay, kSeats> seats{};
+    SeatArray<Analysis::SeatPlay> seats{};
     for (int s = 0; s < kSeats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        const Stage& played = s == 0 ? rows : match.robotRows[i - 1];
-        seats[i] =
-            Analysis::PlayedSeat(s, played, classify.CheckTypeFullCards(match.hands[i]), logic);
+        const Stage& played = s == 0 ? rows : match.robotRows[s - 1];
+        seats[s] =
+            Analysis::PlayedSeat(s, played, classify.CheckTypeFullCards(match.hands[s]), logic);
     }
     return ScoreShowdownFor(Analysis::TableOf(seats, match.robotPresent), 0).points;
 }

@@ -11,21 +11,17 @@ namespace {
 
 using engine::Key;
 
-int RowOf(int position) {
-    return position < 5 ? 0 : position < 10 ? 1 : 2;
-}
-
 // Columns as the panel shows them: the front row takes the middle three.
 int ColumnOf(int position) {
     const int row = RowOf(position);
-    return position - layout::kRowFirst[row] + (row == 2 ? 1 : 0);
+    return position - RowFirst(row) + (row == kRowFront ? 1 : 0);
 }
 
 int PositionAt(int row, int column) {
-    const int first = row == 2 ? 1 : 0;
-    const int last = first + layout::kRowSize[row] - 1;
+    const int first = row == kRowFront ? 1 : 0;
+    const int last = first + RowSize(row) - 1;
     const int c = column < first ? first : column > last ? last : column;
-    return layout::kRowFirst[row] + c - first;
+    return RowFirst(row) + c - first;
 }
 
 // Shows `image` over the panel card at `position`, or hides it for -1.
@@ -34,8 +30,7 @@ void Place(engine::Image* image, const ZANGamePlay& table, int position) {
         return;
     }
     engine::GameObject& o = image->gameObject();
-    const engine::Image* card =
-        position >= 0 ? table.cardInPanel[static_cast<std::size_t>(position)] : nullptr;
+    const engine::Image* card = position >= 0 ? table.cardInPanel[position] : nullptr;
     if (card == nullptr) {
         if (o.activeSelf()) {
             o.SetActive(false);
@@ -148,8 +143,7 @@ bool PanelKeys::OnKey(const engine::KeyPress& press) {
         case Key::Digit5:
         case Key::Digit6: {
             const int k = static_cast<int>(press.key) - static_cast<int>(Key::Digit1);
-            engine::Button* b =
-                table != nullptr ? table->FastChooseButton[static_cast<std::size_t>(k)] : nullptr;
+            engine::Button* b = table != nullptr ? table->FastChooseButton[k] : nullptr;
             return b != nullptr && Press(&b->gameObject());
         }
         case Key::Tab:

@@ -24,7 +24,7 @@ std::vector<BreakdownEntry> PlayerBreakdown(const ShowdownResult& r) {
         bool swept = false;
         std::int32_t sweeps = 0;
         for (int k = 0; k < r.sweepCount; ++k) {
-            const ShowdownSweep& sweep = r.sweeps[static_cast<std::size_t>(k)];
+            const ShowdownSweep& sweep = r.sweeps[k];
             if (sweep.winner == 0) {
                 sweeps += sweep.points;
                 swept = true;

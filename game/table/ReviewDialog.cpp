@@ -56,15 +56,13 @@ void ShowRows(const ReviewDialogWidgets::Column& column, const Stage* rows,
     for (int row = 0; row < 3; ++row) {
         const std::vector<int> cards =
             byRow[row] != nullptr ? RowCards(*byRow[row], sort) : std::vector<int>{};
-        for (int k = 0; k < layout::kRowSize[row]; ++k) {
-            engine::Image* image =
-                column.cards[static_cast<std::size_t>(layout::kRowFirst[row] + k)];
-            const bool shown = static_cast<std::size_t>(k) < cards.size() &&
-                               NUX::CORE::Card::ValidIndex(cards[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < RowSize(row); ++k) {
+            engine::Image* image = column.cards[RowFirst(row) + k];
+            const bool shown =
+                k < static_cast<int>(cards.size()) && NUX::CORE::Card::ValidIndex(cards[k]);
             image->gameObject().SetActive(shown);
             if (shown) {
-                image->SetSprite(
-                    faces[static_cast<std::size_t>(cards[static_cast<std::size_t>(k)])]);
+                image->SetSprite(faces[cards[k]]);
             }
         }
     }
@@ -87,21 +85,21 @@ ReviewDialogWidgets BuildReviewDialog(engine::App& app, engine::GameObject* pare
     w.dialog = ui::BuildDialog(app, parent, "ReviewDialog", "Review", ui::DialogSize::Large);
     const engine::Vec2 card = {Px(kCardHeight) * layout::kCardAspect, Px(kCardHeight)};
     for (int c = 0; c < static_cast<int>(std::size(kTitles)); ++c) {
-        ReviewDialogWidgets::Column& column = w.columns[static_cast<std::size_t>(c)];
+        ReviewDialogWidgets::Column& column = w.columns[c];
         engine::GameObject& node =
             ui::Node(app, w.dialog.frame, ui::Numbered("ReviewColumn", c), Px(kColumnX[c], 0));
         ui::Picture(app, &node, "Well", "", kWell.at, kWell.size).color = ui::kWell;
         column.title =
             &ui::Label(app, &node, "Title", kTitles[c], Px(0, kTitleY), kTitleHeight, ui::kGold);
         for (int row = 0; row < 3; ++row) {
-            const int count = layout::kRowSize[row];
+            const int count = RowSize(row);
             const float first = -static_cast<float>(count - 1) * kCardStep / 2;
             for (int k = 0; k < count; ++k) {
-                engine::Image& image = ui::Picture(
-                    app, &node, ui::Numbered("ReviewCard", layout::kRowFirst[row] + k, 2), "",
-                    Px(first + static_cast<float>(k) * kCardStep, kRowY[row]), card);
+                engine::Image& image =
+                    ui::Picture(app, &node, ui::Numbered("ReviewCard", RowFirst(row) + k, 2), "",
+                                Px(first + static_cast<float>(k) * kCardStep, kRowY[row]), card);
                 image.raycastTarget = false;
-                column.cards[static_cast<std::size_t>(layout::kRowFirst[row] + k)] = &image;
+                column.cards[RowFirst(row) + k] = &image;
             }
         }
         column.points = &ui::Label(app, &node, ui::Numbered("ReviewPoints", c), "", Px(0, kPointsY),

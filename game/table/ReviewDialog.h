@@ -7,6 +7,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
+#include "game/logic/SeatsAndRows.h"
 #include "game/table/MatchReview.h"
 #include "game/ui/Dialog.h"
 
@@ -22,12 +23,12 @@ class ZANSortCard;
 struct ReviewDialogWidgets {
     struct Column {
         engine::Text* title = nullptr;
-        std::array<engine::Image*, 13> cards{};  // back 0-4, middle 5-9, front 10-12
+        IntArray<engine::Image*, 13> cards{};  // back 0-4, middle 5-9, front 10-12
         engine::Text* points = nullptr;
         engine::Text* note = nullptr;
     };
     ui::Dialog dialog;
-    std::array<Column, 3> columns{};  // 0 the player's, 1 the best split, 2 the strong robot's
+    IntArray<Column, 3> columns{};  // 0 the player's, 1 the best split, 2 the strong robot's
 };
 
 // Builds the hidden dialog "ReviewDialog" (close button ReviewDialogClose;

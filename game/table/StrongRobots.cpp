@@ -9,8 +9,7 @@ std::array<Stage, 3> StrongRobotRows(const std::array<std::uint64_t, 3>& hands,
                                      std::uint64_t seed) {
     std::array<Stage, 3> rows{};
     AnalysisPool().Run(3, [&](int, int robot) {
-        const auto r = static_cast<std::size_t>(robot);
-        rows[r] = Analysis::StrongRobotStage(hands[r], robot + 1, seed);
+        rows[robot] = Analysis::StrongRobotStage(hands[robot], robot + 1, seed);
     });
     return rows;
 }

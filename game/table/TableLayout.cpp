@@ -7,10 +7,6 @@ namespace {
 
 using ui::Px;
 
-int RowOfOffset(int offset) {
-    return offset < 5 ? 0 : offset < 10 ? 1 : 2;
-}
-
 // Seat pieces in design pixels: player, left, top, right.
 constexpr engine::Vec2 kSeatRows[4] = {{0, -234}, {-450, 0}, {0, 234}, {450, 0}};
 // The top and bottom seats' plates sit by their rows, each point total on
@@ -25,6 +21,12 @@ constexpr engine::Vec2 kChips[4] = {{-32, -89}, {-296, -26}, {16, 89}, {296, -26
 
 engine::Vec2 Design(engine::Vec2 p) {
     return Px(p.x, p.y);
+}
+
+// A point of panel_arrange's picture, from the picture's centre (y up).
+engine::Vec2 FromPanelCentre(panel::Point p) {
+    return Design({static_cast<float>(p.x - panel::kWidth / 2.0),
+                   static_cast<float>(panel::kHeight / 2.0 - p.y)});
 }
 
 }  // namespace
@@ -42,30 +44,26 @@ engine::Vec2 RowCentre(int seat, int row) {
 engine::Vec2 TableSlot(int slot) {
     const int seat = slot / 13;
     const int offset = slot % 13;
-    const int row = RowOfOffset(offset);
-    const int k = offset - kRowFirst[row];
+    const int row = RowOf(offset);
+    const int k = offset - RowFirst(row);
     const engine::Vec2 c = RowCentre(seat, row);
-    const float first = -static_cast<float>(kRowSize[row] - 1) * kTableCardStep / 2;
+    const float first = -static_cast<float>(RowSize(row) - 1) * kTableCardStep / 2;
     return {c.x + first + static_cast<float>(k) * kTableCardStep, c.y};
 }
 
-// The wells of panel_arrange, from its centre: columns and rows.
-constexpr float kPanelColumnX[5] = {-307.9f, -221.5f, -135.1f, -48.7f, 37.7f};
-constexpr float kPanelRowY[3] = {-128.8f, 0.8f, 130.4f};  // back, middle, front
-
-engine::Vec2 PanelRow(int row) {
-    return Design({kPanelColumnX[2], kPanelRowY[row]});
+float PanelRowY(int row) {
+    return FromPanelCentre({0, panel::RowCenterY(row)}).y;
 }
 
 engine::Vec2 PanelHome(int position) {
-    const int row = RowOfOffset(position);
-    // The front row takes the middle three columns.
-    const int column = position - kRowFirst[row] + (row == 2 ? 1 : 0);
-    return Design({kPanelColumnX[column], kPanelRowY[row]});
+    const int row = RowOf(position);
+    const int column = position - RowFirst(row) + (row == kRowFront ? 1 : 0);
+    return {Px(kPanelColumnPx[column]), FromPanelCentre(panel::CardCenter(position)).y};
 }
 
 engine::Vec2 PanelCentre(bool withQuickChoices) {
-    return Design({withQuickChoices ? -242.0f : 0.0f, 36});
+    // With the quick choices the two stand side by side, centred in the view.
+    return Design({withQuickChoices ? -panel::kQuickWidth / 2.0f : 0.0f, 36});
 }
 
 engine::Vec2 SeatPlate(int seat) {
@@ -90,9 +88,9 @@ bool ChipResultBeside(int seat) {
 
 int TableSlotOrder(int slot) {
     const int offset = slot % 13;
-    const int row = RowOfOffset(offset);
+    const int row = RowOf(offset);
     // Back row highest: it is the lowest row on screen.
-    return kTableCardOrder + (2 - row) * 6 + (offset - kRowFirst[row]);
+    return kTableCardOrder + RowFromTop(row) * 6 + (offset - RowFirst(row));
 }
 
 }  // namespace NUX::TARVIO::layout

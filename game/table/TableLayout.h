@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/DrawList.h"
+#include "game/logic/SeatsAndRows.h"
+#include "game/table/PanelLayout.h"
 
 // Where things sit on the table, in world units (camera size 5: the view is
 // ten units tall, 72 px per unit at 1280 x 720). Seats: 0 the player at the
@@ -8,11 +10,6 @@
 // other, front on top, each row fanned to the right so that every card keeps
 // its corner index in view.
 namespace NUX::TARVIO::layout {
-
-// A seat's thirteen places by row (0 back, 1 middle, 2 front): its first
-// offset and its number of cards. The panel's positions go the same way.
-inline constexpr int kRowFirst[3] = {0, 5, 10};
-inline constexpr int kRowSize[3] = {5, 5, 3};
 
 // Card pictures are 160 x 224.
 inline constexpr float kCardAspect = 160.0f / 224.0f;
@@ -26,9 +23,9 @@ inline constexpr float kTableRowStep = 1.1f;
 // The arrangement panel: 115 px tall cards side by side, the front row over
 // the middle three columns. Home positions at least 1.2 units apart, well
 // beyond the 1.0 unit a dropped card looks for a partner in.
-inline constexpr float kPanelCardHeight = 1.6f;
-inline constexpr float kPanelCardStep = 1.2f;
-inline constexpr float kPanelRowStep = 1.8f;
+inline constexpr float kPanelCardHeight = static_cast<float>(panel::kCardHeightUnits);
+inline constexpr float kPanelCardStep = static_cast<float>(panel::kCardStepUnits);
+inline constexpr float kPanelRowStep = static_cast<float>(panel::kRowStepUnits);
 
 constexpr engine::Vec2 TableCardSize() {
     return {kTableCardHeight * kCardAspect, kTableCardHeight};
@@ -44,12 +41,17 @@ engine::Vec2 RowCentre(int seat, int row);
 // Centre of table slot 13 * seat + offset (0-4 back, 5-9 middle, 10-12 front).
 engine::Vec2 TableSlot(int slot);
 // Home of panel position 0-12 (0-4 back, 5-9 middle, 10-12 front), from the
-// centre of the arrangement panel (the wells of its picture).
+// centre of the arrangement panel: on the wells of its picture (PanelLayout.h).
 engine::Vec2 PanelHome(int position);
-// Centre of a panel row's middle column, from the panel's centre.
-engine::Vec2 PanelRow(int row);
-// Centres of the row-kind labels and placement marks beside each row, from
-// the panel's centre, and the quick-choice area's centre from it.
+// Height of a panel row's centre, from the panel's centre.
+float PanelRowY(int row);
+// Across the panel, from its centre: its five columns (in pixels), and the
+// row-kind labels, the placement marks beside each row and the quick-choice
+// area (in units). These are the wells' centres as the table has always
+// placed them, each within 0.05 px of PanelLayout.h's (the table's layout
+// test holds them there); computed exactly they would move by that much,
+// and the table's pictures with them.
+inline constexpr float kPanelColumnPx[5] = {-307.9f, -221.5f, -135.1f, -48.7f, 37.7f};
 inline constexpr float kPanelLabelX = 2.624f;
 inline constexpr float kPanelMarkX = 4.457f;
 inline constexpr float kQuickAreaX = 8.486f;  // 369 + 242 px

@@ -15,7 +15,7 @@ constexpr int kFlightOrder = 400;
 
 }  // namespace
 
-std::array<engine::Image*, 13>& ZANDealCard::Pile(int seat) {
+IntArray<engine::Image*, 13>& ZANDealCard::Pile(int seat) {
     switch (seat) {
         case 0:
             return cardDealsPlayer1;
@@ -77,7 +77,7 @@ void ZANDealCard::_DealCards(bool status) {
     }
     const int back = GameManager()._GetIndexCardBack();
     if (back >= 0 && back < static_cast<int>(listCardBack.size())) {
-        SetCardBack(listCardBack[static_cast<std::size_t>(back)]);
+        SetCardBack(listCardBack[back]);
     }
     for (engine::GameObject* marker : playerPos) {
         if (marker != nullptr) {
@@ -100,8 +100,8 @@ engine::Routine ZANDealCard::_Move() {
     for (int pass = 0; pass < 13; ++pass) {
         PlayEffect(SoundClips::kDeal);
         for (int seat = 0; seat < 4; ++seat) {
-            engine::Image* card = Pile(seat)[static_cast<std::size_t>(pass)];
-            const engine::GameObject* marker = playerPos[static_cast<std::size_t>(seat)];
+            engine::Image* card = Pile(seat)[pass];
+            const engine::GameObject* marker = playerPos[seat];
             if (card == nullptr || marker == nullptr) {
                 continue;
             }

@@ -9,6 +9,7 @@
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Routine.h"
+#include "game/logic/SeatsAndRows.h"
 
 namespace NUX::TARVIO {
 
@@ -31,10 +32,10 @@ class ZANDealCard : public engine::Component {
 
     std::vector<std::string> listCardBack;
     // The face-down cards flown to seats 0, 1, 2 and 3.
-    std::array<engine::Image*, 13> cardDealsPlayer1{}, cardDealsPlayer2{}, cardDealsPlayer3{},
+    IntArray<engine::Image*, 13> cardDealsPlayer1{}, cardDealsPlayer2{}, cardDealsPlayer3{},
         cardDealsPlayer4{};
     // Where each seat's pile lands (hidden markers).
-    std::array<engine::GameObject*, 4> playerPos{};
+    SeatArray<engine::GameObject*> playerPos{};
 
     // true: shows the chosen back on every pile card and starts the flight;
     // false: hides the piles.
@@ -42,7 +43,7 @@ class ZANDealCard : public engine::Component {
     // Every pile card takes this back picture.
     void SetCardBack(const std::string& sprite);
     // Seat s's pile.
-    std::array<engine::Image*, 13>& Pile(int seat);
+    IntArray<engine::Image*, 13>& Pile(int seat);
 
   protected:
     void Awake() override;

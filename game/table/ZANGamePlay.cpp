@@ -1,9 +1,9 @@
 #include "game/table/ZANGamePlay.h"
 
-#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Instance.h"
+#include "game/logic/SeatsAndRows.h"
 #include "game/logic/ZANLogic.h"
 #include "game/services/SoundClips.h"
 #include "game/services/ZANAdsManager.h"
@@ -29,13 +29,6 @@ namespace NUX::TARVIO {
 namespace {
 
 using CORE::IOManager;
-
-// A seat needs five times the stake to sit.
-constexpr std::int64_t kSeatFactor = 5;
-
-std::int64_t SeatMinimum(std::int64_t stake) {
-    return CORE::SaturatingMul(stake, kSeatFactor);
-}
 
 }  // namespace
 
@@ -101,12 +94,12 @@ void ZANGamePlay::CommonSetUp() {
     RedrawSwitches(0);
     ZANGameManager& m = GameManager();
     if (_BackGroundGamePlay != nullptr && !listBackGround.empty()) {
-        _BackGroundGamePlay->SetSprite(listBackGround[static_cast<std::size_t>(
-            ui::ChoiceIndex(m._GetIndexBackGround(), static_cast<int>(listBackGround.size())))]);
+        _BackGroundGamePlay->SetSprite(listBackGround[ui::ChoiceIndex(
+            m._GetIndexBackGround(), static_cast<int>(listBackGround.size()))]);
     }
     if (avatarMainPlayer != nullptr && !avatarSprites.empty()) {
-        avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(ui::ChoiceIndex(
-            m._GetIndexAvatarMainPlayer(), static_cast<int>(avatarSprites.size())))]);
+        avatarMainPlayer->SetSprite(avatarSprites[ui::ChoiceIndex(
+            m._GetIndexAvatarMainPlayer(), static_cast<int>(avatarSprites.size()))]);
     }
     SetShownOf(ContinueButton, false);
     SetShownOf(ReviewButton, false);
@@ -187,7 +180,7 @@ void ZANGamePlay::Start() {
         }
     } else {
         for (int slot = 0; slot < 13; ++slot) {
-            ShowSlot(slot, card[static_cast<std::size_t>(slot)].Index());
+            ShowSlot(slot, card[slot].Index());
         }
         for (int slot = 13; slot < 52; ++slot) {
             ShowSlot(slot, -1);
@@ -202,13 +195,13 @@ void ZANGamePlay::ShowTableState() {
     }
     const int names[3] = {m._GetNameBot_1(), m._GetNameBot_2(), m._GetNameBot_3()};
     for (int s = 1; s <= 3; ++s) {
-        if (engine::Text* name = namePlayer[static_cast<std::size_t>(s)]) {
+        if (engine::Text* name = namePlayer[s]) {
             name->text = m.GetNameBotInList(names[s - 1]);
         }
-        engine::Image* avatar = avatarBot[static_cast<std::size_t>(s - 1)];
+        engine::Image* avatar = avatarBot[s - 1];
         if (avatar != nullptr && !avatarSprites.empty()) {
-            avatar->SetSprite(avatarSprites[static_cast<std::size_t>(ui::ChoiceIndex(
-                m.GetIndexAvatarPlayer(s), static_cast<int>(avatarSprites.size())))]);
+            avatar->SetSprite(avatarSprites[ui::ChoiceIndex(
+                m.GetIndexAvatarPlayer(s), static_cast<int>(avatarSprites.size()))]);
         }
     }
     ui::ShowCardBackChoice(setting, m._GetIndexCardBack());
@@ -216,19 +209,18 @@ void ZANGamePlay::ShowTableState() {
     ui::ShowAvatarChoice(setting, m._GetIndexAvatarMainPlayer());
     ui::ShowBackgroundChoice(setting, m._GetIndexBackGround());
     for (int s = 0; s < kSeats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        SetShownOf(winLoseText[i], false);
-        ui::SetShown(setOfTotalPointPlayer[i], false);
-        SetShownOf(playerWin[i], false);
-        SetShownOf(_RankBack[i], false);
-        SetShownOf(_RankMiddle[i], false);
-        SetShownOf(_RankFront[i], false);
+        SetShownOf(winLoseText[s], false);
+        ui::SetShown(setOfTotalPointPlayer[s], false);
+        SetShownOf(playerWin[s], false);
+        SetShownOf(_RankBack[s], false);
+        SetShownOf(_RankMiddle[s], false);
+        SetShownOf(_RankFront[s], false);
         // The totals are read back from these texts: every match starts at 0.
-        if (totalPointPlayer[i] != nullptr) {
-            totalPointPlayer[i]->text = ShowdownTexts::PointText(0);
+        if (totalPointPlayer[s] != nullptr) {
+            totalPointPlayer[s]->text = ShowdownTexts::PointText(0);
         }
-        if (chipPlayerHave[i] != nullptr) {
-            chipPlayerHave[i]->text =
+        if (chipPlayerHave[s] != nullptr) {
+            chipPlayerHave[s]->text =
                 ZANScoreHelper::MoneyFormat(ZANChipManager::_GetChipPlayer(s));
         }
     }
@@ -288,18 +280,16 @@ engine::Routine ZANGamePlay::_DivideDone() {
     for (std::size_t j = 0; j < card.size(); ++j) {
         _CollectionOfPlayerAndCard[j / 13].Add(card[j]);
     }
-    std::array<ZANFullCardType, kSeats> types{};
+    SeatArray<ZANFullCardType> types{};
     for (int s = 0; s < kSeats; ++s) {
-        types[static_cast<std::size_t>(s)] = ZANLogic::Instance().CheckTypeFullCards(
-            _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+        types[s] = ZANLogic::Instance().CheckTypeFullCards(_CollectionOfPlayerAndCard[s]);
     }
     _MoreOption_FastSet(types[0], types[1], types[2], types[3]);
     for (int s = 0; s < kSeats; ++s) {
-        stages[static_cast<std::size_t>(s)] =
-            Stage(_CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+        stages[s] = Stage(_CollectionOfPlayerAndCard[s]);
     }
     for (int j = 0; j < 13; ++j) {
-        const int index = card[static_cast<std::size_t>(j)].Index();
+        const int index = card[j].Index();
         _DicIndexCardIndex[j] = index;
         ShowSlot(j, index);
         ShowPanelCard(j);
@@ -309,7 +299,7 @@ engine::Routine ZANGamePlay::_DivideDone() {
         // Confirmed before the table was left: the same rows, straight to the
         // showdown once the robots have theirs.
         for (int j = 0; j < 13; ++j) {
-            _DicIndexCardIndex[j] = confirmed_[static_cast<std::size_t>(j)];
+            _DicIndexCardIndex[j] = confirmed_[j];
             ShowPanelCard(j);
         }
         LayRowsOnTable();
@@ -330,10 +320,10 @@ engine::Routine ZANGamePlay::_DivideDone() {
         co_await ArrangeStrongRobots(types);
     } else {
         for (int s = 1; s <= 3; ++s) {
-            if (types[static_cast<std::size_t>(s)] == ZANFullCardType::Unknown) {
+            if (types[s] == ZANFullCardType::Unknown) {
                 co_await engine::WaitSeconds{0.1};
                 Step("robot");
-                _Check3StageFast(s, _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+                _Check3StageFast(s, _CollectionOfPlayerAndCard[s]);
             }
         }
     }
@@ -343,12 +333,11 @@ engine::Routine ZANGamePlay::_DivideDone() {
     }
 }
 
-engine::Routine ZANGamePlay::ArrangeStrongRobots(std::array<ZANFullCardType, kSeats> types) {
+engine::Routine ZANGamePlay::ArrangeStrongRobots(SeatArray<ZANFullCardType> types) {
     Step("robot");
     std::array<std::uint64_t, 3> hands{};
     for (int s = 1; s <= 3; ++s) {
-        hands[static_cast<std::size_t>(s - 1)] =
-            _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)].Mask();
+        hands[s - 1] = _CollectionOfPlayerAndCard[s].Mask();
     }
     const std::uint64_t seed = DealSeed(CardIndexes());
     strongRows_ = std::make_unique<Beside<std::array<Stage, 3>>>(
@@ -359,14 +348,13 @@ engine::Routine ZANGamePlay::ArrangeStrongRobots(std::array<ZANFullCardType, kSe
     const std::array<Stage, 3> rows = strongRows_->Value();
     strongRows_.reset();
     for (int s = 1; s <= 3; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        if (types[i] != ZANFullCardType::Unknown) {
+        if (types[s] != ZANFullCardType::Unknown) {
             continue;
         }
         if (failed) {
-            _Check3StageFast(s, _CollectionOfPlayerAndCard[i]);
+            _Check3StageFast(s, _CollectionOfPlayerAndCard[s]);
         } else {
-            SetRobotRows(s, rows[i - 1]);
+            SetRobotRows(s, rows[s - 1]);
         }
     }
     strongRobots_ = !failed;
@@ -377,19 +365,18 @@ void ZANGamePlay::_Check3StageFast(int player, const Collection& col13Card) {
 }
 
 void ZANGamePlay::SetRobotRows(int player, const Stage& rows) {
-    const auto s = static_cast<std::size_t>(player);
-    stages[s] = rows;
+    stages[player] = rows;
     const ZANLogic& logic = ZANLogic::Instance();
-    _SetIndexNormalRank(player, kRowBack, logic.CheckType5(stages[s].back));
-    _SetIndexNormalRank(player, kRowMiddle, logic.CheckType5(stages[s].middle));
-    _SetIndexNormalRank(player, kRowFront, logic.CheckType3(stages[s].front));
+    _SetIndexNormalRank(player, kRowBack, logic.CheckType5(stages[player].back));
+    _SetIndexNormalRank(player, kRowMiddle, logic.CheckType5(stages[player].middle));
+    _SetIndexNormalRank(player, kRowFront, logic.CheckType3(stages[player].front));
 }
 
 void ZANGamePlay::_MoreOption_FastSet(ZANFullCardType a, ZANFullCardType b, ZANFullCardType c,
                                       ZANFullCardType d) {
     const ZANFullCardType types[kSeats] = {a, b, c, d};
     for (int s = 0; s < kSeats; ++s) {
-        _CardSpecialPlayerIndex[static_cast<std::size_t>(s)] = types[s] != ZANFullCardType::Unknown;
+        _CardSpecialPlayerIndex[s] = types[s] != ZANFullCardType::Unknown;
         _SetIndexSpecialRank(s, types[s]);
     }
 }
@@ -400,7 +387,7 @@ void ZANGamePlay::_SetIndexSpecialRank(int player, ZANFullCardType type) {
         return;
     }
     for (int row = 0; row < 3; ++row) {
-        indexRank[static_cast<std::size_t>(player + 4 * row)] = label;
+        indexRank[player + 4 * row] = label;
     }
 }
 
@@ -410,7 +397,7 @@ void ZANGamePlay::_SetIndexSpecialRank(int player, ZANSpecialType type) {
         return;
     }
     for (int row = 0; row < 3; ++row) {
-        indexRank[static_cast<std::size_t>(player + 4 * row)] = label;
+        indexRank[player + 4 * row] = label;
     }
 }
 
@@ -419,7 +406,7 @@ void ZANGamePlay::_SetIndexNormalRank(int player, int stage, ZANCardType type) {
     if (label == RankLabels::kNone || player < 0 || player >= kSeats || stage < 0 || stage > 2) {
         return;
     }
-    indexRank[static_cast<std::size_t>(player + 4 * stage)] = label;
+    indexRank[player + 4 * stage] = label;
 }
 
 // ---------------------------------------------------------------------------

@@ -60,38 +60,38 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     static inline engine::Handle<ZANGamePlay> instance;
 
     // --- Match state ---
-    std::array<Stage, kSeats> stages{};
+    SeatArray<Stage> stages{};
     NUX::CORE::Deck deck;
     std::vector<NUX::CORE::Card> card;
-    std::array<Collection, kSeats> _CollectionOfPlayerAndCard{};
+    SeatArray<Collection> _CollectionOfPlayerAndCard{};
     // Panel position 0-12 -> card index (-1 before the split): the player's rows.
     std::map<int, int> _DicIndexCardIndex;
-    std::array<bool, kSeats> _CardSpecialPlayerIndex{};
+    SeatArray<bool> _CardSpecialPlayerIndex{};
     // Label picture of each seat and row, entry seat + 4 * row.
-    std::array<int, 12> indexRank{};
+    IntArray<int, 12> indexRank{};
     bool _MainPlayerBusted = false;
     SeatMatrix _Win3Stage{}, _WinStageBack{}, _WinStageMiddle{}, _WinStageFront{};
     bool pressedReturn = false;
     int CurrentClickedIndex = -1;
-    std::array<engine::Vec3, 13> _Positions{};
+    IntArray<engine::Vec3, 13> _Positions{};
     std::vector<Stage> FastChooseStage;
     std::map<std::string, std::string> _DicNameCard;
     ListStatisticMainPlayer ListStatistic;
     int _IndexTabSetting = 0;
 
     // --- Pictures by index (sprite names) ---
-    std::array<std::string, 52> list;  // the face of card c
+    IntArray<std::string, 52> list;  // the face of card c
     std::vector<std::string> listCardBack, listBackGround, listClassicCard, listBigCard,
         listFourColourCard;
     std::vector<std::string> listRankCard;
-    std::array<std::string, 2> confirm;      // 0 wrong, 1 right
-    std::array<std::string, 2> winLose;      // 0 lose, 1 win
-    std::array<std::string, 2> soundImage;   // 0 all off, 1 on
+    IntArray<std::string, 2> confirm;        // 0 wrong, 1 right
+    IntArray<std::string, 2> winLose;        // 0 lose, 1 win
+    IntArray<std::string, 2> soundImage;     // 0 all off, 1 on
     std::vector<std::string> avatarSprites;  // by avatar index
 
     // --- Card objects ---
-    std::array<engine::Image*, 52> cardShow{};
-    std::array<engine::Image*, 13> cardInPanel{};
+    IntArray<engine::Image*, 52> cardShow{};
+    IntArray<engine::Image*, 13> cardInPanel{};
 
     // --- Panel ---
     engine::GameObject* groupCardPanel = nullptr;
@@ -104,8 +104,8 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     engine::Image* frontConfirmImage = nullptr;
     engine::Image* middleConfirmImage = nullptr;
     engine::Image* backConfirmImage = nullptr;
-    std::array<engine::Button*, 6> FastChooseButton{};
-    std::array<engine::Text*, 6> FastChooseText{};
+    IntArray<engine::Button*, 6> FastChooseButton{};
+    IntArray<engine::Text*, 6> FastChooseText{};
     engine::GameObject* _FastChoosePopup = nullptr;
     // Asks before a mis-set arrangement goes to the showdown.
     engine::GameObject* misSetDialog = nullptr;
@@ -115,24 +115,24 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     PanelExpectation* expectation = nullptr;
 
     // --- Table ---
-    std::array<engine::Image*, kSeats> _RankBack{}, _RankMiddle{}, _RankFront{};
+    SeatArray<engine::Image*> _RankBack{}, _RankMiddle{}, _RankFront{};
     // The player's points breakdown: its lines by BreakdownLine, each a plate
     // with a caption and a value; the row lines' texts are the row results.
     engine::GameObject* mainPlayerCalPoint = nullptr;
-    std::array<engine::GameObject*, kBreakdownLines> breakdownLine{};
-    std::array<engine::Text*, kBreakdownLines> breakdownValue{};
+    IntArray<engine::GameObject*, kBreakdownLines> breakdownLine{};
+    IntArray<engine::Text*, kBreakdownLines> breakdownValue{};
     // 0 front, 1 middle, 2 back.
-    std::array<engine::Text*, 3> mainPlayerPointStage{}, mainPlayerTextStage{};
-    std::array<engine::GameObject*, kSeats> setOfTotalPointPlayer{};
-    std::array<engine::Text*, kSeats> totalPointPlayer{};
-    std::array<engine::Image*, kSeats> playerWin{};
-    std::array<engine::Text*, kSeats> winLoseText{};
-    std::array<engine::Text*, kSeats> chipPlayerHave{}, namePlayer{};
+    IntArray<engine::Text*, kRows> mainPlayerPointStage{}, mainPlayerTextStage{};
+    SeatArray<engine::GameObject*> setOfTotalPointPlayer{};
+    SeatArray<engine::Text*> totalPointPlayer{};
+    SeatArray<engine::Image*> playerWin{};
+    SeatArray<engine::Text*> winLoseText{};
+    SeatArray<engine::Text*> chipPlayerHave{}, namePlayer{};
     engine::Image* avatarMainPlayer = nullptr;
     // Robot seat s at index s - 1: the seat (shown while someone sits there)
     // and its avatar picture.
-    std::array<engine::GameObject*, 3> avatarPlayerAI{};
-    std::array<engine::Image*, 3> avatarBot{};
+    IntArray<engine::GameObject*, 3> avatarPlayerAI{};
+    IntArray<engine::Image*, 3> avatarBot{};
     engine::Image* _BackGroundGamePlay = nullptr;
     engine::GameObject* TextMoneyBettingText = nullptr;
     engine::Text* MoneyText = nullptr;
@@ -177,7 +177,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _Check3StageFast(int player, const Collection& col13Card);
     // "Strong robots": the robots without a special hand arrange with the
     // strong robot, worked out beside the frame.
-    engine::Routine ArrangeStrongRobots(std::array<ZANFullCardType, kSeats> types);
+    engine::Routine ArrangeStrongRobots(SeatArray<ZANFullCardType> types);
     // The robots of this match arranged with the strong robot.
     bool StrongRobotsPlayed() const { return strongRobots_; }
     void _MoreOption_FastSet(ZANFullCardType a, ZANFullCardType b, ZANFullCardType c,
@@ -236,7 +236,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // What each stored record becomes with this match added; nothing is
     // stored here (the settlement stores all of it in one step). The player's
     // list also gives the totals its oldest entries fold into, when they do.
-    std::string _UpdateHistory(const std::array<std::int64_t, kSeats>& balances);
+    std::string _UpdateHistory(const SeatArray<std::int64_t>& balances);
     std::string _UpdateStaticMainPlayer(std::optional<std::string>* total);
     std::string _UpdateStaticScoreBot();
     void _UpdateStatistic();
@@ -279,7 +279,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void _RatingButton();
 
     // The card a table slot shows face up, or -1 while it shows a back.
-    int SlotCard(int slot) const { return slotCard_[static_cast<std::size_t>(slot)]; }
+    int SlotCard(int slot) const { return slotCard_[slot]; }
     // Shows a face (card 0-51) or the chosen back (-1) in a table slot.
     void ShowSlot(int slot, int cardIndex);
 
@@ -348,12 +348,12 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     void SetSweepLabelSize(bool large);
     // Everything the settlement stores, worked out before any of it is.
     struct Settlement {
-        std::array<std::int64_t, kSeats> balances{};
+        SeatArray<std::int64_t> balances{};
         std::string history, statistics, robots;
         std::optional<std::string> statisticsTotal;  // only when entries folded into it
         std::optional<std::string> skill;            // only with a review of the match
     };
-    Settlement ComputeSettlement(const std::array<std::int64_t, kSeats>& balances);
+    Settlement ComputeSettlement(const SeatArray<std::int64_t>& balances);
     // Stores it all with the cleared playing flag in one step (one save),
     // or, should that throw, nothing.
     void StoreSettlement(const Settlement& settled);
@@ -361,7 +361,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
     // Presentation pieces.
     // `list` takes the faces of a stored face style.
     void UseFaceStyle(int style);
-    std::array<engine::Image*, kSeats>& LabelsOfRow(int row);
+    SeatArray<engine::Image*>& LabelsOfRow(int row);
     void SetSlotTint(int slot, bool full);
     void ShowRobotRow(int seat, int row);
     void RedrawSwitches(float knobSeconds);
@@ -374,7 +374,7 @@ class ZANGamePlay : public engine::Component, public ZANGamePlayRecords {
 
     ShowdownResult showdown_{};
     std::vector<BreakdownEntry> breakdown_;
-    std::array<int, 52> slotCard_{};
+    IntArray<int, 52> slotCard_{};
     bool leaving_ = false;
     bool refused_ = false;  // the player cannot sit; the menu is asked for
     bool failed_ = false;   // a match routine failed: only the notice is left

@@ -24,8 +24,7 @@ Stage ZANGamePlay::PanelStage() const {
     Stage rows;
     Collection* target[3] = {&rows.back, &rows.middle, &rows.front};
     for (int row = 0; row < 3; ++row) {
-        for (int p = layout::kRowFirst[row]; p < layout::kRowFirst[row] + layout::kRowSize[row];
-             ++p) {
+        for (int p = RowFirst(row); p < RowFirst(row) + RowSize(row); ++p) {
             const auto it = _DicIndexCardIndex.find(p);
             if (it != _DicIndexCardIndex.end() && NUX::CORE::Card::ValidIndex(it->second)) {
                 target[row]->Add(NUX::CORE::Card(it->second));
@@ -39,11 +38,11 @@ void ZANGamePlay::ShowPanelCard(int position) {
     if (position < 0 || position >= 13) {
         return;
     }
-    engine::Image* image = cardInPanel[static_cast<std::size_t>(position)];
+    engine::Image* image = cardInPanel[position];
     const auto it = _DicIndexCardIndex.find(position);
     if (image != nullptr && it != _DicIndexCardIndex.end() &&
         NUX::CORE::Card::ValidIndex(it->second)) {
-        image->SetSprite(list[static_cast<std::size_t>(it->second)]);
+        image->SetSprite(list[it->second]);
     }
 }
 
@@ -53,8 +52,8 @@ void ZANGamePlay::ShowPanelCard(int position) {
 void ZANGamePlay::_GroupCardButton() {
     // The player's rows on the table wait under the panel until it closes.
     for (int j = 0; j < 13; ++j) {
-        if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
-            cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(false);
+        if (cardShow[j] != nullptr) {
+            cardShow[j]->gameObject().SetActive(false);
         }
     }
     ui::SetShown(groupCardPanel, true);
@@ -75,7 +74,7 @@ PanelExpectation::Hand ZANGamePlay::ExpectationHand() const {
                              FastChooseStage.begin() + static_cast<std::ptrdiff_t>(shown));
     hand.quickShown = _FastChoosePopup != nullptr && _FastChoosePopup->activeSelf();
     for (int s = 1; s <= 3; ++s) {
-        hand.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
+        hand.robotPresent[s - 1] = IsPresent(s);
     }
     hand.seed = DealSeed(CardIndexes());
     return hand;
@@ -100,8 +99,8 @@ void ZANGamePlay::_GroupCardDoneButton() {
 void ZANGamePlay::LayRowsOnTable() {
     for (int j = 0; j < 13; ++j) {
         ShowSlot(j, _DicIndexCardIndex[j]);
-        if (cardShow[static_cast<std::size_t>(j)] != nullptr) {
-            cardShow[static_cast<std::size_t>(j)]->gameObject().SetActive(true);
+        if (cardShow[j] != nullptr) {
+            cardShow[j]->gameObject().SetActive(true);
         }
     }
     if (expectation != nullptr) {
@@ -169,16 +168,15 @@ void ZANGamePlay::_SortBelongStage(int stage) {
         return;
     }
     std::vector<int> cards;
-    for (int p = layout::kRowFirst[stage]; p < layout::kRowFirst[stage] + layout::kRowSize[stage];
-         ++p) {
+    for (int p = RowFirst(stage); p < RowFirst(stage) + RowSize(stage); ++p) {
         cards.push_back(_DicIndexCardIndex[p]);
     }
     SortCard()._SortCard(cards);
-    for (int k = 0; k < layout::kRowSize[stage]; ++k) {
-        const int p = layout::kRowFirst[stage] + k;
-        _DicIndexCardIndex[p] = cards[static_cast<std::size_t>(k)];
+    for (int k = 0; k < RowSize(stage); ++k) {
+        const int p = RowFirst(stage) + k;
+        _DicIndexCardIndex[p] = cards[k];
         ShowPanelCard(p);
-        ShowSlot(p, cards[static_cast<std::size_t>(k)]);
+        ShowSlot(p, cards[k]);
     }
 }
 
@@ -268,14 +266,14 @@ void ZANGamePlay::_UpdateRankRulesGroupPanel() {
     for (int row = 0; row < 3; ++row) {
         int label = RankLabels::kNone;
         if (_CardSpecialPlayerIndex[0]) {
-            label = indexRank[static_cast<std::size_t>(4 * row)];
+            label = indexRank[4 * row];
         } else {
             label = RankLabels::OfRow(types[row], row);
             _SetIndexNormalRank(0, row, types[row]);
         }
         if (pictures[row] != nullptr && label >= 0 &&
             label < static_cast<int>(listRankCard.size())) {
-            pictures[row]->SetSprite(listRankCard[static_cast<std::size_t>(label)]);
+            pictures[row]->SetSprite(listRankCard[label]);
         }
     }
 
@@ -295,7 +293,7 @@ void ZANGamePlay::_UpdateRankRulesGroupPanel() {
 
     // A quick choice stays marked while the rows are still its rows.
     if (chosenQuick_ >= 0) {
-        const Stage& chosen = FastChooseStage[static_cast<std::size_t>(chosenQuick_)];
+        const Stage& chosen = FastChooseStage[chosenQuick_];
         if (chosen.back.Mask() != rows.back.Mask() || chosen.middle.Mask() != rows.middle.Mask() ||
             chosen.front.Mask() != rows.front.Mask()) {
             chosenQuick_ = -1;
@@ -338,15 +336,15 @@ std::string ZANGamePlay::CaptionOf(const Stage& choice) const {
 
 void ZANGamePlay::_TurnOffListFastChooseButton(int sizeOfStage) {
     for (int k = 0; k < static_cast<int>(FastChooseButton.size()); ++k) {
-        engine::Button* button = FastChooseButton[static_cast<std::size_t>(k)];
+        engine::Button* button = FastChooseButton[k];
         if (button == nullptr) {
             continue;
         }
         const bool shown = k < sizeOfStage;
         button->gameObject().SetActive(shown);
-        engine::Text* caption = FastChooseText[static_cast<std::size_t>(k)];
+        engine::Text* caption = FastChooseText[k];
         if (shown && caption != nullptr && k < static_cast<int>(FastChooseStage.size())) {
-            caption->text = CaptionOf(FastChooseStage[static_cast<std::size_t>(k)]);
+            caption->text = CaptionOf(FastChooseStage[k]);
         }
     }
 }
@@ -356,12 +354,12 @@ void ZANGamePlay::_FastChooseButtonClick(int index) {
     if (index < 0 || static_cast<int>(FastChooseStage.size()) <= index) {
         return;
     }
-    const Stage& choice = FastChooseStage[static_cast<std::size_t>(index)];
+    const Stage& choice = FastChooseStage[index];
     const Collection* rows[3] = {&choice.back, &choice.middle, &choice.front};
     for (int row = 0; row < 3; ++row) {
-        int p = layout::kRowFirst[row];
+        int p = RowFirst(row);
         for (int c : rows[row]->GetCardsIndex()) {
-            if (p < layout::kRowFirst[row] + layout::kRowSize[row]) {
+            if (p < RowFirst(row) + RowSize(row)) {
                 _DicIndexCardIndex[p++] = c;
             }
         }

@@ -23,8 +23,8 @@ namespace {
 // A greyed card: 100/255 on each channel, alpha kept.
 constexpr float kGrey = 100.0f / 255.0f;
 
-std::size_t Slot(int seat, int offset) {
-    return static_cast<std::size_t>(13 * seat + offset);
+int Slot(int seat, int offset) {
+    return kHandCards * seat + offset;
 }
 
 const Collection& RowOf(const Stage& stage, int row) {
@@ -40,24 +40,23 @@ void ZANGamePlay::ShowSlot(int slot, int cardIndex) {
     if (slot < 0 || slot >= 52) {
         return;
     }
-    const auto i = static_cast<std::size_t>(slot);
-    engine::Image* image = cardShow[i];
+    engine::Image* image = cardShow[slot];
     const bool face = NUX::CORE::Card::ValidIndex(cardIndex);
-    slotCard_[i] = face ? cardIndex : -1;
+    slotCard_[slot] = face ? cardIndex : -1;
     if (image == nullptr) {
         return;
     }
     if (face) {
-        image->SetSprite(list[static_cast<std::size_t>(cardIndex)]);
+        image->SetSprite(list[cardIndex]);
     } else if (!listCardBack.empty()) {
         const int back = ui::ChoiceIndex(GameManager()._GetIndexCardBack(),
                                          static_cast<int>(listCardBack.size()));
-        image->SetSprite(listCardBack[static_cast<std::size_t>(back)]);
+        image->SetSprite(listCardBack[back]);
     }
 }
 
 void ZANGamePlay::SetSlotTint(int slot, bool full) {
-    engine::Image* image = cardShow[static_cast<std::size_t>(slot)];
+    engine::Image* image = cardShow[slot];
     if (image == nullptr) {
         return;
     }
@@ -87,23 +86,20 @@ void ZANGamePlay::_ChangeLayer(int player, int stage, int layer) {
                 break;
         }
     }
-    for (int k = 0; k < layout::kRowSize[row]; ++k) {
-        const std::size_t slot = Slot(player, layout::kRowFirst[row] + k);
+    for (int k = 0; k < RowSize(row); ++k) {
+        const int slot = Slot(player, RowFirst(row) + k);
         if (cardShow[slot] != nullptr) {
             cardShow[slot]->order += layer;
         }
-        SetSlotTint(static_cast<int>(slot), layer > 0);
+        SetSlotTint(slot, layer > 0);
     }
 }
 
 void ZANGamePlay::ShowRobotRow(int seat, int row) {
-    std::vector<std::uint64_t> masks =
-        RowOf(stages[static_cast<std::size_t>(seat)], row).GetCardsMask();
+    std::vector<std::uint64_t> masks = RowOf(stages[seat], row).GetCardsMask();
     SortCard()._SortCard(masks);
-    for (std::size_t k = 0; k < masks.size() && k < static_cast<std::size_t>(layout::kRowSize[row]);
-         ++k) {
-        ShowSlot(static_cast<int>(Slot(seat, layout::kRowFirst[row]) + k),
-                 NUX::CORE::Card(masks[k]).Index());
+    for (int k = 0; k < static_cast<int>(masks.size()) && k < RowSize(row); ++k) {
+        ShowSlot(Slot(seat, RowFirst(row) + k), NUX::CORE::Card(masks[k]).Index());
     }
 }
 
@@ -142,7 +138,7 @@ void ZANGamePlay::_SetOpacityDefault() {
 
 void ZANGamePlay::_SetOpacityDefault(int player) {
     for (int k = 0; k < 13 && player >= 0 && player < kSeats; ++k) {
-        SetSlotTint(static_cast<int>(Slot(player, k)), true);
+        SetSlotTint(Slot(player, k), true);
     }
 }
 
@@ -150,8 +146,8 @@ void ZANGamePlay::_SetOpacityDefault(int player, int stage) {
     if (player < 0 || player >= kSeats || stage < 0 || stage > 2) {
         return;
     }
-    for (int k = 0; k < layout::kRowSize[stage]; ++k) {
-        SetSlotTint(static_cast<int>(Slot(player, layout::kRowFirst[stage] + k)), true);
+    for (int k = 0; k < RowSize(stage); ++k) {
+        SetSlotTint(Slot(player, RowFirst(stage) + k), true);
     }
 }
 
@@ -163,7 +159,7 @@ void ZANGamePlay::_SetOpacity100() {
 
 void ZANGamePlay::_SetOpacity100(int player) {
     for (int k = 0; k < 13 && player >= 0 && player < kSeats; ++k) {
-        SetSlotTint(static_cast<int>(Slot(player, k)), false);
+        SetSlotTint(Slot(player, k), false);
     }
 }
 
@@ -171,8 +167,8 @@ void ZANGamePlay::_SetOpacity100(int player, int stage) {
     if (player < 0 || player >= kSeats || stage < 0 || stage > 2) {
         return;
     }
-    for (int k = 0; k < layout::kRowSize[stage]; ++k) {
-        SetSlotTint(static_cast<int>(Slot(player, layout::kRowFirst[stage] + k)), false);
+    for (int k = 0; k < RowSize(stage); ++k) {
+        SetSlotTint(Slot(player, RowFirst(stage) + k), false);
     }
 }
 
@@ -183,7 +179,7 @@ void ZANGamePlay::_SetOpacityWhenEndGame() {
             int beaten = 0;
             for (int j = 0; j < kSeats; ++j) {
                 if (j != s) {
-                    beaten += (*won[row])[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
+                    beaten += (*won[row])[s][j];
                 }
             }
             if (beaten <= 1) {
@@ -193,17 +189,17 @@ void ZANGamePlay::_SetOpacityWhenEndGame() {
     }
 }
 
-std::array<engine::Image*, kSeats>& ZANGamePlay::LabelsOfRow(int row) {
+SeatArray<engine::Image*>& ZANGamePlay::LabelsOfRow(int row) {
     return row == kRowBack ? _RankBack : row == kRowMiddle ? _RankMiddle : _RankFront;
 }
 
 void ZANGamePlay::_SetRankImage() {
     for (int s = 0; s < kSeats; ++s) {
         for (int row = 0; row < 3; ++row) {
-            engine::Image* label = LabelsOfRow(row)[static_cast<std::size_t>(s)];
-            const int index = indexRank[static_cast<std::size_t>(s + 4 * row)];
+            engine::Image* label = LabelsOfRow(row)[s];
+            const int index = indexRank[s + 4 * row];
             if (label != nullptr && index >= 0 && index < static_cast<int>(listRankCard.size())) {
-                label->SetSprite(listRankCard[static_cast<std::size_t>(index)]);
+                label->SetSprite(listRankCard[index]);
             }
         }
     }
@@ -232,25 +228,25 @@ ui::SettingsScene ZANGamePlay::SettingsHooks() {
     };
     scene.avatar = [this](int index) {
         if (avatarMainPlayer != nullptr && !avatarSprites.empty()) {
-            avatarMainPlayer->SetSprite(avatarSprites[static_cast<std::size_t>(
-                ui::ChoiceIndex(index, static_cast<int>(avatarSprites.size())))]);
+            avatarMainPlayer->SetSprite(
+                avatarSprites[ui::ChoiceIndex(index, static_cast<int>(avatarSprites.size()))]);
         }
     };
     scene.background = [this](int index) {
         if (_BackGroundGamePlay != nullptr && !listBackGround.empty()) {
-            _BackGroundGamePlay->SetSprite(listBackGround[static_cast<std::size_t>(
-                ui::ChoiceIndex(index, static_cast<int>(listBackGround.size())))]);
+            _BackGroundGamePlay->SetSprite(
+                listBackGround[ui::ChoiceIndex(index, static_cast<int>(listBackGround.size()))]);
         }
     };
     scene.cardBack = [this](int index) {
         if (ZANDealCard* deal = ZANDealCard::instance.get();
             deal != nullptr && !listCardBack.empty()) {
-            deal->SetCardBack(listCardBack[static_cast<std::size_t>(
-                ui::ChoiceIndex(index, static_cast<int>(listCardBack.size())))]);
+            deal->SetCardBack(
+                listCardBack[ui::ChoiceIndex(index, static_cast<int>(listCardBack.size()))]);
         }
         // Face-down cards change at once; face-up ones are left alone.
         for (int slot = 0; slot < 52; ++slot) {
-            if (slotCard_[static_cast<std::size_t>(slot)] < 0) {
+            if (slotCard_[slot] < 0) {
                 ShowSlot(slot, -1);
             }
         }
@@ -259,8 +255,8 @@ ui::SettingsScene ZANGamePlay::SettingsHooks() {
         UseFaceStyle(index);
         // Face-up cards keep their cards in the new style; backs stay backs.
         for (int slot = 0; slot < 52; ++slot) {
-            if (slotCard_[static_cast<std::size_t>(slot)] >= 0) {
-                ShowSlot(slot, slotCard_[static_cast<std::size_t>(slot)]);
+            if (slotCard_[slot] >= 0) {
+                ShowSlot(slot, slotCard_[slot]);
             }
         }
         for (int p = 0; p < 13; ++p) {

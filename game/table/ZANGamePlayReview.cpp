@@ -18,13 +18,11 @@ namespace NUX::TARVIO {
 void ZANGamePlay::StartReview(const ShowdownInput& input) {
     Analysis::HindsightInput match;
     for (int s = 0; s < kSeats; ++s) {
-        match.hands[static_cast<std::size_t>(s)] =
-            _CollectionOfPlayerAndCard[static_cast<std::size_t>(s)].Mask();
+        match.hands[s] = _CollectionOfPlayerAndCard[s].Mask();
     }
     match.playerRows = input.stages[0];
     for (int s = 1; s < kSeats; ++s) {
-        match.robotRows[static_cast<std::size_t>(s - 1)] =
-            input.stages[static_cast<std::size_t>(s)];
+        match.robotRows[s - 1] = input.stages[s];
     }
     match.robotPresent = input.robotPresent;
     const std::uint64_t seed = DealSeed(CardIndexes());

@@ -5,7 +5,6 @@
 // each step, as the figures say.
 #include <vector>
 
-#include "base/Saturating.h"
 #include "core/io/IOManager.h"
 #include "core/io/StoredNumber.h"
 #include "engine/runtime/App.h"
@@ -56,7 +55,7 @@ bool ZANGamePlay::IsPresent(int seat) const {
     if (seat < 1 || seat > 3) {
         return false;
     }
-    const engine::GameObject* o = avatarPlayerAI[static_cast<std::size_t>(seat - 1)];
+    const engine::GameObject* o = avatarPlayerAI[seat - 1];
     return o == nullptr || o->activeSelf();
 }
 
@@ -65,7 +64,7 @@ bool ZANGamePlay::_ContainWin3Stage() const {
 }
 
 void ZANGamePlay::AddToDisplay(int seat, std::int32_t points) {
-    engine::Text* display = totalPointPlayer[static_cast<std::size_t>(seat)];
+    engine::Text* display = totalPointPlayer[seat];
     if (display == nullptr || points == 0) {
         return;
     }
@@ -75,31 +74,31 @@ void ZANGamePlay::AddToDisplay(int seat, std::int32_t points) {
 
 void ZANGamePlay::RaiseRows(int row, int layer) {
     for (int s = 0; s < kSeats; ++s) {
-        if (!_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s)) {
+        if (!_CardSpecialPlayerIndex[s] && IsPresent(s)) {
             _ChangeLayer(s, LayerStage(row), layer);
         }
     }
 }
 
 void ZANGamePlay::ShowRowLabels(int row, bool on) {
-    std::array<engine::Image*, kSeats>& labels = LabelsOfRow(row);
+    SeatArray<engine::Image*>& labels = LabelsOfRow(row);
     for (int s = 0; s < kSeats; ++s) {
-        const bool plain = !_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s) &&
-                           !(s == 0 && _MainPlayerBusted);
+        const bool plain =
+            !_CardSpecialPlayerIndex[s] && IsPresent(s) && !(s == 0 && _MainPlayerBusted);
         if (!on) {
-            SetShownOf(labels[static_cast<std::size_t>(s)], false);
+            SetShownOf(labels[s], false);
         } else if (plain) {
             // The others keep what they show: a special hand's or a mis-set's
             // back-row label stays up until the back rows go down.
-            SetShownOf(labels[static_cast<std::size_t>(s)], true);
+            SetShownOf(labels[s], true);
         }
     }
 }
 
 void ZANGamePlay::ShowRowResult(int row) {
-    const ShowdownRowStep& step = showdown_.rows[static_cast<std::size_t>(2 - row)];
+    const ShowdownRowStep& step = showdown_.rows[RevealStep(row)];
     for (int s = 0; s < kSeats; ++s) {
-        AddToDisplay(s, step.added[static_cast<std::size_t>(s)]);
+        AddToDisplay(s, step.added[s]);
     }
     if (showdown_.role[0] == ShowdownRole::Plain) {
         ShowBreakdownLine(LineOfRow(row));
@@ -114,7 +113,7 @@ void ZANGamePlay::PrepareBreakdown() {
     // The first line on top, the last at the bottom.
     const auto count = static_cast<float>(breakdown_.size());
     for (std::size_t k = 0; k < breakdown_.size(); ++k) {
-        const auto i = static_cast<std::size_t>(breakdown_[k].line);
+        const int i = static_cast<int>(breakdown_[k].line);
         if (engine::Text* value = breakdownValue[i]) {
             value->text = ShowdownTexts::RowResultText(breakdown_[k].points);
             value->color = ResultColor(breakdown_[k].points);
@@ -136,14 +135,14 @@ void ZANGamePlay::PrepareBreakdown() {
 void ZANGamePlay::ShowBreakdownLine(BreakdownLine line) {
     for (const BreakdownEntry& entry : breakdown_) {
         if (entry.line == line) {
-            ui::SetShown(breakdownLine[static_cast<std::size_t>(line)], true);
+            ui::SetShown(breakdownLine[static_cast<int>(line)], true);
         }
     }
 }
 
 void ZANGamePlay::SetSweepLabelSize(bool large) {
     for (int s = 0; s < kSeats; ++s) {
-        engine::Image* label = _RankBack[static_cast<std::size_t>(s)];
+        engine::Image* label = _RankBack[s];
         if (label == nullptr) {
             continue;
         }
@@ -157,7 +156,7 @@ void ZANGamePlay::SetSweepLabelSize(bool large) {
 
 void ZANGamePlay::ApplyMisSet() {
     if (_RankBack[0] != nullptr) {
-        _RankBack[0]->SetSprite(listRankCard[static_cast<std::size_t>(kLabelMisSet)]);
+        _RankBack[0]->SetSprite(listRankCard[kLabelMisSet]);
         SetShownOf(_RankBack[0], true);
     }
 }
@@ -168,9 +167,9 @@ void ZANGamePlay::RevealSpecialSeats() {
         _SetOpacityDefault(0);
     }
     for (int s = 1; s <= 3; ++s) {
-        if (_CardSpecialPlayerIndex[static_cast<std::size_t>(s)] && IsPresent(s)) {
+        if (_CardSpecialPlayerIndex[s] && IsPresent(s)) {
             _SortCardWhenSpecial(s);
-            SetShownOf(_RankBack[static_cast<std::size_t>(s)], true);
+            SetShownOf(_RankBack[s], true);
             _SetOpacityDefault(s);
         }
     }
@@ -189,15 +188,14 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
     input.stages = stages;
     const ZANLogic& logic = ZANLogic::Instance();
     for (int s = 0; s < kSeats; ++s) {
-        input.fullTypes[static_cast<std::size_t>(s)] =
-            logic.CheckTypeFullCards(_CollectionOfPlayerAndCard[static_cast<std::size_t>(s)]);
+        input.fullTypes[s] = logic.CheckTypeFullCards(_CollectionOfPlayerAndCard[s]);
     }
     if (input.fullTypes[0] == ZANFullCardType::Unknown) {
         input.playerArrangement = SpecialArrangement(stages[0], GameLogic());
     }
     input.playerBusted = _MainPlayerBusted && !_CardSpecialPlayerIndex[0];
     for (int s = 1; s <= 3; ++s) {
-        input.robotPresent[static_cast<std::size_t>(s - 1)] = IsPresent(s);
+        input.robotPresent[s - 1] = IsPresent(s);
     }
     input.stake = GameManager()._GetMoneyBetting();
     Step("score");
@@ -222,7 +220,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
         ApplyMisSet();
     }
     for (int s = 0; s < kSeats; ++s) {
-        AddToDisplay(s, showdown_.penalty[static_cast<std::size_t>(s)]);
+        AddToDisplay(s, showdown_.penalty[s]);
     }
     _SetOpacity100();
     RevealSpecialSeats();
@@ -289,7 +287,7 @@ engine::Routine ZANGamePlay::_ShowAndCompareCard() {
 
 void ZANGamePlay::_ScoreWin3Stage(int winner, int loser) {
     for (int k = 0; k < showdown_.sweepCount; ++k) {
-        const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
+        const ShowdownSweep& sweep = showdown_.sweeps[k];
         if (sweep.winner == winner && sweep.loser == loser) {
             AddToDisplay(winner, sweep.points);
             AddToDisplay(loser, -sweep.points);
@@ -301,7 +299,7 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
     Step("sweep");
     bool swept = false;
     for (int k = 0; k < showdown_.sweepCount; ++k) {
-        const ShowdownSweep& sweep = showdown_.sweeps[static_cast<std::size_t>(k)];
+        const ShowdownSweep& sweep = showdown_.sweeps[k];
         if (sweep.winner != player) {
             continue;
         }
@@ -309,14 +307,14 @@ engine::Routine ZANGamePlay::_CheckWin3Stage(int player) {
         _ScoreWin3Stage(sweep.winner, sweep.loser);
         _SetOpacityDefault(sweep.winner);
         _SetOpacity100(sweep.loser);
-        engine::Image* won = _RankBack[static_cast<std::size_t>(sweep.winner)];
-        engine::Image* lost = _RankBack[static_cast<std::size_t>(sweep.loser)];
+        engine::Image* won = _RankBack[sweep.winner];
+        engine::Image* lost = _RankBack[sweep.loser];
         if (won != nullptr) {
-            won->SetSprite(listRankCard[static_cast<std::size_t>(kLabelSwept)]);
+            won->SetSprite(listRankCard[kLabelSwept]);
             SetShownOf(won, true);
         }
         if (lost != nullptr) {
-            lost->SetSprite(listRankCard[static_cast<std::size_t>(kLabelWasSwept)]);
+            lost->SetSprite(listRankCard[kLabelWasSwept]);
             SetShownOf(lost, true);
         }
     }
@@ -334,16 +332,15 @@ engine::Routine ZANGamePlay::_CompareComplete() {
         ShowBreakdownLine(entry.line);
     }
     for (int s = 0; s < kSeats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        const std::int64_t delta = showdown_.chips[i];
-        if (engine::Text* t = winLoseText[i]) {
+        const std::int64_t delta = showdown_.chips[s];
+        if (engine::Text* t = winLoseText[s]) {
             const std::int64_t moved = ChipsMoved(ZANChipManager::_GetChipPlayer(s), delta);
             t->gameObject().SetActive(true);
             t->text = delta < 0 && moved == 0 ? "0" : ShowdownTexts::ChipResultText(moved);
             t->color = delta < 0 ? ui::kRed : ui::kGold;
         }
-        if (playerWin[i] != nullptr) {
-            playerWin[i]->SetSprite(winLose[delta < 0 ? 0 : 1]);
+        if (playerWin[s] != nullptr) {
+            playerWin[s]->SetSprite(winLose[delta < 0 ? 0 : 1]);
         }
     }
     co_await engine::WaitSeconds{0.3};
@@ -355,16 +352,14 @@ engine::Routine ZANGamePlay::_CompareComplete() {
         co_await engine::WaitUntil{[this] { return ReviewReady(); }};
     }
     Step("balances");
-    std::array<std::int64_t, kSeats> balances{};
+    SeatArray<std::int64_t> balances{};
     for (int s = 0; s < kSeats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        balances[i] = SettledBalance(ZANChipManager::_GetChipPlayer(s), showdown_.chips[i]);
+        balances[s] = SettledBalance(ZANChipManager::_GetChipPlayer(s), showdown_.chips[s]);
     }
     StoreSettlement(ComputeSettlement(balances));
     for (int s = 0; s < kSeats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        if (engine::Text* t = chipPlayerHave[i]) {
-            t->text = balances[i] <= 0 ? "0" : ZANScoreHelper::MoneyFormat(balances[i]);
+        if (engine::Text* t = chipPlayerHave[s]) {
+            t->text = balances[s] <= 0 ? "0" : ZANScoreHelper::MoneyFormat(balances[s]);
         }
     }
     ListStatistic = ListStatisticMainPlayer::FromJson(GameManager().GetStatisticMainPlayer());
@@ -379,8 +374,8 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     PlayEffect(showdown_.chips[0] < 0 ? SoundClips::kLose : SoundClips::kWin);
     _SetOpacityWhenEndGame();
     if (ContinueButton != nullptr) {
-        const bool poor = ZANChipManager::_GetChipPlayer(0) <
-                          CORE::SaturatingMul(GameManager()._GetMoneyBetting(), 5);
+        const bool poor =
+            ZANChipManager::_GetChipPlayer(0) < SeatMinimum(GameManager()._GetMoneyBetting());
         if (engine::Text* caption = ui::CaptionOf(*ContinueButton)) {
             caption->text = poor ? "Game Over" : "Continue";
         }
@@ -394,8 +389,7 @@ engine::Routine ZANGamePlay::_CompareComplete() {
     }
 }
 
-ZANGamePlay::Settlement ZANGamePlay::ComputeSettlement(
-    const std::array<std::int64_t, kSeats>& balances) {
+ZANGamePlay::Settlement ZANGamePlay::ComputeSettlement(const SeatArray<std::int64_t>& balances) {
     Settlement settled;
     settled.balances = balances;
     settled.history = _UpdateHistory(balances);
@@ -412,8 +406,8 @@ void ZANGamePlay::StoreSettlement(const Settlement& settled) {
     using Keys = ZANConfig::KEY_ZAN_SAVE_DATA;
     std::vector<CORE::IOManager::Value> values;
     for (int s = 0; s < kSeats; ++s) {
-        values.push_back({ZANChipManager::ChipKey(s),
-                          CORE::FormatStoredInt64(settled.balances[static_cast<std::size_t>(s)])});
+        values.push_back(
+            {ZANChipManager::ChipKey(s), CORE::FormatStoredInt64(settled.balances[s])});
     }
     values.push_back({Keys::KEY_ZAN_HISTORY, settled.history});
     values.push_back({Keys::KEY_ZAN_STATISTIC_MAIN_PLAYER, settled.statistics});

@@ -14,21 +14,21 @@
 
 namespace NUX::TARVIO {
 
-std::string ZANGamePlay::_UpdateHistory(const std::array<std::int64_t, kSeats>& balances) {
+std::string ZANGamePlay::_UpdateHistory(const SeatArray<std::int64_t>& balances) {
     Step("history");
     ZANGameManager& m = GameManager();
     History entry;
     entry.indexCardIcon = m._GetIndexCardIcon();
     entry.ticksTime = app().LocalNowTicks();
     for (int s = 0; s < kSeats; ++s) {
-        const engine::Text* name = namePlayer[static_cast<std::size_t>(s)];
+        const engine::Text* name = namePlayer[s];
         entry.namePlayer.push_back(name != nullptr ? name->text : std::string());
-        entry.moneyPlayer.push_back(balances[static_cast<std::size_t>(s)]);
+        entry.moneyPlayer.push_back(balances[s]);
         entry.indexAvatarPlayer.push_back(m.GetIndexAvatarPlayer(s));
     }
     std::array<std::int32_t, 13> panel{};
     for (int p = 0; p < 13; ++p) {
-        panel[static_cast<std::size_t>(p)] = _DicIndexCardIndex[p];
+        panel[p] = _DicIndexCardIndex[p];
     }
     entry.indexCard = MatchRecords::HistoryCards(panel, stages);
     entry.strongRobots = strongRobots_ ? 1 : 0;
@@ -68,7 +68,7 @@ std::string ZANGamePlay::_UpdateStaticScoreBot() {
 void ZANGamePlay::_UpdateStatistic() {
     const auto columns = MatchRecords::StatisticColumns(ListStatistic, app().LocalNowTicks());
     for (int i = 0; i < 3; ++i) {
-        _UpdateStatisticBoard(columns[static_cast<std::size_t>(i)], i);
+        _UpdateStatisticBoard(columns[i], i);
     }
     ui::ShowSkill(statistic, SkillRecord::FromJson(GameManager().GetSkillRecord()));
 }

@@ -42,10 +42,10 @@ int ZANGroupCard::DropTarget(const ZANGamePlay& table, engine::Vec3 at) const {
     int nearest = -1;
     float nearestDistance = kDropReach;
     for (int i = 0; i < static_cast<int>(table._Positions.size()); ++i) {
-        if (cardInPanel[static_cast<std::size_t>(i)] == nullptr) {
+        if (cardInPanel[i] == nullptr) {
             continue;
         }
-        const engine::Vec3 home = table._Positions[static_cast<std::size_t>(i)];
+        const engine::Vec3 home = table._Positions[i];
         const float d = std::hypot(home.x - at.x, home.y - at.y);
         // Equal distances (within float noise) go to the higher position.
         if (d < kDropReach && d <= nearestDistance + kTie) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/table/PanelLayout.h"
 #include "tools/forge/Avatars.h"
 #include "tools/forge/Buttons.h"
 #include "tools/forge/Suits.h"
@@ -14,12 +15,9 @@ namespace {
 
 using layout::kPixelsPerUnit;
 
-// Panel card size and spacing in pixels.
-constexpr double kCardH = layout::kPanelCardHeight * kPixelsPerUnit;
-constexpr double kCardW = layout::CardWidth(layout::kPanelCardHeight) * kPixelsPerUnit;
-constexpr double kCardStep = layout::kPanelCardStep * kPixelsPerUnit;
-constexpr double kRowStep = layout::kPanelRowStep * kPixelsPerUnit;
-constexpr double kPad = 20;
+// Panel card size in pixels.
+constexpr double kCardH = NUX::TARVIO::panel::kCardHeight;
+constexpr double kCardW = NUX::TARVIO::panel::kCardWidth;
 
 // History card size and spacing in pixels.
 constexpr double kHistoryH = layout::kHistoryCardHeight * kPixelsPerUnit;
@@ -178,28 +176,25 @@ void Bulb(cairo_t* cr, double cx, double cy) {
 
 namespace {
 
-// Vertical centre of a panel row: front (2) on top, back (0) at the bottom.
-double RowCenterY(int row) {
-    return kPad + kCardH / 2 + (2 - row) * kRowStep;
-}
+using NUX::TARVIO::panel::RowCenterY;
 
 }  // namespace
 
 Point ArrangeCardCenter(int position) {
-    const int row = position < 5 ? 0 : (position < 10 ? 1 : 2);
-    // The front row's three cards take the middle three columns.
-    const int column = row == 2 ? position - 10 + 1 : position % 5;
-    return {kPad + kCardW / 2 + column * kCardStep, RowCenterY(row)};
+    const NUX::TARVIO::panel::Point c = NUX::TARVIO::panel::CardCenter(position);
+    return {c.x, c.y};
 }
 
 Box ArrangeLabelWell(int row) {
-    const double x = kPad + kCardW + 4 * kCardStep + 14;
-    return {x, RowCenterY(row) - 45.0 / 2, 192, 45};
+    namespace panel = NUX::TARVIO::panel;
+    return {panel::kLabelLeft, RowCenterY(row) - panel::kLabelHeight / 2, panel::kLabelWidth,
+            panel::kLabelHeight};
 }
 
 Box ArrangeMarkWell(int row) {
-    const Box label = ArrangeLabelWell(row);
-    return {label.Right() + 8, label.CenterY() - 28, 56, 56};
+    namespace panel = NUX::TARVIO::panel;
+    return {panel::kMarkLeft, RowCenterY(row) - panel::kMarkSize / 2, panel::kMarkSize,
+            panel::kMarkSize};
 }
 
 Picture ArrangePanel() {

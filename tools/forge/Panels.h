@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/table/PanelLayout.h"
 #include "tools/forge/Canvas.h"
 #include "tools/forge/Style.h"
 
@@ -12,8 +13,8 @@ namespace forge {
 // The player's arrangement panel (groupCardPanel), 738 x 416: three rows of
 // card wells at the panel's card size, front row on top, and beside each row
 // a well for its hand label and one for its placement mark.
-inline constexpr int kArrangePanelWidth = 738;
-inline constexpr int kArrangePanelHeight = 416;
+inline constexpr int kArrangePanelWidth = NUX::TARVIO::panel::kWidth;
+inline constexpr int kArrangePanelHeight = NUX::TARVIO::panel::kHeight;
 Picture ArrangePanel();
 
 // Centre of panel position `position` (0-4 back, 5-9 middle, 10-12 front)
@@ -31,8 +32,8 @@ Box ArrangeMarkWell(int row);
 // The quick-choice area (_FastChoosePopup), 484 x 432: a header band, then
 // room for six quick-choice buttons at their own size (no wells: the buttons a
 // hand does not have leave no empty places).
-inline constexpr int kQuickPanelWidth = 484;
-inline constexpr int kQuickPanelHeight = 432;
+inline constexpr int kQuickPanelWidth = NUX::TARVIO::panel::kQuickWidth;
+inline constexpr int kQuickPanelHeight = NUX::TARVIO::panel::kQuickHeight;
 Picture QuickChoicePanel();
 Box QuickButtonWell(int index);  // top-left and size of button `index`, 0-5
 

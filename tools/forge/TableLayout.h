@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/table/PanelLayout.h"
 #include "tools/forge/CardFaces.h"
 
 // The card sizes and spacings the pictures are drawn for, in world units of
@@ -8,7 +9,7 @@
 // preview lays its rows out by them, and ASSETS.md hands them to the scenes.
 namespace forge::layout {
 
-inline constexpr double kPixelsPerUnit = 72;
+inline constexpr double kPixelsPerUnit = NUX::TARVIO::panel::kPixelsPerUnit;
 
 // Width of a card drawn `height` units tall.
 constexpr double CardWidth(double height) {
@@ -30,9 +31,9 @@ inline constexpr double kTableRowStepMin = 0.7;
 // cards) on top over the middle three columns, then middle, then back. All
 // thirteen home positions are at least kPanelCardStep apart, well over the
 // 1.0 unit a dropped card looks for its neighbour in.
-inline constexpr double kPanelCardHeight = 1.6;
-inline constexpr double kPanelCardStep = 1.2;
-inline constexpr double kPanelRowStep = 1.8;
+inline constexpr double kPanelCardHeight = NUX::TARVIO::panel::kCardHeightUnits;
+inline constexpr double kPanelCardStep = NUX::TARVIO::panel::kCardStepUnits;
+inline constexpr double kPanelRowStep = NUX::TARVIO::panel::kRowStepUnits;
 
 // The history board: 56 px tall cards, each row fanned with 60 % of every
 // card in view, the three rows of a seat in one line.

@@ -396,7 +396,7 @@ Seats ShuffledRows(std::mt19937_64& rng) {
     for (int s = 0; s < kSeats; ++s) {
         std::uint64_t rows[3] = {0, 0, 0};
         for (int k = 0; k < 13; ++k) {
-            rows[k < 5 ? 0 : k < 10 ? 1 : 2] |= 1ull << deck[13 * s + k];
+            rows[RowOf(k)] |= 1ull << deck[13 * s + k];
         }
         deal[s] = Stage(rows[0], rows[1], rows[2]);
     }

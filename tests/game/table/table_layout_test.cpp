@@ -8,6 +8,7 @@
 
 #include "engine/runtime/Image.h"
 #include "engine/runtime/Text.h"
+#include "game/table/PanelLayout.h"
 #include "game/table/TableLayout.h"
 #include "tests/game/table/TableFixture.h"
 
@@ -146,6 +147,26 @@ TEST_F(TableLayoutTest, NothingCoversAnythingElseAndEachNameSitsByItsCards) {
     Add("side menu", Around(*h().Find("SidePanel")->children()[0]->GetComponent<engine::Image>()));
     ExpectApartAndInView();
     Shot("layout_side_menu");
+}
+
+// The table places the panel's cards, labels, marks and quick choices by
+// rounded numbers of its own; each must stay on the well the picture draws.
+TEST(TablePanelPlacesTest, EveryPlaceSitsOnItsWell) {
+    constexpr float kWithin = 0.05f / 72;  // a twentieth of a pixel
+    const auto fromCentre = [](double x) {
+        return static_cast<float>((x - panel::kWidth / 2.0) / 72);
+    };
+    for (int p = 0; p < kHandCards; ++p) {
+        const panel::Point well = panel::CardCenter(p);
+        const engine::Vec2 home = layout::PanelHome(p);
+        EXPECT_NEAR(home.x, fromCentre(well.x), kWithin) << p;
+        EXPECT_FLOAT_EQ(home.y, static_cast<float>((panel::kHeight / 2.0 - well.y) / 72)) << p;
+    }
+    EXPECT_NEAR(layout::kPanelLabelX, fromCentre(panel::kLabelLeft + panel::kLabelWidth / 2),
+                kWithin);
+    EXPECT_NEAR(layout::kPanelMarkX, fromCentre(panel::kMarkLeft + panel::kMarkSize / 2), kWithin);
+    // The quick-choice area stands against the panel's right edge.
+    EXPECT_NEAR(layout::kQuickAreaX, fromCentre(panel::kWidth + panel::kQuickWidth / 2.0), kWithin);
 }
 
 }  // namespace
