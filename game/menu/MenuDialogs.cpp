@@ -36,7 +36,6 @@ struct DialogButton {
 
 // A small dialog's message: wrapped inside the frame.
 constexpr float kMessageWidth = Px(480);
-constexpr float kMessageHeight = Px(26);
 
 // The daily gift: the light ray behind the gift, its caption below, and in
 // its place once it is taken the time to the next one.
