@@ -52,6 +52,23 @@ Spread SpreadOf(std::vector<double> v) {
     return s;
 }
 
+// The share of the values that pass, in per cent.
+template <class Pass>
+double PercentOf(const std::vector<double>& v, Pass pass) {
+    return v.empty() ? 0.0
+                     : 100.0 * static_cast<double>(std::count_if(v.begin(), v.end(), pass)) /
+                           static_cast<double>(v.size());
+}
+
+// One line on the best candidates' standard errors, one per hand.
+void PrintErrors(const std::vector<double>& se) {
+    const Spread s = SpreadOf(se);
+    std::printf(
+        "  best candidate's standard error: median %.3f, p95 %.3f, largest %.3f,"
+        " under 0.15 in %.1f%% of hands\n",
+        s.median, s.p95, s.slowest, PercentOf(se, [](double x) { return x < 0.15; }));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,20 +100,13 @@ int main(int argc, char** argv) {
             se.push_back(best->standardError);
             arrangements.push_back(static_cast<double>(r.arrangements.size()));
         }
-        const Spread w = SpreadOf(wall), s = SpreadOf(se), a = SpreadOf(arrangements);
+        const Spread w = SpreadOf(wall), a = SpreadOf(arrangements);
         std::printf(
             "expected points, %zu hands, 2000 deals, 4 threads: median %.1f ms, p95 %.1f ms,"
             " slowest %.1f ms\n",
             corpus.size(), w.median, w.p95, w.slowest);
         std::printf("  arrangements per query: mean %.1f, most %.0f\n", a.mean, a.slowest);
-        std::printf(
-            "  best candidate's standard error: median %.3f, p95 %.3f, largest %.3f,"
-            " under 0.15 in %.1f%% of hands\n",
-            s.median, s.p95, s.slowest,
-            100.0 *
-                static_cast<double>(
-                    std::count_if(se.begin(), se.end(), [](double x) { return x < 0.15; })) /
-                static_cast<double>(se.size()));
+        PrintErrors(se);
     }
 
     // The same queries going on in more rounds until the best candidate's
@@ -117,26 +127,15 @@ int main(int argc, char** argv) {
             se.push_back(best->standardError);
             deals.push_back(static_cast<double>(best->deals));
         }
-        const Spread w = SpreadOf(wall), s = SpreadOf(se), d = SpreadOf(deals);
+        const Spread w = SpreadOf(wall), d = SpreadOf(deals);
         std::printf(
             "until the best error is under 0.15 (at most 20000 deals): median %.1f ms, p95 %.1f ms,"
             " slowest %.1f ms\n",
             w.median, w.p95, w.slowest);
         std::printf(
             "  deals: median %.0f, p95 %.0f, most %.0f; more than 2000 in %.1f%% of hands\n",
-            d.median, d.p95, d.slowest,
-            100.0 *
-                static_cast<double>(
-                    std::count_if(deals.begin(), deals.end(), [](double x) { return x > 2000; })) /
-                static_cast<double>(deals.size()));
-        std::printf(
-            "  best candidate's standard error: median %.3f, p95 %.3f, largest %.3f,"
-            " under 0.15 in %.1f%% of hands\n",
-            s.median, s.p95, s.slowest,
-            100.0 *
-                static_cast<double>(
-                    std::count_if(se.begin(), se.end(), [](double x) { return x < 0.15; })) /
-                static_cast<double>(se.size()));
+            d.median, d.p95, d.slowest, PercentOf(deals, [](double x) { return x > 2000; }));
+        PrintErrors(se);
     }
 
     // Scaling: the same queries on 1 to 8 threads.
