@@ -21,10 +21,9 @@ beside=(
   "engine core"
 )
 
-# TEMPORARY: includes that still go up, each "including-folder included-header".
-# They go when the lower halves of game/menu, game/app and game/table move down
-# into the layers below the scenes: delete a line as its header moves (a line
-# that no include uses any more fails the check).
+# Includes allowed to go up, each "including-folder included-header"; none
+# today. Keep it that way: a line here is a layer to mend, and a line that no
+# include uses any more fails the check.
 exceptions=(
 )
 
