@@ -27,6 +27,19 @@ void Tell(const std::function<void(int)>& hook, int index) {
 
 }  // namespace
 
+// One of `count` pictures chosen: stored, shown as chosen, told to the scene.
+void SettingsController::Choose(int index, int count, void (ZANGameManager::*store)(int),
+                                void (*show)(const SettingsDialogWidgets&, int),
+                                const std::function<void(int)>& tell) {
+    if (!InRange(index, count)) {
+        return;
+    }
+    PlayEffect(SoundClips::kClick);
+    (GameManager().*store)(index);
+    show(w_, index);
+    Tell(tell, index);
+}
+
 SettingsController::SettingsController(engine::Component& owner, SettingsDialogWidgets& widgets,
                                        int& tab, SettingsScene scene)
     : owner_(owner), w_(widgets), tab_(tab), scene_(std::move(scene)) {}
@@ -58,33 +71,18 @@ void SettingsController::ShowTab(int index) {
 }
 
 void SettingsController::ChooseAvatar(int index) {
-    if (!InRange(index, kAvatarCount)) {
-        return;
-    }
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexAvatarMainPlayer(index);
-    ShowAvatarChoice(w_, index);
-    Tell(scene_.avatar, index);
+    Choose(index, kAvatarCount, &ZANGameManager::_SetIndexAvatarMainPlayer, ShowAvatarChoice,
+           scene_.avatar);
 }
 
 void SettingsController::ChooseBackground(int index) {
-    if (!InRange(index, kBackgroundCount)) {
-        return;
-    }
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexBackGround(index);
-    ShowBackgroundChoice(w_, index);
-    Tell(scene_.background, index);
+    Choose(index, kBackgroundCount, &ZANGameManager::_SetIndexBackGround, ShowBackgroundChoice,
+           scene_.background);
 }
 
 void SettingsController::ChooseCardBack(int index) {
-    if (!InRange(index, kCardBackCount)) {
-        return;
-    }
-    PlayEffect(SoundClips::kClick);
-    GameManager()._SetIndexCardBack(index);
-    ShowCardBackChoice(w_, index);
-    Tell(scene_.cardBack, index);
+    Choose(index, kCardBackCount, &ZANGameManager::_SetIndexCardBack, ShowCardBackChoice,
+           scene_.cardBack);
 }
 
 void SettingsController::ChooseCardFace(int index) {

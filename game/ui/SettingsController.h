@@ -8,6 +8,10 @@
 #include "engine/runtime/Image.h"
 #include "game/ui/SettingsDialog.h"
 
+namespace NUX::TARVIO {
+class ZANGameManager;
+}
+
 namespace NUX::TARVIO::ui {
 
 // What a scene adds to the settings dialog's handlers: how long a switch's
@@ -54,6 +58,9 @@ class SettingsController {
     void SwitchAllSound(engine::Image* button, const std::array<std::string, 2>& pictures);
 
   private:
+    void Choose(int index, int count, void (ZANGameManager::*store)(int),
+                void (*show)(const SettingsDialogWidgets&, int),
+                const std::function<void(int)>& tell);
     void FlipSound(SlideSwitch& s, bool music);
 
     engine::Component& owner_;
