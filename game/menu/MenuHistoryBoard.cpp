@@ -15,13 +15,8 @@ namespace {
 
 using engine::TextAlign;
 using ui::Box;
+using ui::Line;
 using ui::Px;
-
-// A line of text: where it is anchored and its letter height.
-struct Line {
-    engine::Vec2 at;
-    float height;
-};
 
 // Above the seats: the match's date at the left, the page in the middle,
 // its time at the right.

@@ -12,13 +12,8 @@ namespace NUX::TARVIO::menu {
 namespace {
 
 using ui::Box;
+using ui::Line;
 using ui::Px;
-
-// A line of text: where it is anchored and its letter height.
-struct Line {
-    engine::Vec2 at;
-    float height;
-};
 
 // The top line: the balance after its chip at the left, what the chosen
 // table needs at the right.

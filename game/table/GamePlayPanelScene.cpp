@@ -23,13 +23,8 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using ui::Box;
+using ui::Line;
 using ui::Px;
-
-// A line of text: where it is anchored and its letter height.
-struct Line {
-    Vec2 at;
-    float height;
-};
 
 // Behind the panel: the whole view dimmed, then the panel's picture with
 // its wells; each row's kind and placement mark stand right of the row.

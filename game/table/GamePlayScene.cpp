@@ -32,12 +32,7 @@ using ui::Px;
 using detail::RaiseOrders;
 
 using ui::Box;
-
-// A line of text: where it is anchored and its letter height.
-struct Line {
-    Vec2 at;
-    float height;
-};
+using ui::Line;
 
 // The middle of the table: the stake over its chip, and under it the
 // buttons of each moment (arrange or done while the rows are set, continue

@@ -17,12 +17,6 @@ using engine::Vec2;
 
 // Positions in pixels of the 960 x 600 frame, centred on it.
 
-// A line of text: where it is anchored and its letter height.
-struct Line {
-    Vec2 at;
-    float height;
-};
-
 // The tabs along the top, evenly spaced, each with its caption below it; a
 // divider under them and a bar under the open one.
 constexpr float kTabsY = 196;

@@ -19,12 +19,6 @@ using engine::TextAlign;
 
 // Positions in pixels of the 960 x 600 frame, centred on it.
 
-// A line of text: where it is anchored and its letter height.
-struct Line {
-    engine::Vec2 at;
-    float height;
-};
-
 // The columns: the table of the three periods high on the board (lower
 // without the robots under it), a head row and five figure rows, bands
 // behind every other one, and the skill line in a band of its own.

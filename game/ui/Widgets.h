@@ -35,6 +35,12 @@ struct Box {
     engine::Vec2 size;
 };
 
+// A line of text: where it is anchored and its letter height.
+struct Line {
+    engine::Vec2 at;
+    float height;
+};
+
 enum class Font { Regular, Bold, Condensed };
 
 // Bundle font names of the three styles.
